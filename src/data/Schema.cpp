@@ -1,0 +1,172 @@
+#include "Schema.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include <QFile>
+#include <sqlcipher/sqlite3.h>
+
+namespace Schema {
+
+namespace {
+
+// "name" text, "name#" numeric.
+std::vector<Column> cols(const QString& spec)
+{
+    std::vector<Column> out;
+    for (const QString& c : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        out.push_back(c.endsWith(QLatin1Char('#')) ? Column{c.chopped(1), true} : Column{c, false});
+    return out;
+}
+
+std::vector<TableDef> build()
+{
+    const QString stockLine = QStringLiteral("shbj rq txm ppgg dw sl# jg# je# lx jsr bz");
+    return {
+        {QStringLiteral("sp"), true,
+         cols(QStringLiteral("txm ppgg dw jj# xj# kcsl# kcjg# kcje# slt# jet# jfjs# ms bz ztbj lb")),
+         {QStringLiteral("txm,ppgg,dw"), QStringLiteral("ppgg"), QStringLiteral("lb")}},
+        {QStringLiteral("lb"), true, cols(QStringLiteral("lb")), {QStringLiteral("lb")}},
+        {QStringLiteral("dw"), true, cols(QStringLiteral("dw")), {QStringLiteral("dw")}},
+        {QStringLiteral("ghs"), true, cols(QStringLiteral("mc lxr lxdh lxcz lxdz yb yhmc yhzh bz")), {QStringLiteral("mc")}},
+        {QStringLiteral("kh"), true,
+         cols(QStringLiteral("bm mc xb dj zk# zjf# zxf# zj yb csrq lxdh lxdz bz kkrq ztbj")),
+         {QStringLiteral("bm"), QStringLiteral("mc")}},
+        {QStringLiteral("dj"), true, cols(QStringLiteral("dj zk#")), {QStringLiteral("dj")}},
+        {QStringLiteral("yg"), true, cols(QStringLiteral("xm xb zw bm dh dz jbgz# sfz bz")), {QStringLiteral("xm")}},
+        {QStringLiteral("zp"), true, cols(QStringLiteral("txm ppgg dw sl# jg# je# jfjs#")), {QStringLiteral("txm,ppgg,dw")}},
+        {QStringLiteral("rklx"), true, cols(QStringLiteral("lx")), {QStringLiteral("lx")}},
+        {QStringLiteral("cklx"), true, cols(QStringLiteral("lx")), {QStringLiteral("lx")}},
+        {QStringLiteral("szxm"), true, cols(QStringLiteral("lb xm")), {QStringLiteral("lb,xm")}},
+        {QStringLiteral("yhsz"), false, cols(QStringLiteral("yhmc yhmm")), {QStringLiteral("yhmc")}},
+        {QStringLiteral("quanxian"), false, cols(QStringLiteral("yh qx")), {QStringLiteral("yh,qx")}},
+        {QStringLiteral("danwei"), false,
+         cols(QStringLiteral("mczc mcdy lxr dh cz dz bz1 bz2 dybz1 dybz2 dybz3 dybz4 dy")), {}},
+        {QStringLiteral("xsglz"), true,
+         cols(QStringLiteral("shbj dh rq hybm hymc hjsl# hjje# bcjf# jsr zhidan kdrq bz")),
+         {QStringLiteral("dh"), QStringLiteral("rq"), QStringLiteral("kdrq")}},
+        {QStringLiteral("xsglc"), true,
+         cols(QStringLiteral("dh bj txm ppgg dw zkbj sl# yjg# zk# jg# je# jfjs# bcjf# cbjg# cbje# maoli#")),
+         {QStringLiteral("dh,txm,ppgg,dw"), QStringLiteral("bj")}},
+        {QStringLiteral("xsfx"), true,
+         cols(QStringLiteral("rq txm ppgg dw sl# jg# je# cbje# maoli# hybm hymc jsr bz dh cbjg#")),
+         {QStringLiteral("dh"), QStringLiteral("rq"), QStringLiteral("txm,ppgg,dw")}},
+        {QStringLiteral("duihuan"), true,
+         cols(QStringLiteral("shbj rq txm ppgg dw sl# jfjs# bcjf# hybm hymc jsr bz")), {QStringLiteral("rq")}},
+        {QStringLiteral("cgfx"), true, cols(QStringLiteral("shbj rq txm ppgg dw sl# jg# je# ghs jsr bz")),
+         {QStringLiteral("rq")}},
+        {QStringLiteral("rkfx"), true, cols(stockLine), {QStringLiteral("rq")}},
+        {QStringLiteral("ckfx"), true, cols(stockLine), {QStringLiteral("rq")}},
+        {QStringLiteral("yffx"), true, cols(QStringLiteral("rq dh ghs qk# jsr bz kdrq")),
+         {QStringLiteral("dh"), QStringLiteral("rq"), QStringLiteral("kdrq")}},
+        {QStringLiteral("ysfx"), true, cols(QStringLiteral("rq dh hybm hymc qk# jsr bz kdrq")),
+         {QStringLiteral("dh"), QStringLiteral("rq"), QStringLiteral("kdrq")}},
+        {QStringLiteral("fkfx"), true, cols(QStringLiteral("shbj rq dh ghs je# jsr bz")),
+         {QStringLiteral("dh"), QStringLiteral("rq")}},
+        {QStringLiteral("skfx"), true, cols(QStringLiteral("shbj rq dh hybm hymc je# jsr bz")),
+         {QStringLiteral("dh"), QStringLiteral("rq")}},
+        {QStringLiteral("szfx"), true, cols(QStringLiteral("rq lb xm se# ze# jsr bz")), {QStringLiteral("rq")}},
+        {QStringLiteral("cgtj1"), false, cols(QStringLiteral("fenzu")), {}},
+        {QStringLiteral("xstj1"), false, cols(QStringLiteral("fenzu")), {}},
+        {QStringLiteral("xstj2"), false, cols(QStringLiteral("fenzu")), {}},
+    };
+}
+
+void exec(Connection& c, const QString& sql)
+{
+    Query q(&c);
+    q.SQL.setText(sql);
+    q.ExecSQL();
+}
+
+}
+
+const std::vector<TableDef>& tables()
+{
+    static const std::vector<TableDef> all = build();
+    return all;
+}
+
+const TableDef* table(const QString& name)
+{
+    for (const TableDef& t : tables())
+        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const QStringList& rightNames()
+{
+    static const QStringList names = {
+        QStringLiteral("系统设置"), QStringLiteral("基本资料"), QStringLiteral("会员管理"),
+        QStringLiteral("采购管理"), QStringLiteral("销售管理"), QStringLiteral("其他出入库"),
+        QStringLiteral("财务管理"), QStringLiteral("库存归零"), QStringLiteral("显示库存价格")};
+    return names;
+}
+
+void createTables(Connection& c)
+{
+    for (const TableDef& t : tables()) {
+        QStringList defs;
+        if (t.hasId)
+            defs << QStringLiteral("id INTEGER PRIMARY KEY AUTOINCREMENT");
+        for (const Column& col : t.columns)
+            defs << col.name + (col.numeric ? QStringLiteral(" REAL") : QStringLiteral(" TEXT"));
+        exec(c, QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, defs.join(QStringLiteral(", "))));
+        for (const QString& key : t.indexes) {
+            QString suffix = key;
+            suffix.replace(QLatin1Char(','), QLatin1Char('_'));
+            exec(c, QStringLiteral("CREATE INDEX ix_%1_%2 ON %1 (%3)").arg(t.name, suffix, key));
+        }
+    }
+}
+
+void insertSeedRows(Connection& c)
+{
+    exec(c, QStringLiteral("insert into danwei (mczc,mcdy,lxr,dh,cz,dz,bz1,bz2,dybz1,dybz2,dybz3,dybz4,dy) "
+                           "values('我的商店','我的商店','','','','','','','谢谢惠顾，欢迎再次光临！','',"
+                           "'谢谢惠顾','欢迎再次光临','不打印')"));
+    exec(c, QStringLiteral("insert into yhsz (yhmc,yhmm) values(%1,%2)")
+                .arg(Sql::quote(Administrator), Sql::quote(AdministratorPassword)));
+    for (const QString& right : rightNames())
+        exec(c, QStringLiteral("insert into quanxian (yh,qx) values(%1,%2)")
+                    .arg(Sql::quote(Administrator), Sql::quote(right)));
+    exec(c, QStringLiteral("insert into dj (dj,zk) values(%1,1)").arg(Sql::quote(WalkInLevel)));
+}
+
+void createDatabaseFile(const QString& file, const QString& password)
+{
+    if (QFile::exists(file))
+        throw DbError(QStringLiteral("文件“%1”已存在。").arg(file));
+    // The engine only opens existing files; create an empty keyed one first.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw DbError(QStringLiteral("无法创建数据库文件“%1”。").arg(file));
+    }
+    // Writing the version gives the file its first (encrypted) page.
+    const QByteArray key = (QStringLiteral("PRAGMA key = ") + Sql::quote(password)
+                            + QStringLiteral("; PRAGMA user_version = 1")).toUtf8();
+    const int rc = sqlite3_exec(db, key.constData(), nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) {
+        QFile::remove(file);
+        throw DbError(QStringLiteral("无法创建数据库文件“%1”。").arg(file));
+    }
+    try {
+        Connection c;
+        c.ConnectionString = Connection::makeConnectionString(file, password);
+        c.Open();
+        Transaction t(c);
+        createTables(c);
+        insertSeedRows(c);
+        t.commit();
+        c.Close();
+    } catch (...) {
+        QFile::remove(file);
+        throw;
+    }
+}
+
+}

@@ -1,0 +1,666 @@
+#include "Query.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Sql.h"
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+const char* const RowidName = "~rowid";
+
+DbError engineError(sqlite3* db)
+{
+    return DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+// The table of "select <columns> from <table> [where …] [order by …]" when the result rows
+// are rows of that one table, so they can be written back.
+QString singleTable(const QString& sql)
+{
+    static const QRegularExpression simple(
+        QStringLiteral("^\\s*select\\b(.*?)\\bfrom\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*((where|order\\s+by)\\b.*)?;?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression grouped(
+        QStringLiteral("^\\s*distinct\\b|\\b(sum|count|avg|min|max)\\s*\\(|\\bgroup\\s+by\\b|\\bunion\\b|\\bjoin\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = simple.match(sql);
+    if (!m.hasMatch() || grouped.match(m.captured(1)).hasMatch() || grouped.match(m.captured(3)).hasMatch())
+        return {};
+    return m.captured(2);
+}
+
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    ~Statement() { sqlite3_finalize(st); }
+};
+
+}
+
+// ---- Field ----
+
+QString Field::FieldName() const { return q_->fieldName(col_); }
+bool Field::IsNull() const { return q_->cell(col_).type == Query::Null; }
+bool Field::isNumeric() const
+{
+    const auto t = q_->cell(col_).type;
+    return t == Query::Int || t == Query::Real || (t == Query::Null && q_->numericColumn(col_));
+}
+QString Field::AsString() const { return q_->cellText(q_->cell(col_)); }
+
+double Field::AsFloat() const
+{
+    const auto& c = q_->cell(col_);
+    switch (c.type) {
+    case Query::Int: return double(c.i);
+    case Query::Real: return c.d;
+    case Query::Text: return QLocale::c().toDouble(q_->cellText(c).trimmed());
+    default: return 0;
+    }
+}
+
+int Field::AsInteger() const
+{
+    const auto& c = q_->cell(col_);
+    if (c.type == Query::Int)
+        return int(c.i);
+    if (c.type == Query::Text)
+        return q_->cellText(c).trimmed().toInt();
+    return int(std::llround(AsFloat()));
+}
+
+Currency Field::AsCurrency() const
+{
+    const auto& c = q_->cell(col_);
+    if (c.type == Query::Text)
+        return Currency::parse(q_->cellText(c)).value_or(Currency());
+    if (c.type == Query::Int)
+        return Currency::fromInt(c.i);
+    return Currency::fromDouble(AsFloat());
+}
+
+QVariant Field::Value() const
+{
+    const auto& c = q_->cell(col_);
+    switch (c.type) {
+    case Query::Int: return QVariant::fromValue<qint64>(c.i);
+    case Query::Real: return c.d;
+    case Query::Text: return q_->cellText(c);
+    default: return {};
+    }
+}
+
+void Field::setAsString(const QString& v) const { q_->setText(col_, v); }
+void Field::setAsInteger(int v) const { q_->setNumber(col_, v); }
+void Field::setAsCurrency(Currency v) const { q_->setNumber(col_, v.toDouble()); }
+void Field::setAsFloat(double v) const { q_->setNumber(col_, v); }
+void Field::Clear() const
+{
+    q_->editCell(col_).type = Query::Null;
+}
+
+// ---- Query ----
+
+Query::Query(Connection* connection, QObject* parent) : QObject(parent), conn_(connection)
+{
+    disconnectWatch_ = QObject::connect(conn_, &Connection::aboutToDisconnect, this, &Query::Close);
+}
+
+Query::~Query()
+{
+    QObject::disconnect(disconnectWatch_);
+}
+
+void Query::bindParams(void* stmt) const
+{
+    auto* st = static_cast<sqlite3_stmt*>(stmt);
+    for (auto it = params_.cbegin(); it != params_.cend(); ++it) {
+        const QString name = it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key();
+        const int idx = sqlite3_bind_parameter_index(st, name.toUtf8().constData());
+        if (idx == 0)
+            continue;
+        const QVariant& v = it.value();
+        if (v.isNull())
+            sqlite3_bind_null(st, idx);
+        else if (v.typeId() == QMetaType::Double)
+            sqlite3_bind_double(st, idx, v.toDouble());
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            sqlite3_bind_int64(st, idx, v.toLongLong());
+        else
+            sqlite3_bind_text(st, idx, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    }
+}
+
+QString Query::prepareText(bool withRowid) const
+{
+    QString sql = Sql::translate(SQL.Text());
+    if (withRowid) {
+        static const QRegularExpression head(QStringLiteral("^\\s*select\\b"), QRegularExpression::CaseInsensitiveOption);
+        sql.replace(head, QStringLiteral("select rowid AS \"%1\", ").arg(QLatin1String(RowidName)));
+    }
+    return sql;
+}
+
+void Query::execute()
+{
+    sqlite3* db = conn_->handle();
+    Statement s;
+    const QByteArray sql = Sql::translate(SQL.Text()).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s.st, nullptr) != SQLITE_OK)
+        throw engineError(db);
+    const bool returnsRows = s.st && sqlite3_column_count(s.st) > 0;
+    sqlite3_finalize(s.st);
+    s.st = nullptr;
+    returnsRows ? Open() : ExecSQL();
+}
+
+void Query::Open()
+{
+    Close();
+    sqlite3* db = conn_->handle();
+    table_ = singleTable(Sql::translate(SQL.Text()));
+    const int first = table_.isEmpty() ? 0 : 1;
+    Statement s;
+    const QByteArray sql = prepareText(first == 1).toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s.st, nullptr) != SQLITE_OK)
+        throw engineError(db);
+    if (!s.st || sqlite3_column_count(s.st) == 0)
+        throw DbError(QStringLiteral("命令文本未返回记录集。"));
+    bindParams(s.st);
+
+    const int cols = sqlite3_column_count(s.st) - first;
+    for (int c = 0; c < cols; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(s.st, c + first));
+        const char* origin = sqlite3_column_origin_name(s.st, c + first);
+        names_ << name;
+        origins_ << (first && origin ? QString::fromUtf8(origin) : QString());
+        index_.insert(name.toLower(), c);   // the first of two equal names wins
+    }
+    for (int c = cols - 1; c >= 0; --c)
+        index_.insert(names_[c].toLower(), c);
+
+    int rc;
+    std::vector<Cell> row(cols);
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+        if (first)
+            rowids_.push_back(sqlite3_column_int64(s.st, 0));
+        readRow(s.st, first, row.data());
+        cells_.insert(cells_.end(), row.begin(), row.end());
+    }
+    if (rc != SQLITE_DONE) {
+        const DbError e = engineError(db);
+        Close();
+        throw e;
+    }
+    const int n = cols ? int(cells_.size() / cols) : 0;
+    order_.resize(n);
+    for (int i = 0; i < n; ++i)
+        order_[i] = i;
+    active_ = true;
+    state_ = DataSetState::Browse;
+    pos_ = 0;
+    eof_ = bof_ = (n == 0);
+    notifyReset();
+}
+
+void Query::readRow(void* stmt, int firstColumn, Cell* out)
+{
+    auto* st = static_cast<sqlite3_stmt*>(stmt);
+    const int cols = FieldCount();
+    for (int c = 0; c < cols; ++c) {
+        Cell& cell = out[c];
+        switch (sqlite3_column_type(st, c + firstColumn)) {
+        case SQLITE_INTEGER: cell.type = Int; cell.i = sqlite3_column_int64(st, c + firstColumn); break;
+        case SQLITE_FLOAT: cell.type = Real; cell.d = sqlite3_column_double(st, c + firstColumn); break;
+        case SQLITE_NULL: cell.type = Null; cell.i = 0; break;
+        default: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c + firstColumn));
+            const int len = sqlite3_column_bytes(st, c + firstColumn);
+            cell.type = Text;
+            cell.t.off = uint32_t(arena_.size());
+            cell.t.len = uint32_t(len);
+            arena_.append(p, size_t(len));
+        }
+        }
+    }
+}
+
+void Query::Close()
+{
+    const bool was = active_;
+    active_ = false;
+    names_.clear();
+    origins_.clear();
+    index_.clear();
+    cells_.clear();
+    rowids_.clear();
+    arena_.clear();
+    order_.clear();
+    buffer_.clear();
+    changed_.clear();
+    sort_.clear();
+    table_.clear();
+    pos_ = 0;
+    eof_ = bof_ = true;
+    state_ = DataSetState::Inactive;
+    if (was)
+        notifyReset();
+}
+
+void Query::ExecSQL()
+{
+    sqlite3* db = conn_->handle();
+    const QByteArray sql = Sql::translate(SQL.Text()).toUtf8();
+    const char* tail = sql.constData();
+    rowsAffected_ = 0;
+    while (tail && *tail) {
+        Statement s;
+        if (sqlite3_prepare_v2(db, tail, -1, &s.st, &tail) != SQLITE_OK)
+            throw engineError(db);
+        if (!s.st)
+            break;
+        bindParams(s.st);
+        int rc;
+        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {}
+        if (rc != SQLITE_DONE)
+            throw engineError(db);
+        rowsAffected_ += sqlite3_changes(db);
+    }
+}
+
+// ---- cursor ----
+
+void Query::First() { MoveTo(0); }
+void Query::Last() { MoveTo(RecordCount() - 1); }
+
+void Query::Next()
+{
+    if (order_.empty() || pos_ >= RecordCount() - 1) {
+        eof_ = true;
+        return;
+    }
+    MoveTo(pos_ + 1);
+}
+
+void Query::Prior()
+{
+    if (order_.empty() || pos_ <= 0) {
+        bof_ = true;
+        return;
+    }
+    MoveTo(pos_ - 1);
+}
+
+void Query::MoveTo(int position)
+{
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        Post();
+    if (order_.empty()) {
+        eof_ = bof_ = true;
+        return;
+    }
+    pos_ = std::clamp(position, 0, RecordCount() - 1);
+    eof_ = bof_ = false;
+    notifyCursor();
+}
+
+// ---- fields ----
+
+int Query::fieldIndex(const QString& name) const { return index_.value(name.toLower(), -1); }
+
+Field Query::FieldByName(const QString& name)
+{
+    const int c = fieldIndex(name);
+    if (c < 0)
+        throw DbError(QStringLiteral("找不到字段“%1”。").arg(name));
+    return Field(this, c);
+}
+
+Field Query::Fields(int column)
+{
+    if (column < 0 || column >= FieldCount())
+        throw DbError(QStringLiteral("字段序号 %1 超出范围。").arg(column));
+    return Field(this, column);
+}
+
+void Query::requireRow() const
+{
+    if (!active_)
+        throw DbError(QStringLiteral("数据集未打开。"));
+    if (state_ != DataSetState::Insert && (order_.empty() || (eof_ && bof_)))
+        throw DbError(QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除。"));
+}
+
+const Query::Cell& Query::cellAt(int position, int column) const
+{
+    return cells_[size_t(order_[position]) * FieldCount() + column];
+}
+
+const Query::Cell& Query::cell(int column) const
+{
+    requireRow();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return buffer_[column];
+    return cellAt(pos_, column);
+}
+
+QString Query::cellText(const Cell& c) const
+{
+    switch (c.type) {
+    case Int: return QString::number(c.i);
+    case Real:
+        return std::fabs(c.d) < 1e14 ? Currency::fromDouble(c.d).general() : QString::number(c.d, 'g', 15);
+    case Text: return QString::fromUtf8(arena_.data() + c.t.off, c.t.len);
+    default: return {};
+    }
+}
+
+QString Query::displayText(int position, int column) const { return cellText(cellAt(position, column)); }
+
+bool Query::isNumericAt(int position, int column) const
+{
+    const auto t = cellAt(position, column).type;
+    return t == Int || t == Real || (t == Null && numericColumn(column));
+}
+
+bool Query::numericColumn(int column) const
+{
+    return !table_.isEmpty() && !origins_[column].isEmpty() && conn_->isNumericColumn(table_, origins_[column]);
+}
+
+Query::Cell& Query::editCell(int column)
+{
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        throw DbError(QStringLiteral("数据集不在编辑或插入状态。"));
+    changed_[column] = true;
+    return buffer_[column];
+}
+
+void Query::storeText(Cell& c, const QByteArray& utf8)
+{
+    c.type = Text;
+    c.t.off = uint32_t(arena_.size());
+    c.t.len = uint32_t(utf8.size());
+    arena_.append(utf8.constData(), size_t(utf8.size()));
+}
+
+void Query::setText(int column, const QString& v)
+{
+    Cell& c = editCell(column);
+    if (!numericColumn(column)) {
+        storeText(c, v.toUtf8());
+        return;
+    }
+    const QString t = v.trimmed();
+    if (t.isEmpty()) {
+        c.type = Null;
+        return;
+    }
+    bool ok = false;
+    const double d = QLocale::c().toDouble(t, &ok);
+    if (!ok)
+        throw DbError(QStringLiteral("“%1”不是有效的数值。").arg(v));
+    c.type = Real;
+    c.d = d;
+}
+
+void Query::setNumber(int column, double v)
+{
+    Cell& c = editCell(column);
+    c.type = Real;
+    c.d = v;
+}
+
+// ---- sorting ----
+
+int Query::compareCells(const Cell& a, const Cell& b) const
+{
+    auto rank = [](const Cell& c) { return c.type == Null ? 0 : c.type == Text ? 2 : 1; };
+    if (rank(a) != rank(b))
+        return rank(a) < rank(b) ? -1 : 1;
+    if (a.type == Null)
+        return 0;
+    if (rank(a) == 1) {
+        const double x = a.type == Int ? double(a.i) : a.d, y = b.type == Int ? double(b.i) : b.d;
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    const int n = std::memcmp(arena_.data() + a.t.off, arena_.data() + b.t.off, std::min(a.t.len, b.t.len));
+    return n != 0 ? n : (a.t.len < b.t.len ? -1 : a.t.len > b.t.len ? 1 : 0);
+}
+
+void Query::setSort(const QString& sort)
+{
+    if (!active_)
+        throw DbError(QStringLiteral("数据集未打开。"));
+    std::vector<std::pair<int, bool>> keys;   // column, descending
+    for (const QString& part : sort.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QStringList words = part.simplified().split(QLatin1Char(' '));
+        bool desc = false;
+        if (words.size() > 1) {
+            desc = words.last().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+            words.removeLast();
+        }
+        const QString name = words.join(QLatin1Char(' '));
+        const int col = fieldIndex(name);
+        if (col < 0)
+            throw DbError(QStringLiteral("找不到字段“%1”。").arg(name));
+        keys.emplace_back(col, desc);
+    }
+    const int current = order_.empty() ? -1 : order_[pos_];
+    const int cols = FieldCount();
+    // Deleted rows leave holes in the cells; the order lists only the rows that remain.
+    order_.clear();
+    for (size_t r = 0; cols && r < cells_.size() / size_t(cols); ++r)
+        if (rowids_.empty() || rowids_[r] != INT64_MIN)
+            order_.push_back(int(r));
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        for (const auto& [col, desc] : keys) {
+            const int c = compareCells(cells_[size_t(a) * cols + col], cells_[size_t(b) * cols + col]);
+            if (c != 0)
+                return desc ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    sort_ = sort;
+    if (current >= 0)
+        pos_ = int(std::find(order_.begin(), order_.end(), current) - order_.begin());
+    notifyReset();
+}
+
+// ---- editing ----
+
+void Query::requireWritable() const
+{
+    if (table_.isEmpty())
+        throw DbError(QStringLiteral("无法更新：此数据集不是单个表的查询。"));
+}
+
+void Query::Append()
+{
+    if (!active_)
+        throw DbError(QStringLiteral("数据集未打开。"));
+    requireWritable();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        Post();
+    buffer_.assign(FieldCount(), Cell{});
+    changed_.assign(FieldCount(), false);
+    state_ = DataSetState::Insert;
+}
+
+void Query::Edit()
+{
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return;
+    requireRow();
+    requireWritable();
+    buffer_.assign(cells_.begin() + ptrdiff_t(order_[pos_]) * FieldCount(),
+                   cells_.begin() + ptrdiff_t(order_[pos_] + 1) * FieldCount());
+    changed_.assign(FieldCount(), false);
+    state_ = DataSetState::Edit;
+}
+
+void Query::Cancel()
+{
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        state_ = DataSetState::Browse;
+    buffer_.clear();
+    changed_.clear();
+}
+
+void Query::Post()
+{
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    sqlite3* db = conn_->handle();
+    QStringList cols;
+    std::vector<int> which;
+    for (int c = 0; c < FieldCount(); ++c)
+        if (changed_[c] && !origins_[c].isEmpty()) {
+            cols << QLatin1Char('"') + origins_[c] + QLatin1Char('"');
+            which.push_back(c);
+        }
+    const bool inserting = state_ == DataSetState::Insert;
+    QString sql;
+    if (inserting) {
+        sql = cols.isEmpty() ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table_)
+                             : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                   .arg(table_, cols.join(QLatin1Char(',')),
+                                        QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    } else {
+        if (cols.isEmpty()) {
+            Cancel();
+            return;
+        }
+        sql = QStringLiteral("UPDATE \"%1\" SET %2=? WHERE rowid=?").arg(table_, cols.join(QStringLiteral("=?,")));
+    }
+    Statement s;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.st, nullptr) != SQLITE_OK)
+        throw engineError(db);
+    int idx = 1;
+    for (int c : which) {
+        const Cell& v = buffer_[c];
+        switch (v.type) {
+        case Int: sqlite3_bind_int64(s.st, idx, v.i); break;
+        case Real: sqlite3_bind_double(s.st, idx, v.d); break;
+        case Text: sqlite3_bind_text(s.st, idx, arena_.data() + v.t.off, int(v.t.len), SQLITE_TRANSIENT); break;
+        default: sqlite3_bind_null(s.st, idx);
+        }
+        ++idx;
+    }
+    if (!inserting)
+        sqlite3_bind_int64(s.st, idx, rowids_[order_[pos_]]);
+    if (sqlite3_step(s.st) != SQLITE_DONE)
+        throw engineError(db);
+
+    int row;
+    if (inserting) {
+        row = int(rowids_.size());
+        rowids_.push_back(sqlite3_last_insert_rowid(db));
+        cells_.insert(cells_.end(), buffer_.begin(), buffer_.end());
+        order_.push_back(row);
+        pos_ = RecordCount() - 1;
+    } else {
+        row = order_[pos_];
+        std::copy(buffer_.begin(), buffer_.end(), cells_.begin() + ptrdiff_t(row) * FieldCount());
+    }
+    state_ = DataSetState::Browse;
+    buffer_.clear();
+    changed_.clear();
+    rereadRow(rowids_[row], row);
+    eof_ = bof_ = false;
+    if (inserting)
+        notifyReset();
+    else if (!disabled_)
+        emit rowChanged(pos_);
+    notifyCursor();
+}
+
+// Reads the stored row back so the result shows what the table holds (ids, converted numbers).
+void Query::rereadRow(int64_t rowid, int row)
+{
+    QStringList cols;
+    std::vector<int> which;
+    for (int c = 0; c < FieldCount(); ++c)
+        if (!origins_[c].isEmpty()) {
+            cols << QLatin1Char('"') + origins_[c] + QLatin1Char('"');
+            which.push_back(c);
+        }
+    if (cols.isEmpty())
+        return;
+    sqlite3* db = conn_->handle();
+    Statement s;
+    const QString sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(cols.join(QLatin1Char(',')), table_);
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.st, nullptr) != SQLITE_OK)
+        throw engineError(db);
+    sqlite3_bind_int64(s.st, 1, rowid);
+    if (sqlite3_step(s.st) != SQLITE_ROW)
+        return;
+    for (size_t k = 0; k < which.size(); ++k) {
+        Cell& cell = cells_[size_t(row) * FieldCount() + which[k]];
+        const int i = int(k);
+        switch (sqlite3_column_type(s.st, i)) {
+        case SQLITE_INTEGER: cell.type = Int; cell.i = sqlite3_column_int64(s.st, i); break;
+        case SQLITE_FLOAT: cell.type = Real; cell.d = sqlite3_column_double(s.st, i); break;
+        case SQLITE_NULL: cell.type = Null; cell.i = 0; break;
+        default:
+            storeText(cell, QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s.st, i)),
+                                       sqlite3_column_bytes(s.st, i)));
+        }
+    }
+}
+
+void Query::Delete()
+{
+    if (state_ == DataSetState::Insert) {
+        Cancel();
+        return;
+    }
+    Cancel();
+    requireRow();
+    requireWritable();
+    sqlite3* db = conn_->handle();
+    Statement s;
+    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE rowid=?").arg(table_);
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.st, nullptr) != SQLITE_OK)
+        throw engineError(db);
+    const int row = order_[pos_];
+    sqlite3_bind_int64(s.st, 1, rowids_[row]);
+    if (sqlite3_step(s.st) != SQLITE_DONE)
+        throw engineError(db);
+    rowids_[row] = INT64_MIN;
+    order_.erase(order_.begin() + pos_);
+    if (pos_ >= RecordCount())
+        pos_ = std::max(0, RecordCount() - 1);
+    eof_ = order_.empty();
+    bof_ = order_.empty();
+    notifyReset();
+    notifyCursor();
+}
+
+// ---- attached grids ----
+
+void Query::DisableControls() { ++disabled_; }
+
+void Query::EnableControls()
+{
+    if (disabled_ > 0 && --disabled_ == 0) {
+        notifyReset();
+        notifyCursor();
+    }
+}
+
+void Query::notifyReset()
+{
+    if (!disabled_)
+        emit layoutReset();
+}
+
+void Query::notifyCursor()
+{
+    if (!disabled_)
+        emit cursorMoved(RecNo());
+}

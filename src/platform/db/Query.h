@@ -1,0 +1,167 @@
+#pragma once
+#include "common/types/Currency.h"
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <string>
+#include <vector>
+
+class Connection;
+class Query;
+
+// The statement text as lines: joined with line breaks and sent as one statement.
+class SqlLines {
+public:
+    void Clear() { lines_.clear(); }
+    void Add(const QString& line) { lines_ << line; }
+    QString Text() const { return lines_.join(QLatin1Char('\n')); }
+    void setText(const QString& text) { lines_ = QStringList{text}; }
+    int Count() const { return int(lines_.size()); }
+
+private:
+    QStringList lines_;
+};
+
+// One column of the current row, read and written by name or position.
+class Field {
+public:
+    Field(Query* q, int column) : q_(q), col_(column) {}
+    QString FieldName() const;
+    bool IsNull() const;
+    bool isNumeric() const;       // the value (or the table column) is a number
+    QString AsString() const;     // numbers in their shortest general form, NULL as ""
+    int AsInteger() const;        // NULL as 0
+    Currency AsCurrency() const;  // four decimals
+    double AsFloat() const;
+    QVariant Value() const;
+    void setAsString(const QString& v) const;
+    void setAsInteger(int v) const;
+    void setAsCurrency(Currency v) const;
+    void setAsFloat(double v) const;
+    void Clear() const;           // NULL
+
+private:
+    Query* q_;
+    int col_;
+};
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+// A query over the connection with a static cursor: Open reads the whole result into
+// memory. Rows of a single-table select are written back at once on Post and Delete,
+// found by the rowid that is read beside them.
+class Query : public QObject {
+    Q_OBJECT
+public:
+    explicit Query(Connection* connection, QObject* parent = nullptr);
+    ~Query() override;
+
+    Connection* connection() const { return conn_; }
+    SqlLines SQL;
+
+    void Open();
+    void Close();
+    bool Active() const { return active_; }
+    void setActive(bool on) { on ? Open() : Close(); }
+    // Runs a statement that returns no rows.
+    void ExecSQL();
+    // Opens when the statement has a result, otherwise runs it (the connection's Execute).
+    void execute();
+    int RowsAffected() const { return rowsAffected_; }
+
+    int RecordCount() const { return int(order_.size()); }
+    bool IsEmpty() const { return order_.empty(); }
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    // Position of the cursor in the current order, -1 without a row.
+    int RecNo() const { return order_.empty() ? -1 : pos_; }
+    void MoveTo(int position);
+
+    int FieldCount() const { return int(names_.size()); }
+    QString fieldName(int column) const { return names_.at(column); }
+    int fieldIndex(const QString& name) const;   // -1 when absent
+    Field FieldByName(const QString& name);
+    Field Fields(int column);
+    // The value at a position of the current order, for grids.
+    QString displayText(int position, int column) const;
+    bool isNumericAt(int position, int column) const;
+
+    // In-memory stable sort: "field ASC" or "field DESC", several joined by commas;
+    // an empty text restores the order of the result. The cursor keeps its row.
+    void setSort(const QString& sort);
+    QString Sort() const { return sort_; }
+
+    DataSetState State() const { return state_; }
+    void Append();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disabled_ > 0; }
+
+    // Named parameters (":name" in the statement).
+    void setParam(const QString& name, const QVariant& value) { params_[name] = value; }
+    void clearParams() { params_.clear(); }
+
+    QString tableName() const { return table_; }
+
+signals:
+    void layoutReset();          // opened, closed, sorted, rows added or removed
+    void rowChanged(int position);
+    void cursorMoved(int position);
+
+private:
+    friend class Field;
+    enum CellType : uint8_t { Null, Int, Real, Text };
+    struct Cell {
+        union { double d; int64_t i; struct { uint32_t off, len; } t; };
+        CellType type = Null;
+    };
+
+    const Cell& cellAt(int position, int column) const;
+    const Cell& cell(int column) const;
+    Cell& editCell(int column);
+    QString cellText(const Cell& c) const;
+    void setText(int column, const QString& v);
+    void setNumber(int column, double v);
+    void storeText(Cell& c, const QByteArray& utf8);
+    int compareCells(const Cell& a, const Cell& b) const;
+    bool numericColumn(int column) const;
+    void requireRow() const;
+    void requireWritable() const;
+    void readRow(void* stmt, int firstColumn, Cell* out);
+    void rereadRow(int64_t rowid, int row);
+    void notifyReset();
+    void notifyCursor();
+    void bindParams(void* stmt) const;
+    QString prepareText(bool withRowid) const;
+
+    Connection* conn_;
+    bool active_ = false;
+    QStringList names_;
+    QStringList origins_;           // table column behind each result column, "" for expressions
+    QHash<QString, int> index_;
+    std::vector<Cell> cells_;       // row-major, FieldCount() per row
+    std::vector<int64_t> rowids_;
+    std::string arena_;             // UTF-8 texts of the cells
+    std::vector<int> order_;        // rows in the current order
+    int pos_ = 0;
+    bool eof_ = true, bof_ = true;
+    QString sort_;
+    QString table_;                 // the single table behind the result, "" when not writable
+    DataSetState state_ = DataSetState::Inactive;
+    std::vector<Cell> buffer_;      // the row being edited or appended
+    std::vector<bool> changed_;
+    int disabled_ = 0;
+    int rowsAffected_ = 0;
+    QHash<QString, QVariant> params_;
+    QMetaObject::Connection disconnectWatch_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// Blocks the thread for a while, as the start-up and compaction pauses do.
+namespace Pause {
+void sleep(int milliseconds);
+}

@@ -1,0 +1,72 @@
+#include "Interaction.h"
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+class DesktopInteraction : public Interaction {
+public:
+    Answer message(QWidget* parent, const QString& text, const QString& caption, Icon icon, Buttons buttons) override
+    {
+        static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
+                                                  QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Question};
+        QMessageBox box(icons[int(icon)], caption, text, QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
+        switch (buttons) {
+        case Buttons::Ok: box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole); break;
+        case Buttons::OkCancel:
+            box.setDefaultButton(box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole));
+            box.setEscapeButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
+            break;
+        case Buttons::YesNo:
+            box.setDefaultButton(box.addButton(QStringLiteral("是"), QMessageBox::YesRole));
+            box.setEscapeButton(box.addButton(QStringLiteral("否"), QMessageBox::NoRole));
+            break;
+        }
+        box.exec();
+        const auto role = box.buttonRole(box.clickedButton());
+        if (buttons == Buttons::YesNo)
+            return role == QMessageBox::YesRole ? Answer::Yes : Answer::No;
+        if (buttons == Buttons::OkCancel)
+            return role == QMessageBox::AcceptRole ? Answer::Ok : Answer::Cancel;
+        return Answer::Ok;
+    }
+    int runModal(QDialog* dialog) override { return dialog->exec(); }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& file, const QString& filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, file, filter);
+    }
+    bool shellOpen(const QUrl& target) override { return QDesktopServices::openUrl(target); }
+};
+
+DesktopInteraction desktop;
+Interaction* current = &desktop;
+
+}
+
+Interaction& interaction() { return *current; }
+void setInteraction(Interaction* replacement) { current = replacement ? replacement : &desktop; }
+
+void inform(const QString& text, const QString& caption) { current->message(nullptr, text, caption, Icon::Information, Buttons::Ok); }
+void warn(const QString& text, const QString& caption) { current->message(nullptr, text, caption, Icon::Warning, Buttons::Ok); }
+void fail(const QString& text, const QString& caption) { current->message(nullptr, text, caption, Icon::Error, Buttons::Ok); }
+bool askOkCancel(const QString& text, const QString& caption)
+{
+    return current->message(nullptr, text, caption, Icon::Question, Buttons::OkCancel) == Answer::Ok;
+}
+bool askYesNo(const QString& text, const QString& caption)
+{
+    return current->message(nullptr, text, caption, Icon::Question, Buttons::YesNo) == Answer::Yes;
+}
+int runModal(QDialog* dialog) { return current->runModal(dialog); }
+
+}

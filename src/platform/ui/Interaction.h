@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// The one place where the program meets the user outside its own windows: message boxes,
+// questions, modal runs, file dialogs and the desktop's shell. Tests install a script.
+namespace ui {
+
+enum class Icon { None, Information, Warning, Error, Question };
+enum class Buttons { Ok, OkCancel, YesNo };
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+    virtual Answer message(QWidget* parent, const QString& text, const QString& caption, Icon icon, Buttons buttons) = 0;
+    // Runs a dialog modally; answers its result code.
+    virtual int runModal(QDialog* dialog) = 0;
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& file, const QString& filter) = 0;
+    // Opens a file, folder or address with the desktop's program for it.
+    virtual bool shellOpen(const QUrl& target) = 0;
+};
+
+Interaction& interaction();
+// Installs another implementation (tests); nullptr restores the real one.
+void setInteraction(Interaction* replacement);
+
+// Shorthands used by the windows.
+void inform(const QString& text, const QString& caption = QStringLiteral("提示"));   // information icon
+void warn(const QString& text, const QString& caption = QStringLiteral("警告"));     // warning icon
+void fail(const QString& text, const QString& caption = QStringLiteral("错误"));     // error icon
+bool askOkCancel(const QString& text, const QString& caption = QStringLiteral("提示"));
+bool askYesNo(const QString& text, const QString& caption = QStringLiteral("提示"));
+int runModal(QDialog* dialog);
+
+}

@@ -1,0 +1,79 @@
+#pragma once
+#include "platform/ui/Interaction.h"
+#include <QDialog>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Stands in for the user in tests: records every message, answers questions from a queue
+// and acts inside modal dialogs through scripted steps. Nothing ever blocks.
+class ScriptedInteraction : public ui::Interaction {
+public:
+    struct Message {
+        QString text, caption;
+        ui::Icon icon;
+        ui::Buttons buttons;
+    };
+    std::vector<Message> messages;
+    std::deque<ui::Answer> answers;                       // for questions; Ok/Yes when empty
+    std::deque<std::function<int(QDialog*)>> modalSteps;  // each acts in one modal dialog
+    std::vector<QString> modalClasses;                    // class names of the dialogs run
+    std::deque<QString> fileNames;                        // answers of the file dialogs
+    std::vector<QUrl> shellOpened;
+    bool shellSucceeds = true;
+
+    ScriptedInteraction() { ui::setInteraction(this); }
+    ~ScriptedInteraction() override { ui::setInteraction(nullptr); }
+
+    ui::Answer message(QWidget*, const QString& text, const QString& caption, ui::Icon icon, ui::Buttons buttons) override
+    {
+        messages.push_back({text, caption, icon, buttons});
+        if (buttons == ui::Buttons::Ok)
+            return ui::Answer::Ok;
+        ui::Answer a = buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+        if (!answers.empty()) {
+            a = answers.front();
+            answers.pop_front();
+        }
+        return a;
+    }
+    int runModal(QDialog* dialog) override
+    {
+        modalClasses.push_back(QString::fromLatin1(dialog->metaObject()->className()));
+        if (modalSteps.empty())
+            return QDialog::Rejected;
+        auto step = modalSteps.front();
+        modalSteps.pop_front();
+        dialog->show();
+        const int r = step(dialog);
+        dialog->hide();
+        return r;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }
+    bool shellOpen(const QUrl& target) override
+    {
+        shellOpened.push_back(target);
+        return shellSucceeds;
+    }
+
+    const Message& last() const { return messages.back(); }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto& m : messages)
+            out << m.text;
+        return out;
+    }
+
+private:
+    QString nextFile()
+    {
+        if (fileNames.empty())
+            return {};
+        QString f = fileNames.front();
+        fileNames.pop_front();
+        return f;
+    }
+};
