@@ -13,10 +13,20 @@ class RawDatabase {
 public:
     RawDatabase(const QString& file, const QString& password)
     {
-        if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        // Attached files take the flags of the main one: creating is allowed for the copy, so
+        // the main file is checked to exist first.
+        if (!QFile::exists(file)
+            || sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(db_);
             throw DbError(QStringLiteral("无法打开数据库文件“%1”。").arg(file));
-        exec(QStringLiteral("PRAGMA key = ") + Sql::quote(password));
-        exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        }
+        try {
+            exec(QStringLiteral("PRAGMA key = ") + Sql::quote(password));
+            exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        } catch (...) {
+            sqlite3_close_v2(db_);
+            throw;
+        }
     }
     ~RawDatabase() { sqlite3_close_v2(db_); }
     RawDatabase(const RawDatabase&) = delete;
