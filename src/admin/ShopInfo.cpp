@@ -69,9 +69,11 @@ TFdanwei1::TFdanwei1(QWidget* parent)
     modes->addWidget(new QLabel(QStringLiteral("（串口小票打印机，选择USB口打印小票）"), group));
     RB3->setChecked(true);
 
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(panel);
+    sides->addWidget(group, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(panel);
-    layout->addWidget(group);
+    layout->addLayout(sides);
     layout->addLayout(buttonRow());
 
     ui::enterMovesNext({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, RB1}, nullptr);
