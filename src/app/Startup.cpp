@@ -1,9 +1,11 @@
 #include "Startup.h"
+#include "Login.h"
 #include "MainWindow.h"
 #include "Splash.h"
 #include "Termination.h"
 #include "data/DataModule.h"
 #include "platform/device/Pause.h"
+#include "platform/ui/Interaction.h"
 #include <QApplication>
 
 namespace Startup {
@@ -52,6 +54,11 @@ bool start()
     const bool created = createWindows();
     freeSplash();
     if (!created)
+        return false;
+    Fdl1 = new TFdl1;
+    ui::runModal(Fdl1);
+    delete Fdl1;
+    if (App::Terminated())
         return false;
     Fmain1->showMaximized();
     return true;
