@@ -1,29 +1,72 @@
 #include "Startup.h"
+#include "Login.h"
+#include "MainWindow.h"
 #include "Splash.h"
+#include "Termination.h"
 #include "data/DataModule.h"
 #include "platform/device/Pause.h"
+#include "platform/ui/Interaction.h"
 #include <QApplication>
 
 namespace Startup {
 
-int run()
+namespace {
+
+void showSplash()
 {
     Fqd1 = new TFqd1;
     Fqd1->show();
     Fqd1->repaint();
     QApplication::processEvents();
     Pause::sleep(1000);
-    QApplication::setApplicationDisplayName(QStringLiteral("Torvane软件通用行业版"));
+}
 
-    DM1 = new TDM1(qApp);
-    if (!DM1->DataModuleCreate()) {
-        delete Fqd1;
-        return 1;
-    }
-
+void freeSplash()
+{
     Fqd1->hide();
+    QApplication::processEvents();
     delete Fqd1;
-    return QApplication::exec();
+}
+
+// The windows that live for the whole run, in their order: the data module first, since the
+// main window reads the shop name while it is created.
+bool createWindows()
+{
+    DM1 = new TDM1(qApp);
+    if (!DM1->DataModuleCreate())
+        return false;
+    Fmain1 = new TFmain1;
+    if (!Fmain1->FormCreate())
+        return false;
+    // The print forms and the navigation chart follow here: TFdyghs1, TFdysp1, TFdyPreview1,
+    // TFdaohang1, TFdycgfx1, TFdyxstj2, TFdycgtj1, TFdykh1, TFdykc1, TFdyzp1, TFdyfkfx1,
+    // TFdyyffx1, TFdyxsgl1, TFdyszfx1, TFdydui1, TFdyxsd1, TFdyxstj1, TFdyxsd2, TFdyxsd3.
+    return true;
+}
+
+}
+
+bool start()
+{
+    App::ResetTermination();
+    showSplash();
+    QApplication::setApplicationDisplayName(QStringLiteral("Torvane软件通用行业版"));
+    const bool created = createWindows();
+    freeSplash();
+    if (!created)
+        return false;
+    Fdl1 = new TFdl1;
+    ui::runModal(Fdl1);
+    delete Fdl1;
+    if (App::Terminated())
+        return false;
+    Fmain1->showMaximized();
+    return true;
+}
+
+int run()
+{
+    return start() ? QApplication::exec() : 0;
 }
 
 }

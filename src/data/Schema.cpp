@@ -4,7 +4,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QFile>
-#include <sqlcipher/sqlite3.h>
 
 namespace Schema {
 
@@ -136,24 +135,7 @@ void insertSeedRows(Connection& c)
 
 void createDatabaseFile(const QString& file, const QString& password)
 {
-    if (QFile::exists(file))
-        throw DbError(QStringLiteral("文件“%1”已存在。").arg(file));
-    // The engine only opens existing files; create an empty keyed one first.
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(db);
-        throw DbError(QStringLiteral("无法创建数据库文件“%1”。").arg(file));
-    }
-    // Writing the version gives the file its first (encrypted) page.
-    const QByteArray key = (QStringLiteral("PRAGMA key = ") + Sql::quote(password)
-                            + QStringLiteral("; PRAGMA user_version = 1")).toUtf8();
-    const int rc = sqlite3_exec(db, key.constData(), nullptr, nullptr, nullptr);
-    sqlite3_close_v2(db);
-    if (rc != SQLITE_OK) {
-        QFile::remove(file);
-        throw DbError(QStringLiteral("无法创建数据库文件“%1”。").arg(file));
-    }
+    Connection::createFile(file, password);
     try {
         Connection c;
         c.ConnectionString = Connection::makeConnectionString(file, password);

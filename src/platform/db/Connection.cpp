@@ -73,6 +73,8 @@ void Connection::Open()
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
         fail(QStringLiteral("不是有效的数据库文件或密码错误。"));
     sqlite3_busy_timeout(db, 2000);
+    // Pages are decrypted as they are read: a large cache keeps a shop's lists in memory.
+    sqlite3_exec(db, "PRAGMA cache_size = -131072", nullptr, nullptr, nullptr);
     db_ = db;
     depth_ = 0;
 }
@@ -153,4 +155,23 @@ bool Connection::isNumericColumn(const QString& table, const QString& column)
         it = numericColumns_.insert(t, cols);
     }
     return it->value(column.toLower(), false);
+}
+
+void Connection::createFile(const QString& file, const QString& password)
+{
+    if (QFileInfo::exists(file))
+        throw DbError(QStringLiteral("文件“%1”已存在。").arg(file));
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        // Writing the version gives the file its first (encrypted) page.
+        const QByteArray sql = (QStringLiteral("PRAGMA key = ") + Sql::quote(password)
+                                + QStringLiteral("; PRAGMA user_version = 1")).toUtf8();
+        rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) {
+        QFile::remove(file);
+        throw DbError(QStringLiteral("无法创建数据库文件“%1”。").arg(file));
+    }
 }

@@ -44,6 +44,8 @@ public:
     // A value from the connection string, such as "Data Source".
     static QString connectionValue(const QString& connectionString, const QString& key);
     static QString makeConnectionString(const QString& file, const QString& password);
+    // Makes a new, empty database file keyed with the password; never touches an existing file.
+    static void createFile(const QString& file, const QString& password);
 
 signals:
     void aboutToDisconnect();

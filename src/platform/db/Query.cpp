@@ -137,7 +137,7 @@ void Query::bindParams(void* stmt) const
 
 QString Query::prepareText(bool withRowid) const
 {
-    QString sql = Sql::translate(SQL.Text());
+    QString sql = Sql::prepare(*conn_, SQL.Text());
     if (withRowid) {
         static const QRegularExpression head(QStringLiteral("^\\s*select\\b"), QRegularExpression::CaseInsensitiveOption);
         sql.replace(head, QStringLiteral("select rowid AS \"%1\", ").arg(QLatin1String(RowidName)));
@@ -149,7 +149,7 @@ void Query::execute()
 {
     sqlite3* db = conn_->handle();
     Statement s;
-    const QByteArray sql = Sql::translate(SQL.Text()).toUtf8();
+    const QByteArray sql = Sql::prepare(*conn_, SQL.Text()).toUtf8();
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &s.st, nullptr) != SQLITE_OK)
         throw engineError(db);
     const bool returnsRows = s.st && sqlite3_column_count(s.st) > 0;
@@ -254,7 +254,7 @@ void Query::Close()
 void Query::ExecSQL()
 {
     sqlite3* db = conn_->handle();
-    const QByteArray sql = Sql::translate(SQL.Text()).toUtf8();
+    const QByteArray sql = Sql::prepare(*conn_, SQL.Text()).toUtf8();
     const char* tail = sql.constData();
     rowsAffected_ = 0;
     while (tail && *tail) {

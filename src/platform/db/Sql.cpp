@@ -1,4 +1,5 @@
 #include "Sql.h"
+#include "WorkbookSource.h"
 #include <QRegularExpression>
 
 namespace Sql {
@@ -17,6 +18,11 @@ QString translate(const QString& statement)
     QString s = statement;
     s.replace(deleteStar, QStringLiteral("delete from"));
     return s;
+}
+
+QString prepare(Connection& connection, const QString& statement)
+{
+    return WorkbookSource::attach(connection, translate(statement));
 }
 
 }

@@ -1,0 +1,174 @@
+#include "WorkbookSource.h"
+#include "Connection.h"
+#include "DbError.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cmath>
+#include <freexl.h>
+#include <sqlcipher/sqlite3.h>
+
+namespace WorkbookSource {
+
+namespace {
+
+struct Workbook {
+    const void* handle = nullptr;
+    ~Workbook() { freexl_close(handle); }
+};
+
+struct Statement {
+    sqlite3_stmt* st = nullptr;
+    ~Statement() { sqlite3_finalize(st); }
+};
+
+QVariant cellValue(const FreeXL_CellValue& v)
+{
+    switch (v.type) {
+    case FREEXL_CELL_INT:
+        return QVariant::fromValue<qint64>(v.value.int_value);
+    case FREEXL_CELL_DOUBLE: {
+        // Whole numbers (card numbers, phone numbers) read as integers, so a text column
+        // receives "13800138000" and not "13800138000.0".
+        const double d = v.value.double_value;
+        if (std::trunc(d) == d && std::fabs(d) < 9.0e15)
+            return QVariant::fromValue<qint64>(qint64(d));
+        return d;
+    }
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return QString::fromUtf8(v.value.text_value);
+    default:
+        return {};
+    }
+}
+
+QString quoteName(const QString& name)
+{
+    QString s = name;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+void exec(sqlite3* db, const QString& sql)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : "");
+        sqlite3_free(err);
+        throw DbError(msg);
+    }
+}
+
+void bind(sqlite3_stmt* st, int idx, const QVariant& v)
+{
+    if (v.isNull())
+        sqlite3_bind_null(st, idx);
+    else if (v.typeId() == QMetaType::LongLong)
+        sqlite3_bind_int64(st, idx, v.toLongLong());
+    else if (v.typeId() == QMetaType::Double)
+        sqlite3_bind_double(st, idx, v.toDouble());
+    else
+        sqlite3_bind_text(st, idx, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+}
+
+void load(sqlite3* db, const QString& table, const Sheet& sheet)
+{
+    // Text columns, as the sheet shows its cells: a number then matches the same digits in a
+    // text column ("where 会员卡号 not in (select bm from kh)"), and a numeric column
+    // converts the text back into its number.
+    QStringList cols;
+    for (const QString& h : sheet.headings)
+        cols << quoteName(h) + QStringLiteral(" TEXT");
+    exec(db, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(table));
+    exec(db, QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(table, cols.join(QLatin1Char(','))));
+    Statement s;
+    const QString sql = QStringLiteral("INSERT INTO temp.%1 VALUES (%2)")
+                            .arg(table, QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.st, nullptr) != SQLITE_OK)
+        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    for (const auto& row : sheet.rows) {
+        sqlite3_reset(s.st);
+        for (size_t c = 0; c < row.size(); ++c)
+            bind(s.st, int(c) + 1, row[c]);
+        if (sqlite3_step(s.st) != SQLITE_DONE)
+            throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+}
+
+}
+
+Sheet read(const QString& file, const QString& sheetName)
+{
+    if (!QFileInfo(file).isFile())
+        throw DbError(QStringLiteral("找不到文件“%1”。").arg(file));
+    Workbook wb;
+    if (freexl_open(QFile::encodeName(file).constData(), &wb.handle) != FREEXL_OK)
+        throw DbError(QStringLiteral("“%1”不是可以读取的Excel工作簿。").arg(file));
+    unsigned int sheets = 0;
+    freexl_get_info(wb.handle, FREEXL_BIFF_SHEET_COUNT, &sheets);
+    int index = -1;
+    for (unsigned int i = 0; i < sheets && index < 0; ++i) {
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(wb.handle, (unsigned short)i, &name) == FREEXL_OK && name
+            && QString::fromUtf8(name).compare(sheetName, Qt::CaseInsensitive) == 0)
+            index = int(i);
+    }
+    if (index < 0)
+        throw DbError(QStringLiteral("找不到工作表“%1”。").arg(sheetName));
+
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    if (freexl_select_active_worksheet(wb.handle, (unsigned short)index) != FREEXL_OK
+        || freexl_worksheet_dimensions(wb.handle, &rows, &cols) != FREEXL_OK)
+        throw DbError(QStringLiteral("无法读取工作表“%1”。").arg(sheetName));
+
+    Sheet sheet;
+    auto cellAt = [&](unsigned int r, unsigned short c) {
+        FreeXL_CellValue v;
+        if (freexl_get_cell_value(wb.handle, r, c, &v) != FREEXL_OK)
+            throw DbError(QStringLiteral("无法读取工作表“%1”。").arg(sheetName));
+        return cellValue(v);
+    };
+    for (unsigned short c = 0; c < cols && rows > 0; ++c) {
+        const QString h = cellAt(0, c).toString().trimmed();
+        sheet.headings << (h.isEmpty() ? QStringLiteral("F%1").arg(c + 1) : h);
+    }
+    for (unsigned int r = 1; r < rows; ++r) {
+        std::vector<QVariant> row(cols);
+        bool empty = true;
+        for (unsigned short c = 0; c < cols; ++c) {
+            row[c] = cellAt(r, c);
+            empty = empty && (row[c].isNull() || row[c].toString().trimmed().isEmpty());
+        }
+        if (!empty)
+            sheet.rows.push_back(std::move(row));
+    }
+    return sheet;
+}
+
+QString attach(Connection& connection, const QString& statement)
+{
+    static const QRegularExpression source(
+        QStringLiteral("\\[\\s*excel 8\\.0\\s*;\\s*database=(.*)\\]\\.\\[([^\\]]*)\\$\\]"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!statement.contains(QLatin1String("excel 8.0"), Qt::CaseInsensitive))
+        return statement;
+    const auto m = source.match(statement);
+    if (!m.hasMatch())
+        return statement;
+    const QString sheetName = m.captured(2);
+    const Sheet sheet = read(m.captured(1).trimmed(), sheetName);
+    if (sheet.headings.isEmpty())
+        throw DbError(QStringLiteral("工作表“%1”是空的。").arg(sheetName));
+    const QString table = quoteName(QLatin1Char('~') + sheetName + QLatin1Char('$'));
+    load(connection.handle(), table, sheet);
+    QString out = statement;
+    out.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("temp.") + table);
+    return out;
+}
+
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <QObject>
+#include <QPicture>
+#include <QSize>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace report {
+
+class Report;
+
+inline const QString NoPrinter = QStringLiteral("找不到打印机，请安装打印机！");
+inline const QString PrintFailed = QStringLiteral("打印失败！");
+
+// A failure to print (no printer, the printer refused the job).
+class ReportError : public std::runtime_error {
+public:
+    explicit ReportError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// The pages of a report, each a recorded picture in tenths of a millimetre. They are built
+// once, by the first call of generate(); showing, printing and writing replay them.
+class PreparedJob : public QObject {
+    Q_OBJECT
+public:
+    explicit PreparedJob(const Report& report);
+    ~PreparedJob() override;
+
+    void generate();
+    bool generated() const { return generated_; }
+    int PageCount() const { return int(pages_.size()); }
+    const QPicture& page(int number) const { return pages_.at(number - 1); }   // from 1
+    QSize paperSize() const { return paper_; }
+    QString title() const { return title_; }
+
+    // The printer that printer setup chose; the default printer until then.
+    // setupPrinter answers false when no printer is installed.
+    bool setupPrinter();
+    // Prints every page built; throws ReportError when no printer takes it.
+    void print();
+    // Writes every page as a PDF file; throws ReportError when the file cannot be written.
+    void writePdf(const QString& fileName);
+
+signals:
+    void pageAdded(int pageCount);
+    void progress(int percent);
+
+private:
+    void render(QPagedPaintDevice& device);
+    QPrinter* printer();
+
+    const Report& report_;
+    QSize paper_;
+    QString title_;
+    std::vector<QPicture> pages_;
+    bool generated_ = false;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}

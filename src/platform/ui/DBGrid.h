@@ -1,0 +1,99 @@
+#pragma once
+#include "common/types/Currency.h"
+#include "platform/db/DataSource.h"
+#include <QColor>
+#include <QMenu>
+#include <QPointer>
+#include <QTableView>
+#include <functional>
+#include <vector>
+
+class Query;
+
+namespace ui {
+
+// One grid column: the field it shows, its title and how it is laid out.
+struct GridColumn {
+    QString FieldName;
+    QString Title;
+    Qt::Alignment Alignment = Qt::AlignLeft;
+    bool Visible = true;
+    int Width = 0;          // 0: as wide as the title and contents need
+    bool TitleBold = false;
+};
+
+// A row of the grid's data set as the draw hook sees it.
+class GridRow {
+public:
+    GridRow(const Query* q, int position) : q_(q), position_(position) {}
+    QString text(const QString& field) const;       // as the grid shows it
+    Currency number(const QString& field) const;    // 0 for an empty or non-numeric text
+    int position() const { return position_; }
+
+private:
+    const Query* q_;
+    int position_;
+};
+
+// What the draw hook may change before a cell is drawn; invalid colours keep the default.
+struct CellStyle {
+    QColor font;
+    QColor background;
+};
+
+// A read-only grid over the query of a data source. The grid's current row and the query's
+// cursor follow each other both ways; while the query's controls are disabled the grid
+// stands still and catches up when they are enabled again.
+//
+//   DBGrid1->setDataSource(DM1->DSghs1);
+//   DBGrid1->setColumns({{"mc", "名称"}, {"lxr", "联系人"}});
+//   DBGrid1->DrawColumnCell = [](const ui::GridRow& row, ui::CellStyle& s) { … };
+//   connect(DBGrid1, &ui::DBGrid::TitleClick, this, &TFghs1::DBGrid1TitleClick);
+//   connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFghs1::SB55Click);
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+    ~DBGrid() override;
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return source_; }
+    Query* dataSet() const;
+
+    void setColumns(std::vector<GridColumn> columns);
+    int columnCount() const { return int(columns_.size()); }
+    const GridColumn& Columns(int column) const { return columns_.at(column); }
+    void setColumnVisible(int column, bool visible);
+    void setTitleBold(int column, bool bold);
+
+    // Sets the colours of a row's cells before they are drawn.
+    std::function<void(const GridRow&, CellStyle&)> DrawColumnCell;
+    // Enter is swallowed and a Tab key press sent in its place.
+    bool EnterAsTab = false;
+    // Shown on a right click; its items stay owned by the window.
+    void setPopupMenu(QMenu* menu) { popup_ = menu; }
+    QMenu* popupMenu() const { return popup_; }
+
+signals:
+    void TitleClick(int column);
+    void DblClick();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    class Model;
+    friend class Model;
+    void followCursor(int position);
+    void applyColumnLayout();
+
+    QPointer<DataSource> source_;
+    Model* model_;
+    std::vector<GridColumn> columns_;
+    QPointer<QMenu> popup_;
+    bool following_ = false;
+};
+
+}

@@ -1,0 +1,163 @@
+#include "Forms.h"
+#include "Interaction.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+
+// Hands key presses to the nearest form with key preview before the control gets them.
+class KeyPreviewFilter : public QObject {
+public:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
+            return false;
+        // An ignored key event travels on to the parent; the form sees it only once.
+        auto* widget = static_cast<QWidget*>(receiver);
+        const bool travelling = event == lastEvent_ && lastReceiver_ && widget == lastReceiver_->parentWidget();
+        lastEvent_ = event;
+        lastReceiver_ = widget;
+        if (travelling)
+            return false;
+        FormEvents* form = previewingForm(widget);
+        if (!form)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = key->key();
+        form->FormKeyDown(code, key->modifiers());
+        if (code == 0)
+            return true;
+        const QString text = key->text();
+        if (text.size() == 1) {
+            QChar ch = text.at(0);
+            form->FormKeyPress(ch);
+            if (ch.isNull())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static FormEvents* previewingForm(QWidget* w)
+    {
+        for (; w; w = w->parentWidget()) {
+            auto* form = dynamic_cast<FormEvents*>(w);
+            if (form && form->KeyPreview)
+                return form;
+            if (w->isWindow())
+                break;
+        }
+        return nullptr;
+    }
+    QEvent* lastEvent_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
+};
+
+QPointer<QMdiArea> mdiArea;
+
+QWidget* mainWindow()
+{
+    if (mdiArea)
+        return mdiArea->window();
+    return QApplication::activeWindow();
+}
+
+}
+
+FormEvents::FormEvents()
+{
+    static KeyPreviewFilter* filter = [] {
+        auto* f = new KeyPreviewFilter;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)filter;
+}
+
+ChildForm::ChildForm(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 251, 240));   // cream
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+ChildForm::~ChildForm() { clearGlobal(); }
+
+void ChildForm::setArea(QMdiArea* area) { mdiArea = area; }
+QMdiArea* ChildForm::area() { return mdiArea; }
+
+void ChildForm::showChild()
+{
+    if (mdiArea && !qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        QMdiSubWindow* sub = mdiArea->addSubWindow(this);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+    }
+    show();
+}
+
+void ChildForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void ChildForm::closeEvent(QCloseEvent* e)
+{
+    FormClose();
+    QWidget::closeEvent(e);
+}
+
+Dialog::Dialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+}
+
+Dialog::~Dialog() { clearGlobal(); }
+
+int Dialog::showModal()
+{
+    if (QWidget* main = mainWindow(); main && main != this) {
+        adjustSize();
+        move(main->geometry().center() - rect().center());
+    }
+    return ui::runModal(this);
+}
+
+void Dialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void Dialog::closeEvent(QCloseEvent* e)
+{
+    FormClose();
+    QDialog::closeEvent(e);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Escape:
+        e->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+}

@@ -1,0 +1,83 @@
+#pragma once
+#include <QDialog>
+#include <QWidget>
+#include <functional>
+
+class QMdiArea;
+
+// Form base classes. A window derives from ChildForm (a child window in the main window's
+// MDI area) or Dialog (a modal dialog run through ui::runModal), declares its components as
+// members and overrides the Form* handlers it needs:
+//
+//   class TFghs1 : public ui::ChildForm {
+//       TFghs1() { KeyPreview = true; bindGlobal(Fghs1); }
+//       void FormShow() override;                          // each time the window is shown
+//       void FormClose() override;                         // when it is being closed
+//       void FormKeyDown(int& key, Qt::KeyboardModifiers) override;   // key = 0 swallows
+//   };
+//
+// With KeyPreview on, the form sees every key pressed in any of its controls before the
+// control does: FormKeyDown with the key code (Qt::Key_…), then FormKeyPress with the
+// character for keys that type one (Enter is '\r', Esc is '\x1b', Backspace is '\b').
+// Setting the argument to 0 swallows the key.
+namespace ui {
+
+class FormEvents {
+public:
+    virtual ~FormEvents() = default;
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+    virtual void FormKeyDown(int& key, Qt::KeyboardModifiers shift) {}
+    virtual void FormKeyPress(QChar& key) {}
+    bool KeyPreview = false;
+
+protected:
+    FormEvents();
+    // Sets `global` to nullptr when this form is destroyed (if it still points here).
+    template <class T> void bindGlobal(T*& global)
+    {
+        clearGlobal_ = [&global, self = static_cast<void*>(static_cast<T*>(this))] {
+            if (static_cast<void*>(global) == self)
+                global = nullptr;
+        };
+    }
+    void clearGlobal() { if (clearGlobal_) clearGlobal_(); }
+
+private:
+    std::function<void()> clearGlobal_;
+};
+
+// A child window of the main window: frees itself when closed.
+class ChildForm : public QWidget, public FormEvents {
+    Q_OBJECT
+public:
+    explicit ChildForm(QWidget* parent = nullptr);
+    ~ChildForm() override;
+
+    // The main window's MDI area; without one (tests) a child form is a top-level window.
+    static void setArea(QMdiArea* area);
+    static QMdiArea* area();
+    // Puts the window into the MDI area (once) and shows it.
+    void showChild();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};
+
+// A modal dialog: Enter and Esc do nothing by themselves (the dialog's handlers decide).
+class Dialog : public QDialog, public FormEvents {
+    Q_OBJECT
+public:
+    explicit Dialog(QWidget* parent = nullptr);
+    ~Dialog() override;
+    // Centres the dialog on the main window and runs it through the interaction seam.
+    int showModal();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+}

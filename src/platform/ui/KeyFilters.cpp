@@ -1,0 +1,157 @@
+#include "KeyFilters.h"
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+bool isEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+class EnterChain : public QObject {
+public:
+    EnterChain(std::initializer_list<QWidget*> chain, QAbstractButton* finish)
+        : QObject(*chain.begin()), finish_(finish)
+    {
+        for (QWidget* w : chain) {
+            chain_.emplace_back(w);
+            w->installEventFilter(this);
+            // Composite fields (combo boxes, date pickers) type into an inner line edit.
+            for (QLineEdit* inner : w->findChildren<QLineEdit*>())
+                inner->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(event)))
+            return false;
+        const int i = indexOf(watched);
+        if (i < 0)
+            return false;
+        if (i + 1 < int(chain_.size())) {
+            if (chain_[i + 1])
+                chain_[i + 1]->setFocus(Qt::TabFocusReason);
+        } else if (finish_) {
+            finish_->click();
+        }
+        return true;
+    }
+
+private:
+    int indexOf(QObject* o) const
+    {
+        for (; o; o = o->parent())
+            for (size_t i = 0; i < chain_.size(); ++i)
+                if (chain_[i] == o)
+                    return int(i);
+        return -1;
+    }
+    std::vector<QPointer<QWidget>> chain_;
+    QPointer<QAbstractButton> finish_;
+};
+
+// Decides on each typed character; navigation keys, Enter, Esc and Tab pass untouched.
+class CharFilter : public QObject {
+public:
+    using Accept = std::function<bool(QChar typed, const QString& text)>;
+    CharFilter(QLineEdit* edit, Accept accept) : QObject(edit), edit_(edit), accept_(std::move(accept))
+    {
+        edit->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);   // no pasting around the filter
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() != 1)
+            return false;
+        const QChar c = text.at(0);
+        if (c == u'\r' || c == u'\x1b' || c == u'\t' || c == u'\b' || c == u'\x7f')
+            return false;
+        return !accept_(c, edit_->text());
+    }
+
+private:
+    QLineEdit* edit_;
+    Accept accept_;
+};
+
+// Puts `whenEmpty` back into a field emptied by a key or by the program.
+class RefillWhenEmpty : public QObject {
+public:
+    RefillWhenEmpty(QLineEdit* edit, QString whenEmpty) : QObject(edit), edit_(edit), whenEmpty_(std::move(whenEmpty))
+    {
+        edit->installEventFilter(this);
+        // A field takes no new text while it reports a change, so the refill follows it.
+        connect(edit, &QLineEdit::textChanged, this, &RefillWhenEmpty::refill, Qt::QueuedConnection);
+    }
+
+    // A field does not take a new text while it handles a key, so the key is handled here first.
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool edits = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete
+            || (key->text().size() == 1 && key->text().at(0).isPrint());
+        if (!edits)
+            return false;
+        static_cast<QObject*>(edit_)->event(event);
+        refill();
+        return true;
+    }
+
+    void refill()
+    {
+        if (edit_->text().isEmpty())
+            edit_->setText(whenEmpty_);
+    }
+
+private:
+    QLineEdit* edit_;
+    QString whenEmpty_;
+};
+
+}
+
+void enterMovesNext(std::initializer_list<QWidget*> chain, QAbstractButton* finish)
+{
+    if (chain.size() == 0)
+        return;
+    new EnterChain(chain, finish);   // owned by the first field
+}
+
+void digitsOnly(QLineEdit* edit)
+{
+    new CharFilter(edit, [](QChar c, const QString&) { return c >= u'0' && c <= u'9'; });
+}
+
+void numberEdit(QLineEdit* edit, Sign sign, const QString& whenEmpty)
+{
+    new RefillWhenEmpty(edit, whenEmpty);   // after the character filter has let a key in
+    new CharFilter(edit, [sign](QChar c, const QString& text) {
+        if (c >= u'0' && c <= u'9')
+            return true;
+        if (c == u'.')
+            return !text.contains(u'.');
+        if (c == u'-')
+            return sign == Sign::AllowNegative && !text.contains(u'-');
+        return false;
+    });
+}
+
+void clearEdit(QLineEdit* edit)
+{
+    edit->clear();
+    for (QObject* child : edit->children())
+        if (auto* refill = dynamic_cast<RefillWhenEmpty*>(child))
+            refill->refill();
+}
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <initializer_list>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+// Keyboard behaviour of entry fields, installed once in a dialog's constructor:
+//
+//   ui::enterMovesNext({Edit1, Edit2, Edit3}, BitBtn1);   // Enter = next field; in Edit3 = 保存
+//   ui::digitsOnly(Edit6);                                // postal code
+//   ui::numberEdit(Edit4, ui::Sign::AllowNegative, "0.00");
+namespace ui {
+
+// Enter in a widget of the chain moves the focus to the next one and, in the last one,
+// clicks `finish` (may be null). The Enter key itself goes no further.
+void enterMovesNext(std::initializer_list<QWidget*> chain, QAbstractButton* finish);
+
+// Accepts the digits 0-9 and Backspace and swallows every other typed character.
+void digitsOnly(QLineEdit* edit);
+
+enum class Sign { PositiveOnly, AllowNegative };
+// A money or quantity field: digits, Backspace, one "." and (when allowed) one "-".
+// A field left empty is set back at once to `whenEmpty` ("0.00", "0" or "1").
+void numberEdit(QLineEdit* edit, Sign sign, const QString& whenEmpty);
+
+// Empties a field; a number field shows its empty value at once.
+void clearEdit(QLineEdit* edit);
+
+}

@@ -1,0 +1,41 @@
+#include "DetailListForm.h"
+
+TFdycgfx1* Fdycgfx1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout detailLayout()
+{
+    return {.columns = {{QStringLiteral("日期"), 0, 25.0, Align::Center},
+                        {QStringLiteral("编码"), 25.0, 55.2, Align::Center},
+                        {QStringLiteral("商品名称"), 55.2, 110.2, Align::Left},
+                        {QStringLiteral("单位"), 110.2, 124.5, Align::Center},
+                        {QStringLiteral("数量"), 124.5, 145.1, Align::Right},
+                        {QStringLiteral("单价"), 145.1, 165.2, Align::Right},
+                        {QStringLiteral("金额"), 165.2, 189.8, Align::Right}},
+            .summary = true,
+            .totalColumns = {4, 6},
+            // Name and unit share one cell in the totals row.
+            .summaryOpenBorders = {1, 2}};
+}
+}
+
+TFdycgfx1::TFdycgfx1(QWidget* parent) : TListForm(detailLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD5 = dataTexts[3];
+    QRD6 = dataTexts[4];
+    QRD7 = dataTexts[5];
+    QRD8 = dataTexts[6];
+    e1 = totalLabels[0];
+    e2 = totalLabels[1];
+}
+
+TFdycgfx1::~TFdycgfx1()
+{
+    if (Fdycgfx1 == this)
+        Fdycgfx1 = nullptr;
+}

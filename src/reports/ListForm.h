@@ -1,0 +1,41 @@
+#pragma once
+#include "common/ListPrint.h"
+#include "platform/report/Report.h"
+#include <QWidget>
+#include <vector>
+
+// One column of an A4 list form: its head, its span in millimetres from the left edge of
+// the printable width (190 mm) and the alignment of its data text.
+struct ListColumn {
+    QString title;
+    double from, to;
+    report::Align align;
+};
+
+// The layout of an A4 list form beyond its columns.
+struct ListLayout {
+    std::vector<ListColumn> columns;
+    // With a summary band: its caption under the first column, and the columns (by index)
+    // whose totals e1, e2, … stand under them.
+    bool summary = false;
+    QString summaryCaption = QStringLiteral("总计");
+    std::vector<int> totalColumns = {};
+    // Column borders (by the index of the column they end) left without a rule in the summary band.
+    std::vector<int> summaryOpenBorders = {};
+};
+
+// The hidden print form shared by the list forms: A4 portrait, 10 mm margins; the title
+// QRLdw in 黑体 14 pt bold; a boxed head of column titles; one ruled row per record with the
+// data texts QRD…; the totals row; the page number after "（" at the foot.
+class TListForm : public QWidget, public ListPrintForm {
+    Q_OBJECT
+public:
+    explicit TListForm(const ListLayout& layout, QWidget* parent = nullptr);
+    ~TListForm() override;
+
+    std::vector<report::Label*> columnTitles;   // QRL1, QRL2, …
+
+protected:
+    // The preview hook: the pages in the shared preview window.
+    static void QuickRep1Preview(report::PreparedJob& job);
+};

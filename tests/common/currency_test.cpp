@@ -1,0 +1,71 @@
+#include "common/types/Currency.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency c(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
+
+struct FormatCase {
+    const char* value;
+    const char* two;      // "0.00"
+    const char* one;      // "0.0"
+    const char* general;  // shortest form
+};
+
+TEST(Currency, FormatsHalvesAwayFromZeroAndShortestForm)
+{
+    const FormatCase cases[] = {
+        {"2.875", "2.88", "2.9", "2.875"},
+        {"12.345", "12.35", "12.3", "12.345"},
+        {"-2.875", "-2.88", "-2.9", "-2.875"},
+        {"-0.005", "-0.01", "0.0", "-0.005"},
+        {"2.25", "2.25", "2.3", "2.25"},
+        {"-2.25", "-2.25", "-2.3", "-2.25"},
+        {"0", "0.00", "0.0", "0"},
+        {"12.30", "12.30", "12.3", "12.3"},
+        {"25.00", "25.00", "25.0", "25"},
+        {"1234567.8", "1234567.80", "1234567.8", "1234567.8"},
+        {"-0.04", "-0.04", "0.0", "-0.04"},   // no "-0.0"
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.value);
+        const Currency v = c(t.value);
+        EXPECT_EQ(v.format2(), QString::fromLatin1(t.two));
+        EXPECT_EQ(v.format1(), QString::fromLatin1(t.one));
+        EXPECT_EQ(v.general(), QString::fromLatin1(t.general));
+    }
+}
+
+TEST(Currency, ProductsAndQuotientsAreTakenToFourDecimalsTiesToEven)
+{
+    EXPECT_EQ((c("1.15") * c("2.5")).format2(), "2.88");        // 2.875 exactly, then half away
+    EXPECT_EQ((c("0.0001") * c("0.5")).raw(), 0);                // 0.00005 -> even 0.0000
+    EXPECT_EQ((c("0.0003") * c("0.5")).raw(), 2);                // 0.00015 -> even 0.0002
+    EXPECT_EQ((c("-0.0003") * c("0.5")).raw(), -2);
+    EXPECT_EQ((c("10") / c("3")).general(), "3.3333");
+    EXPECT_EQ((c("2") / c("3")).general(), "0.6667");
+    EXPECT_EQ((c("1") / c("0")).raw(), 0);
+}
+
+TEST(Currency, SumsAreExact)
+{
+    Currency sum;
+    for (int i = 0; i < 1000; ++i)
+        sum += c("0.1");
+    EXPECT_EQ(sum.general(), "100");
+    EXPECT_EQ((c("0.1") + c("0.2")).format2(), "0.30");
+}
+
+TEST(Currency, ParsesOnlyNumbers)
+{
+    for (const char* bad : {"", ".", "5-", "-", "1.2.3", "abc", "1e5", "１２"})
+        EXPECT_FALSE(Currency::parse(QString::fromUtf8(bad)).has_value()) << bad;
+    EXPECT_EQ(c(" 12.5 ").general(), "12.5");
+    EXPECT_EQ(c("-.5").general(), "-0.5");
+    EXPECT_EQ(c("5.").general(), "5");
+    EXPECT_EQ(c("12.34567").general(), "12.3457");
+    EXPECT_EQ(Currency::fromDouble(12.345).format2(), "12.35");  // 12.345 is not exact as a double
+    EXPECT_EQ(Currency::fromDouble(2.675).format2(), "2.68");
+}
+
+}

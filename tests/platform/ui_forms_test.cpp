@@ -1,0 +1,137 @@
+#include "ProgramFolderFixture.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/KeyFilters.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// A dialog with three fields: Enter walks them, Esc closes through the form's key preview.
+class ThreeFields : public ui::Dialog {
+public:
+    ThreeFields()
+    {
+        KeyPreview = true;
+        bindGlobal(current);
+        current = this;
+        for (auto* e : {Edit1, Edit2, Edit3})
+            e->setParent(this);
+        BitBtn1->setParent(this);
+        connect(BitBtn1, &QPushButton::clicked, this, [this] { ++saves; });
+        ui::enterMovesNext({Edit1, Edit2, Edit3}, BitBtn1);
+        ui::digitsOnly(Edit2);
+        ui::numberEdit(Edit3, ui::Sign::AllowNegative, QStringLiteral("0.00"));
+    }
+    void FormShow() override { ++shows; }
+    void FormClose() override { ++closes; }
+    void FormKeyDown(int& key, Qt::KeyboardModifiers) override
+    {
+        if (key == Qt::Key_Escape) {
+            key = 0;
+            close();
+        }
+    }
+    void FormKeyPress(QChar& key) override
+    {
+        if (key == u'#')   // the form may swallow a character before the field sees it
+            key = QChar();
+    }
+    QLineEdit *Edit1 = new QLineEdit, *Edit2 = new QLineEdit, *Edit3 = new QLineEdit;
+    QPushButton* BitBtn1 = new QPushButton(QStringLiteral("保存"));
+    int saves = 0, shows = 0, closes = 0;
+    static ThreeFields* current;
+};
+ThreeFields* ThreeFields::current = nullptr;
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = new ThreeFields;
+        form->show();
+        QApplication::setActiveWindow(form);
+        form->Edit1->setFocus();
+    }
+    void TearDown() override { delete form; }
+    ThreeFields* form;
+};
+
+TEST_F(FormsTest, EnterWalksTheFieldsAndTheLastClicksTheMainButton)
+{
+    EXPECT_EQ(form->shows, 1);
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(form->Edit2->hasFocus());
+    QTest::keyClick(form->Edit2, Qt::Key_Enter);
+    EXPECT_TRUE(form->Edit3->hasFocus());
+    EXPECT_EQ(form->saves, 0);
+    QTest::keyClick(form->Edit3, Qt::Key_Return);
+    EXPECT_EQ(form->saves, 1);
+    EXPECT_TRUE(form->isVisible());   // Enter alone never closes a dialog
+}
+
+TEST_F(FormsTest, KeyPreviewSeesKeysBeforeTheFields)
+{
+    QTest::keyClicks(form->Edit1, QStringLiteral("a#b"));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("ab"));
+    QTest::keyClick(form->Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->closes, 1);
+}
+
+TEST_F(FormsTest, DigitFieldTakesDigitsAndBackspaceOnly)
+{
+    QTest::keyClicks(form->Edit2, QStringLiteral("1a2.-3 "));
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("123"));
+    QTest::keyClick(form->Edit2, Qt::Key_Backspace);
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("12"));
+    QTest::keyClick(form->Edit2, Qt::Key_V, Qt::ControlModifier);   // no paste around the filter
+    EXPECT_EQ(form->Edit2->text(), QStringLiteral("12"));
+}
+
+TEST_F(FormsTest, NumberFieldTakesOnePointOneSignAndRefillsWhenEmptied)
+{
+    ui::clearEdit(form->Edit3);
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("0.00"));
+    form->Edit3->selectAll();
+    QTest::keyClicks(form->Edit3, QStringLiteral("-1.2.5-x"));
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("-1.25"));
+    form->Edit3->selectAll();
+    QTest::keyClick(form->Edit3, Qt::Key_Backspace);
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("0.00"));
+    form->Edit3->setText(QString());   // the program's own change follows through the event loop
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("0.00"));
+}
+
+TEST(FormGlobals, ClearedWhenTheFormIsFreed)
+{
+    auto* f = new ThreeFields;
+    EXPECT_EQ(ThreeFields::current, f);
+    delete f;
+    EXPECT_EQ(ThreeFields::current, nullptr);
+}
+
+TEST(ChildForms, FreeThemselvesWhenClosed)
+{
+    QPointer<ui::ChildForm> child = new ui::ChildForm;
+    child->showChild();
+    child->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(child.isNull());
+}
+
+TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
+{
+    ScriptedInteraction user;
+    QPushButton button;
+    QObject::connect(&button, &QPushButton::clicked, [] { throw DbError(QStringLiteral("no such table: nowhere")); });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.last().text, QStringLiteral("no such table: nowhere"));
+    EXPECT_EQ(user.last().caption, QStringLiteral("错误"));
+    EXPECT_EQ(user.last().icon, ui::Icon::Error);
+}
+
+}

@@ -1,0 +1,127 @@
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Query.h"
+#include "platform/db/WorkbookSource.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+
+namespace {
+
+const QString Sample = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/sample.xls"));
+
+QString source(const QString& file, const QString& sheet = QStringLiteral("Sheet1"))
+{
+    return QStringLiteral("[excel 8.0;database=") + file + QStringLiteral("].[") + sheet + QStringLiteral("$]");
+}
+
+// A keyed database with one table t(a, b) to import into.
+class WorkbookStatement : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString file = dir.filePath(QStringLiteral("shop.db"));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+        sqlite3_exec(db, "PRAGMA key='k'; CREATE TABLE t (a TEXT, b TEXT, n REAL)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        connection.ConnectionString = Connection::makeConnectionString(file, QStringLiteral("k"));
+        connection.Open();
+    }
+    void run(const QString& sql)
+    {
+        Query q(&connection);
+        q.SQL.setText(sql);
+        q.ExecSQL();
+    }
+    QStringList rows()
+    {
+        Query q(&connection);
+        q.SQL.setText(QStringLiteral("select a, b, n from t order by rowid"));
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.Fields(0).AsString() + QLatin1Char('|') + q.Fields(1).AsString() + QLatin1Char('|') + q.Fields(2).AsString();
+        return out;
+    }
+    QTemporaryDir dir;
+    Connection connection;
+};
+
+}
+
+TEST(WorkbookSourceRead, HeadingsNameColumnsAndEmptyRowsAreLeftOut)
+{
+    const auto sheet = WorkbookSource::read(Sample, QStringLiteral("Sheet1"));
+    EXPECT_EQ(sheet.headings, (QStringList{"code", "amount", "day", "F4", "phone"}));
+    ASSERT_EQ(sheet.rows.size(), 2u);
+    const auto& first = sheet.rows[0];
+    EXPECT_EQ(first[0], QVariant(QStringLiteral("0012")));   // a text cell keeps its zeros
+    EXPECT_DOUBLE_EQ(first[1].toDouble(), 12.5);
+    EXPECT_EQ(first[2], QVariant(QStringLiteral("2024-01-05")));
+    EXPECT_EQ(first[4].typeId(), QMetaType::LongLong);       // whole numbers read as integers
+    EXPECT_EQ(first[4].toLongLong(), 13800138000LL);
+    EXPECT_TRUE(sheet.rows[1][2].isNull());
+}
+
+TEST(WorkbookSourceRead, RefusesWhatIsNoWorksheet)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("plain.xls"));
+    QFile f(text);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a workbook");
+    f.close();
+    const std::pair<QString, QString> cases[] = {
+        {dir.filePath(QStringLiteral("missing.xls")), QStringLiteral("Sheet1")},
+        {text, QStringLiteral("Sheet1")},
+        {Sample, QStringLiteral("Sheet2")},
+    };
+    for (const auto& [file, sheet] : cases)
+        EXPECT_THROW(WorkbookSource::read(file, sheet), DbError) << file.toStdString() << " " << sheet.toStdString();
+}
+
+TEST_F(WorkbookStatement, InsertSelectReadsTheSheetAndItsFilter)
+{
+    const QString insert = QStringLiteral("INSERT INTO  t (a,b,n) SELECT code,phone,amount FROM ") + source(Sample)
+                         + QStringLiteral(" where code not in (select a from t)");
+    run(insert);
+    run(insert);
+    EXPECT_EQ(rows(), (QStringList{"0012|13800138000|12.5", "0013||3"}));
+}
+
+TEST_F(WorkbookStatement, ANumberInTheSheetMatchesItsDigitsStoredAsText)
+{
+    run(QStringLiteral("INSERT INTO t (a,b) VALUES ('known','13800138000')"));
+    run(QStringLiteral("INSERT INTO t (a,b) SELECT code,phone FROM ") + source(Sample)
+        + QStringLiteral(" where phone not in (select b from t)"));
+    EXPECT_EQ(rows(), (QStringList{"known|13800138000|"}));
+}
+
+TEST_F(WorkbookStatement, OpensAsAResult)
+{
+    Query q(&connection);
+    q.SQL.Add(QStringLiteral("select code, day from ") + source(Sample));
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("day")).AsString(), QStringLiteral("2024-01-05"));
+}
+
+TEST_F(WorkbookStatement, AMissingHeadingOrSheetFailsAndInsertsNothing)
+{
+    EXPECT_THROW(run(QStringLiteral("INSERT INTO t (a) SELECT 名称 FROM ") + source(Sample)), DbError);
+    EXPECT_THROW(run(QStringLiteral("INSERT INTO t (a) SELECT code FROM ") + source(Sample, QStringLiteral("Sheet9"))), DbError);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(WorkbookStatement, AFileNameNeverEndsTheStatement)
+{
+    const QString odd = dir.filePath(QStringLiteral("x].[Sheet1$]; delete from t; --.xls"));
+    ASSERT_TRUE(QFile::copy(Sample, odd));
+    run(QStringLiteral("INSERT INTO t (a) VALUES ('kept')"));
+    run(QStringLiteral("INSERT INTO t (a) SELECT code FROM ") + source(odd));
+    EXPECT_EQ(rows(), (QStringList{"kept||", "0012||", "0013||"}));
+}
