@@ -1,4 +1,4 @@
-#include "ProgramFolderFixture.h"
+#include "ShownWindowFixture.h"
 #include "app/Login.h"
 #include "app/Termination.h"
 #include "platform/db/Sql.h"
@@ -12,23 +12,18 @@
 namespace {
 
 // The login shown over the initial database, with a few more operators.
-class Login : public ProgramFolderFixture {
+class Login : public ShownWindowFixture<TFdl1> {
 protected:
-    void SetUp() override
+    void seed() override
     {
-        ProgramFolderFixture::SetUp();
         App::ResetTermination();
         exec(QStringLiteral("insert into yhsz (yhmc,yhmm) values('收银员','')"));
         exec(QStringLiteral("insert into yhsz (yhmc,yhmm) values('O''Neil','q''1')"));
-        login = new TFdl1;
-        login->show();
-        QApplication::setActiveWindow(login);
     }
     void TearDown() override
     {
-        delete login;
+        ShownWindowFixture::TearDown();
         App::ResetTermination();
-        ProgramFolderFixture::TearDown();
     }
     // Chooses a list entry ("": none), types the password and presses Enter in it.
     void logIn(const QString& name, const QString& password)
@@ -39,7 +34,7 @@ protected:
         QTest::keyClick(login->Edit1, Qt::Key_Return);
     }
 
-    TFdl1* login = nullptr;
+    TFdl1*& login = window;
 };
 
 TEST_F(Login, ListsEveryOperatorWithNoneChosen)
