@@ -135,3 +135,19 @@ TEST_F(Login, AltF4AndTheCloseCommandAreDiscarded)
 }
 
 }
+
+namespace {
+
+TEST_F(Login, FailureFillingTheListIsShownAndEndsTheProgram)
+{
+    exec(QStringLiteral("drop table yhsz"));
+    TFdl1 second;
+    second.show();
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.last().caption, QStringLiteral("错误"));
+    EXPECT_EQ(user.last().icon, ui::Icon::Error);
+    EXPECT_TRUE(App::Terminated());
+    EXPECT_EQ(second.result(), QDialog::Rejected);
+}
+
+}
