@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace report {
@@ -22,6 +23,9 @@ public:
     explicit ReportError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
+
+// Draws a recorded page at a scale given in device pixels per tenth of a millimetre.
+void playPage(QPainter& painter, const QPicture& page, double pixelsPerTenth);
 
 // The pages of a report, each a recorded picture in tenths of a millimetre. They are built
 // once, by the first call of generate(); showing, printing and writing replay them.
