@@ -1,11 +1,16 @@
 #include "MainWindow.h"
+#include "LockScreen.h"
+#include "admin/OperatorDialog.h"
+#include "admin/Operators.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include "platform/device/ProgramFolder.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -164,6 +169,7 @@ TFmain1::TFmain1(QWidget* parent) : QMainWindow(parent)
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
     mdiArea->setBackground(QColor(171, 171, 171));
     setCentralWidget(mdiArea);
+    ui::ChildForm::setArea(mdiArea);
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -360,8 +366,12 @@ bool TFmain1::FormClose()
 // Shop information (TFdanwei1, modal).
 void TFmain1::N101Click() {}
 
-// Operators and rights (TFyhsz1, modal).
-void TFmain1::N102Click() {}
+void TFmain1::N102Click()
+{
+    Fyhsz1 = new TFyhsz1(this);
+    Fyhsz1->showModal();
+    delete Fyhsz1;
+}
 
 // Clearing the database (TFqingkong1, modal).
 void TFmain1::N104Click() {}
@@ -372,10 +382,22 @@ void TFmain1::N106Click() {}
 // Compaction (TFyasuo1, modal).
 void TFmain1::N107Click() {}
 
-// Lock screen (TFlikai1, modal).
-void TFmain1::N109Click() {}
-// Change my password (TFtjyh1, modal).
-void TFmain1::N110Click() {}
+void TFmain1::N109Click()
+{
+    Flikai1 = new TFlikai1(this);
+    Flikai1->Edit1->setText(STyhm);
+    Flikai1->Edit2->clear();
+    Flikai1->showModal();
+    delete Flikai1;
+}
+
+void TFmain1::N110Click()
+{
+    Ftjyh1 = new TFtjyh1(this);
+    Ftjyh1->setMode(TFtjyh1::ChangeMine, STyhm);
+    Ftjyh1->showModal();
+    delete Ftjyh1;
+}
 
 void TFmain1::N111Click() { close(); }
 

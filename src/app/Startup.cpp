@@ -1,9 +1,13 @@
 #include "Startup.h"
+#include "Login.h"
 #include "MainWindow.h"
 #include "Splash.h"
 #include "Termination.h"
+#include "common/PreviewWindow.h"
 #include "data/DataModule.h"
 #include "platform/device/Pause.h"
+#include "platform/ui/Interaction.h"
+#include "reports/DetailListForm.h"
 #include <QApplication>
 
 namespace Startup {
@@ -39,6 +43,8 @@ bool createWindows()
     // The print forms and the navigation chart follow here: TFdyghs1, TFdysp1, TFdyPreview1,
     // TFdaohang1, TFdycgfx1, TFdyxstj2, TFdycgtj1, TFdykh1, TFdykc1, TFdyzp1, TFdyfkfx1,
     // TFdyyffx1, TFdyxsgl1, TFdyszfx1, TFdydui1, TFdyxsd1, TFdyxstj1, TFdyxsd2, TFdyxsd3.
+    FdyPreview1 = new TFdyPreview1;
+    Fdycgfx1 = new TFdycgfx1;
     return true;
 }
 
@@ -52,6 +58,11 @@ bool start()
     const bool created = createWindows();
     freeSplash();
     if (!created)
+        return false;
+    Fdl1 = new TFdl1;
+    ui::runModal(Fdl1);
+    delete Fdl1;
+    if (App::Terminated())
         return false;
     Fmain1->showMaximized();
     return true;

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,9 +15,11 @@
 TFdyPreview1* FdyPreview1 = nullptr;
 
 TFdyPreview1::TFdyPreview1(QWidget* parent)
-    : QDialog(parent), QRPreview1(new report::PreviewArea(this)), StatusBar1(new QStatusBar(this)),
+    : ui::Dialog(parent), QRPreview1(new report::PreviewArea(this)), StatusBar1(new QStatusBar(this)),
       ProgressBar1(new QProgressBar(this)), PopupMenu1(new QMenu(this)), PopupMenu2(new QMenu(this))
 {
+    KeyPreview = true;
+    bindGlobal(FdyPreview1);
     setWindowTitle(QStringLiteral("打印预览"));
     setWindowState(Qt::WindowMaximized);
 
@@ -75,23 +76,22 @@ TFdyPreview1::TFdyPreview1(QWidget* parent)
     layout->addWidget(QRPreview1, 1);
     layout->addWidget(StatusBar1);
 
-    // Esc closes the window from any of its controls.
-    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &TFdyPreview1::SB8Click);
-
     N3Click();
 }
 
-TFdyPreview1::~TFdyPreview1()
+TFdyPreview1::~TFdyPreview1() = default;
+
+void TFdyPreview1::FormKeyDown(int& key, Qt::KeyboardModifiers)
 {
-    if (FdyPreview1 == this)
-        FdyPreview1 = nullptr;
+    if (key == Qt::Key_Escape)
+        SB8Click();
 }
 
 void TFdyPreview1::QuickRep1Preview(report::PreparedJob& job)
 {
     QPointer<TFdyPreview1> window = new TFdyPreview1;
     window->setJob(job);
-    ui::runModal(window);
+    ui::runModal(window);  // maximised: not centred on the main window
     delete window;
 }
 

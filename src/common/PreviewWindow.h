@@ -1,5 +1,5 @@
 #pragma once
-#include <QDialog>
+#include "platform/ui/Forms.h"
 #include <array>
 
 class QLabel;
@@ -14,7 +14,7 @@ class PreviewArea;
 
 // The print preview of the list forms and sales documents: page buttons, zoom, printer
 // setup and print over the pages of a prepared job.
-class TFdyPreview1 : public QDialog {
+class TFdyPreview1 : public ui::Dialog {
     Q_OBJECT
 public:
     explicit TFdyPreview1(QWidget* parent = nullptr);
@@ -38,6 +38,7 @@ public:
     int PageCount = 0;   // pages generated so far
 
     void UpdatePageStatus();
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
     void SB1Click();
     void SB2Click();

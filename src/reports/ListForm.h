@@ -26,7 +26,11 @@ struct ListLayout {
 
 // The hidden print form shared by the list forms: A4 portrait, 10 mm margins; the title
 // QRLdw in 黑体 14 pt bold; a boxed head of column titles; one ruled row per record with the
-// data texts QRD…; the totals row; the page number after "（" at the foot.
+// data texts QRD…; the totals row; the page number after "（" at the foot. A list's form is
+// its layout and the names of its parts:
+//   TFdyghs1::TFdyghs1() : TListForm({.columns = {{"名称", 0, 50, Align::Left}, …}})
+//   { QRD1 = dataTexts[0]; … }
+// and its list prints it with ListPrint::print (common/ListPrint.h).
 class TListForm : public QWidget, public ListPrintForm {
     Q_OBJECT
 public:

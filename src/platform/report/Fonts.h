@@ -11,8 +11,8 @@ struct FontSpec {
     bool bold = false;
 };
 
-// The font to draw with, sized for a painter whose unit is a tenth of a millimetre.
-// The forms' Chinese family names map to the installed Noto CJK families here only.
+// The font to draw with, sized for a painter whose unit is a tenth of a millimetre; the
+// Chinese family names map to installed families as the windows' fonts do.
 QFont reportFont(const FontSpec& spec);
 
 }

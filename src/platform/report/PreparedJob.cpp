@@ -103,6 +103,18 @@ private:
 
 }
 
+void playPage(QPainter& painter, const QPicture& page, double pixelsPerTenth)
+{
+    // A picture plays at its own resolution scaled to the device's; undo that to place
+    // one recorded unit at pixelsPerTenth device pixels.
+    static const double pictureDpi = QPicture().logicalDpiX();
+    const double k = pixelsPerTenth * pictureDpi / painter.device()->logicalDpiX();
+    painter.save();
+    painter.scale(k, k);
+    painter.drawPicture(0, 0, page);
+    painter.restore();
+}
+
 PreparedJob::PreparedJob(const Report& report)
     : report_(report), paper_(report.PaperSize), title_(report.ReportTitle)
 {
@@ -164,10 +176,7 @@ void PreparedJob::render(QPagedPaintDevice& device)
     for (int n = 1; n <= PageCount(); ++n) {
         if (n > 1 && !device.newPage())
             throw ReportError(PrintFailed);
-        painter.save();
-        painter.scale(scale, scale);
-        painter.drawPicture(0, 0, page(n));
-        painter.restore();
+        playPage(painter, page(n), scale);
     }
     if (!painter.end())
         throw ReportError(PrintFailed);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace report {
@@ -23,6 +24,9 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// Draws a recorded page at a scale given in device pixels per tenth of a millimetre.
+void playPage(QPainter& painter, const QPicture& page, double pixelsPerTenth);
+
 // The pages of a report, each a recorded picture in tenths of a millimetre. They are built
 // once, by the first call of generate(); showing, printing and writing replay them.
 class PreparedJob : public QObject {
@@ -31,17 +35,17 @@ public:
     explicit PreparedJob(const Report& report);
     ~PreparedJob() override;
 
-    void generate();
+    void generate();   // emits pageAdded as each page is done, and progress over the rows
     bool generated() const { return generated_; }
     int PageCount() const { return int(pages_.size()); }
     const QPicture& page(int number) const { return pages_.at(number - 1); }   // from 1
     QSize paperSize() const { return paper_; }
     QString title() const { return title_; }
 
-    // The printer that printer setup chose; the default printer until then.
-    // setupPrinter answers false when no printer is installed.
+    // Lets the user set up the job's printer (the default printer); answers false when no
+    // printer is installed.
     bool setupPrinter();
-    // Prints every page built; throws ReportError when no printer takes it.
+    // Prints every page on the job's printer; throws ReportError when no printer takes it.
     void print();
     // Writes every page as a PDF file; throws ReportError when the file cannot be written.
     void writePdf(const QString& fileName);

@@ -1,7 +1,7 @@
 #include "PreviewArea.h"
 #include "PreparedJob.h"
 #include <QPainter>
-#include <QScrollBar>
+#include <QStyle>
 
 namespace report {
 
@@ -14,16 +14,31 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        if (!area_->job_ || area_->page_ < 1)
-            return;
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        const double s = area_->scale();
-        painter.scale(s, s);
-        painter.drawPicture(0, 0, area_->job_->page(area_->page_));
+        painter.drawImage(0, 0, image());
     }
 
 private:
+    // The page drawn at the current zoom, kept until the page or the zoom changes.
+    const QImage& image()
+    {
+        const double s = area_->scale();
+        if (image_.size() != size() || page_ != area_->page_ || scale_ != s) {
+            image_ = QImage(size(), QImage::Format_RGB32);
+            image_.fill(Qt::white);
+            page_ = area_->page_;
+            scale_ = s;
+            if (area_->job_ && page_ > 0) {
+                QPainter painter(&image_);
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+                playPage(painter, area_->job_->page(page_), s);
+            }
+        }
+        return image_;
+    }
+
+    QImage image_;
+    int page_ = 0;
+    double scale_ = 0;
     PreviewArea* area_;
 };
 
@@ -77,12 +92,14 @@ void PreviewArea::ZoomToWidth()
 double PreviewArea::scale() const
 {
     const QSize paper = job_ ? job_->paperSize() : QSize(2100, 2970);
-    const QSize room = viewport()->size() - QSize(20, 20);
+    // The room inside the frame, less a small border; a tall page brings a vertical scroll bar.
+    const QSize room = contentsRect().size() - QSize(20, 20);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     switch (mode_) {
     case ZoomMode::WholePage:
         return std::min(double(room.width()) / paper.width(), double(room.height()) / paper.height());
     case ZoomMode::PageWidth:
-        return double(room.width() - verticalScrollBar()->sizeHint().width()) / paper.width();
+        return double(room.width() - scrollBar) / paper.width();
     case ZoomMode::Percent:
         break;
     }

@@ -66,15 +66,13 @@ protected:
     QString text(int) const override;
 };
 
-// The page number after a fixed prefix.
-class PageNumber : public Text {
+// The page number after a fixed prefix (the caption).
+class PageNumber : public Label {
 public:
-    PageNumber(const QRect& geometry, const QString& prefix, Align alignment, const FontSpec& font)
-        : Text(geometry, alignment, font), Prefix(prefix) {}
-    QString Prefix;
+    using Label::Label;
 
 protected:
-    QString text(int page) const override { return Prefix + QString::number(page); }
+    QString text(int page) const override { return Caption + QString::number(page); }
 };
 
 // Lines and boxes: lines along the top and bottom edges, a vertical or horizontal line

@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace ui {
 
@@ -45,7 +47,22 @@ public:
     {
         return QFileDialog::getSaveFileName(parent, caption, file, filter);
     }
-    bool shellOpen(const QUrl& target) override { return QDesktopServices::openUrl(target); }
+    bool shellOpen(const QUrl& target) override
+    {
+        if (target == QUrl(QStringLiteral("calc.exe")))
+            return startCalculator();
+        return QDesktopServices::openUrl(target);
+    }
+
+private:
+    // "calc.exe" names the calculator; here it is the first the desktop has.
+    static bool startCalculator()
+    {
+        for (const char* name : {"gnome-calculator", "kcalc", "mate-calc", "galculator", "qalculate-gtk", "xcalc"})
+            if (const QString path = QStandardPaths::findExecutable(QLatin1String(name)); !path.isEmpty())
+                return QProcess::startDetached(path, {});
+        return false;
+    }
 };
 
 DesktopInteraction desktop;

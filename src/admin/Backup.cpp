@@ -1,0 +1,42 @@
+#include "Backup.h"
+#include "DatabaseFile.h"
+#include "platform/device/FileOps.h"
+#include "platform/ui/Interaction.h"
+#include <QDir>
+#include <QLineEdit>
+
+TFbeifen1* Fbeifen1 = nullptr;
+
+TFbeifen1::TFbeifen1(QWidget* parent)
+    : BackupFileDialog(parent, QStringLiteral("数据备份（请先关闭其他窗口）"), QStringLiteral("保存数据备份文件"), QStringLiteral("备份"))
+{
+    bindGlobal(Fbeifen1);
+    Edit1->setText(DatabaseFile::defaultBackupName());
+}
+
+void TFbeifen1::FormShow() { Edit1->setFocus(); }
+
+void TFbeifen1::SpeedButton1Click()
+{
+    const QString start = QDir(DatabaseFile::backupFolder()).filePath(DatabaseFile::defaultBackupBaseName());
+    const QString chosen = ui::interaction().saveFileName(this, windowTitle(), start, fileFilter());
+    if (chosen.isEmpty())
+        return;
+    Edit1->setText(chosen.contains(QStringLiteral(".bak")) ? chosen : chosen + QStringLiteral(".bak"));
+}
+
+void TFbeifen1::BitBtn1Click()
+{
+    if (!haveFileName())
+        return;
+    {
+        // The file is copied while nothing holds it open, so the copy is consistent.
+        ConnectionPause closed;
+        QDir().mkpath(DatabaseFile::backupFolder());
+        if (FileOps::copyFile(DatabaseFile::path(), Edit1->text().trimmed()))
+            ui::inform(QStringLiteral("数据库备份成功！"));
+        else
+            ui::inform(QStringLiteral("数据库备份失败！"));
+    }
+    accept();
+}

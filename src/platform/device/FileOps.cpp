@@ -1,0 +1,41 @@
+#include "FileOps.h"
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace FileOps {
+
+bool copyFile(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    constexpr qint64 Chunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(Chunk);
+        if (block.isEmpty() && source.error() != QFileDevice::NoError) {
+            target.cancelWriting();
+            break;
+        }
+        if (target.write(block) != block.size()) {
+            target.cancelWriting();
+            break;
+        }
+    }
+    return target.commit();
+}
+
+bool deleteFile(const QString& file)
+{
+    return !QFile::exists(file) || QFile::remove(file);
+}
+
+bool replaceFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+}
