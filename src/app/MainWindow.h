@@ -2,7 +2,6 @@
 #include "common/ActivateChildForm.h"
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 
 class QLabel;
 class QMenu;

@@ -8,6 +8,7 @@
 #include "platform/device/Pause.h"
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
+#include "reports/VendorPrintForm.h"
 #include <QApplication>
 
 namespace Startup {
@@ -43,6 +44,7 @@ bool createWindows()
     // The print forms and the navigation chart follow here: TFdyghs1, TFdysp1, TFdyPreview1,
     // TFdaohang1, TFdycgfx1, TFdyxstj2, TFdycgtj1, TFdykh1, TFdykc1, TFdyzp1, TFdyfkfx1,
     // TFdyyffx1, TFdyxsgl1, TFdyszfx1, TFdydui1, TFdyxsd1, TFdyxstj1, TFdyxsd2, TFdyxsd3.
+    Fdyghs1 = new TFdyghs1;
     FdyPreview1 = new TFdyPreview1;
     Fdycgfx1 = new TFdycgfx1;
     return true;

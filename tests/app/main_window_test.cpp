@@ -1,7 +1,11 @@
 #include "MainWindowFixture.h"
+#include "admin/OperatorDialog.h"
+#include "admin/Operators.h"
 #include "common/types/Clock.h"
 #include "data/Schema.h"
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -170,6 +174,29 @@ TEST_F(MainWindow, ConfirmedExitDisconnectsAsksForBackupAndCloses)
     EXPECT_EQ(user.last().buttons, ui::Buttons::YesNo);
     EXPECT_EQ(user.last().icon, ui::Icon::Question);
     EXPECT_FALSE(DM1->ADOC1->Connected());
+}
+
+TEST_F(MainWindow, PasswordChangeAndOperatorListOpenModally)
+{
+    addOperator(QStringLiteral("店长"), {QStringLiteral("系统设置")}, QStringLiteral("1"));
+    showMainFor(QStringLiteral("店长"));
+    user.modalSteps.push_back([](QDialog* d) {
+        auto* dlg = static_cast<TFtjyh1*>(d);
+        EXPECT_EQ(dlg->windowTitle(), QStringLiteral("更改我的密码"));
+        EXPECT_EQ(dlg->Edit1->text(), QStringLiteral("店长"));
+        EXPECT_TRUE(dlg->Edit1->isReadOnly());
+        dlg->Edit2->setText(QStringLiteral("1"));
+        dlg->Edit3->setText(QStringLiteral("2"));
+        dlg->BitBtn1Click();
+        return d->result();
+    });
+    item("N110")->trigger();
+    item("N102")->trigger();
+    EXPECT_EQ(user.modalClasses, (std::vector<QString>{QStringLiteral("TFtjyh1"), QStringLiteral("TFyhsz1")}));
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("密码更改成功！")});
+    EXPECT_EQ(scalar(QStringLiteral("select yhmm from yhsz where yhmc='店长'")), QStringLiteral("2"));
+    EXPECT_EQ(Ftjyh1, nullptr);
+    EXPECT_EQ(Fyhsz1, nullptr);
 }
 
 TEST_F(MainWindow, HelpItemsAskTheShell)
