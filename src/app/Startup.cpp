@@ -9,6 +9,7 @@
 #include "platform/device/Pause.h"
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
+#include "reports/VendorPrintForm.h"
 #include <QApplication>
 
 namespace Startup {
@@ -44,6 +45,7 @@ bool createWindows()
     // The print forms and the navigation chart follow here: TFdyghs1, TFdysp1, TFdyPreview1,
     // TFdaohang1, TFdycgfx1, TFdyxstj2, TFdycgtj1, TFdykh1, TFdykc1, TFdyzp1, TFdyfkfx1,
     // TFdyyffx1, TFdyxsgl1, TFdyszfx1, TFdydui1, TFdyxsd1, TFdyxstj1, TFdyxsd2, TFdyxsd3.
+    Fdyghs1 = new TFdyghs1;
     FdyPreview1 = new TFdyPreview1;
     Fdaohang1 = new TFdaohang1;
     Fmain1->addChild(Fdaohang1);

@@ -13,8 +13,8 @@ bool isEnter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key()
 
 class EnterChain : public QObject {
 public:
-    EnterChain(std::initializer_list<QWidget*> chain, QAbstractButton* finish)
-        : QObject(*chain.begin()), finish_(finish)
+    EnterChain(const std::vector<QWidget*>& chain, QAbstractButton* finish)
+        : QObject(chain.front()), finish_(finish)
     {
         for (QWidget* w : chain) {
             chain_.emplace_back(w);
@@ -120,9 +120,9 @@ private:
 
 }
 
-void enterMovesNext(std::initializer_list<QWidget*> chain, QAbstractButton* finish)
+void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish)
 {
-    if (chain.size() == 0)
+    if (chain.empty())
         return;
     new EnterChain(chain, finish);   // owned by the first field
 }

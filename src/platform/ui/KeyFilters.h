@@ -1,6 +1,6 @@
 #pragma once
 #include <QString>
-#include <initializer_list>
+#include <vector>
 
 class QAbstractButton;
 class QLineEdit;
@@ -15,7 +15,7 @@ namespace ui {
 
 // Enter in a widget of the chain moves the focus to the next one and, in the last one,
 // clicks `finish` (may be null). The Enter key itself goes no further.
-void enterMovesNext(std::initializer_list<QWidget*> chain, QAbstractButton* finish);
+void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish);
 
 // Accepts the digits 0-9 and Backspace and swallows every other typed character.
 void digitsOnly(QLineEdit* edit);

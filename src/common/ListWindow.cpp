@@ -1,0 +1,196 @@
+#include "ListWindow.h"
+#include "ControlsOff.h"
+#include "ExportGridToExcel.h"
+#include "TitleSort.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+TListWindow::TListWindow(QWidget* parent)
+    : ui::ChildForm(parent), Panel1(new QWidget(this)), DBGrid1(new ui::DBGrid(this)),
+      StatusBar1(new ui::StatusBar(this)), PopupMenu1(new QMenu(this))
+{
+    KeyPreview = true;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto* buttons = new QHBoxLayout(Panel1);
+    buttons->setContentsMargins(4, 2, 4, 2);
+    buttons->addStretch();   // the buttons keep to the right
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(StatusBar1);
+    DBGrid1->EnterAsTab = true;
+    DBGrid1->setPopupMenu(PopupMenu1);
+    DBGrid1->DrawColumnCell = [this](const ui::GridRow& row, ui::CellStyle& style) { drawRow(row, style); };
+    connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { DBGrid1TitleClick(column); });
+    resize(860, 520);
+}
+
+void TListWindow::setTable(DataSource* source, const QString& table)
+{
+    DBGrid1->setDataSource(source);
+    rows.query = source->DataSet;
+    rows.table = table;
+}
+
+QToolButton* TListWindow::makeButton(const QString& name, const QString& caption)
+{
+    auto* b = new QToolButton(Panel1);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setCursor(Qt::PointingHandCursor);
+    Panel1->layout()->addWidget(b);
+    return b;
+}
+
+QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, QAbstractButton* clicks)
+{
+    QAction* item = PopupMenu1->addAction(caption);
+    item->setObjectName(name);
+    connect(item, &QAction::triggered, clicks, &QAbstractButton::click);
+    return item;
+}
+
+void TListWindow::FormShow()
+{
+    switch (opening) {
+    case Opening::AllRows: showResult(rows.open()); break;
+    case Opening::TodaysRows: showResult(rows.open({todayLine()})); break;
+    case Opening::Empty: break;
+    }
+}
+
+void TListWindow::FormClose() { query()->Close(); }
+
+void TListWindow::FormKeyDown(int& key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Escape && closeButton) {
+        key = 0;
+        closeButton->click();
+    }
+}
+
+void TListWindow::DBGrid1TitleClick(int column) { sortByTitle(DBGrid1, column); }
+
+void TListWindow::drawRow(const ui::GridRow& row, ui::CellStyle& style) const
+{
+    if (redRule && redRule(row))
+        style.font = QColor(255, 0, 0);
+    if (audited && row.text(QStringLiteral("shbj")) == ListText::NotAudited)
+        style.background = QColor(225, 255, 225);
+}
+
+void TListWindow::showResult(const QStringList& sums)
+{
+    setTotals(sums);
+    showCount();
+}
+
+void TListWindow::recount()
+{
+    if (!rows.totals.isEmpty())
+        setTotals(rows.sumRows());
+    showCount();
+}
+
+void TListWindow::showCount()
+{
+    if (countPanel >= 0)
+        StatusBar1->setPanelText(countPanel, QString::number(query()->RecordCount()));
+}
+
+void TListWindow::setTotals(const QStringList& sums)
+{
+    for (size_t i = 0; i < totalPanels.size() && i < size_t(sums.size()); ++i)
+        StatusBar1->setPanelText(totalPanels[i], sums.at(int(i)));
+}
+
+QStringList TListWindow::totalTexts() const
+{
+    QStringList out;
+    for (int panel : totalPanels)
+        out << StatusBar1->panelText(panel);
+    return out;
+}
+
+bool TListWindow::requireOpen()
+{
+    if (query()->Active())
+        return true;
+    ui::warn(ListText::NotOpen);
+    return false;
+}
+
+bool TListWindow::requireRows(const QString& noDataText)
+{
+    if (!requireOpen())
+        return false;
+    if (query()->RecordCount() > 0)
+        return true;
+    ui::warn(noDataText);
+    return false;
+}
+
+bool TListWindow::requireModifiable()
+{
+    if (!requireRows(ListText::NoDataToModify))
+        return false;
+    if (audited && query()->FieldByName(QStringLiteral("shbj")).AsString() == ListText::Audited) {
+        ui::warn(ListText::AuditedRow);
+        return false;
+    }
+    return true;
+}
+
+bool TListWindow::deleteRow()
+{
+    if (!requireRows(ListText::NoDataToDelete) || !ui::askOkCancel(deleteQuestion))
+        return false;
+    query()->Delete();
+    recount();
+    return true;
+}
+
+bool TListWindow::reverseAudit(const std::function<void()>& undo)
+{
+    if (!requireRows(ListText::NoDataToReverse))
+        return false;
+    if (query()->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
+        ui::warn(ListText::AlreadyReversed);
+        return false;
+    }
+    if (!ui::askOkCancel(ListText::AskReverse))
+        return false;
+    Transaction together(*query()->connection());
+    try {
+        undo();
+        query()->Edit();
+        query()->FieldByName(QStringLiteral("shbj")).setAsString(ListText::NotAudited);
+        query()->Post();
+    } catch (...) {
+        if (query()->State() == DataSetState::Edit)
+            query()->Cancel();
+        throw;
+    }
+    together.commit();
+    return true;
+}
+
+bool TListWindow::exportGrid()
+{
+    if (!requireOpen())
+        return false;
+    ExportGridToExcel(DBGrid1);
+    return true;
+}

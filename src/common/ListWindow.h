@@ -1,0 +1,110 @@
+#pragma once
+#include "ListQuery.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StatusBar.h"
+#include <QMenu>
+#include <QToolButton>
+#include <functional>
+#include <vector>
+
+class DataSource;
+
+namespace ListText {
+inline const QString NotOpen = QStringLiteral("数据表未打开，请先查询！");
+inline const QString NoDataToModify = QStringLiteral("没有数据可修改，请先查询！");
+inline const QString NoDataToDelete = QStringLiteral("没有数据可删除，请先查询！");
+inline const QString NoDataToReverse = QStringLiteral("没有数据可反审，请先查询！");
+inline const QString AuditedRow = QStringLiteral("审核数据不可修改，请先反审！");
+inline const QString AlreadyReversed = QStringLiteral("数据已经反审！");
+inline const QString AskDelete = QStringLiteral("确定要删除么？");
+inline const QString AskReverse = QStringLiteral("确定要反审么？");
+inline const QString Audited = QStringLiteral("已审核");
+inline const QString NotAudited = QStringLiteral("未审核");
+}
+
+// A list window: a row of buttons, a read-only grid on a shared query of the data module and
+// a status bar of panels. A list declares itself in its constructor and keeps only its
+// particular handlers:
+//
+//   TFghs1::TFghs1() {
+//       bindGlobal(Fghs1);
+//       setWindowTitle("厂商资料");
+//       setTable(DM1->DSghs1, "ghs");                      // grid, query, "SELECT * FROM ghs"
+//       DBGrid1->setColumns({{"mc", "名称"}, …});
+//       SB44 = addButton("SB44", "新增", &TFghs1::SB44Click);   // …
+//       SB66 = addButton("SB66", "删除", &TFghs1::SB66Click);
+//       SB100 = addButton("SB100", "关闭", &TFghs1::SB100Click);
+//       addPopupItem("N2", "删除", SB66);
+//       StatusBar1->addPanel("记录数：", 80, Qt::AlignRight); StatusBar1->addPanel("", 80); …
+//       countPanel = 1;                                     // or rows.totals + totalPanels
+//       deleteQuestion = "确定要删除此厂商么？";
+//       closeButton = SB100;
+//   }
+//   void TFghs1::SB66Click() { deleteRow(); }
+//
+// Shared handlers: FormShow fills the list as `opening` says; FormClose closes the query;
+// Esc clicks `closeButton`; a title click sorts; rows are drawn red by `redRule` and, on
+// audited lists, light green while "未审核". The actions below carry the guards with
+// their messages; each answers whether it went through.
+class TListWindow : public ui::ChildForm {
+    Q_OBJECT
+public:
+    explicit TListWindow(QWidget* parent = nullptr);
+
+    QWidget* Panel1;
+    ui::DBGrid* DBGrid1;
+    ui::StatusBar* StatusBar1;
+    QMenu* PopupMenu1;
+
+    ListQuery rows;
+    enum class Opening { AllRows, TodaysRows, Empty } opening = Opening::AllRows;
+    int countPanel = -1;                 // master lists: the panel of the row count
+    std::vector<int> totalPanels;        // the panel of each field of rows.totals
+    std::function<bool(const ui::GridRow&)> redRule;
+    bool audited = false;                // "未审核" rows get the light-green background
+    QString deleteQuestion = ListText::AskDelete;
+    QAbstractButton* closeButton = nullptr;
+
+    // Writes what a query of the list answered: the sums into their panels and the row count.
+    void showResult(const QStringList& sums);
+    // Brings the status bar up to date with the rows in the query: the row count, and the
+    // totals summed over the rows (the cursor is then left after the last row).
+    void recount();
+    // The texts of the total panels as they stand (for the print's total labels).
+    QStringList totalTexts() const;
+
+    void FormShow() override;
+    void FormClose() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    virtual void DBGrid1TitleClick(int column);
+
+protected:
+    void setTable(DataSource* source, const QString& table);
+    template <class Window> QToolButton* addButton(const QString& name, const QString& caption, void (Window::*handler)())
+    {
+        QToolButton* b = makeButton(name, caption);
+        connect(b, &QToolButton::clicked, static_cast<Window*>(this), handler);
+        return b;
+    }
+    QAction* addPopupItem(const QString& name, const QString& caption, QAbstractButton* clicks);
+
+    bool requireOpen();
+    bool requireRows(const QString& noDataText);
+    // 修改: the guards and, on audited lists, no change to an audited row.
+    bool requireModifiable();
+    // 删除: the guards, the question, the delete, the status bar brought up to date.
+    bool deleteRow();
+    // 反审: the guards, an already reversed row refused, the question; then `undo` and the
+    // row marked "未审核", together or not at all.
+    bool reverseAudit(const std::function<void()>& undo);
+    // 导出: the open guard, then the grid to the spreadsheet.
+    bool exportGrid();
+
+private:
+    QToolButton* makeButton(const QString& name, const QString& caption);
+    void drawRow(const ui::GridRow& row, ui::CellStyle& style) const;
+    void setTotals(const QStringList& sums);
+    void showCount();
+    Query* query() const { return rows.query; }
+};

@@ -1,0 +1,107 @@
+#include "Picker.h"
+#include "ControlsOff.h"
+#include "ListQuery.h"
+#include "TitleSort.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TPicker::TPicker(DataSource* source, const QString& table, const QString& caption, const QString& noRowsText,
+                 QWidget* owner)
+    : ui::Dialog(owner), DBGrid1(new ui::DBGrid(this)), Label1(new QLabel(this)), Edit1(new QLineEdit(this)),
+      Label2(new QLabel(this)), Edit2(new QLineEdit(this)), cha(new QPushButton(QStringLiteral("查询"), this)),
+      xuan(new QPushButton(QStringLiteral("选择"), this)), xin(new QPushButton(QStringLiteral("新增"), this)),
+      guan(new QPushButton(QStringLiteral("关闭"), this)), xzbj(new QLabel(this)), query(source->DataSet),
+      table_(table), noRowsText_(noRowsText)
+{
+    KeyPreview = true;
+    setWindowTitle(caption);
+    DBGrid1->setDataSource(source);
+    for (auto [w, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
+             {DBGrid1, "DBGrid1"}, {Edit1, "Edit1"}, {Edit2, "Edit2"}, {cha, "cha"},
+             {xuan, "xuan"}, {xin, "xin"}, {guan, "guan"}, {xzbj, "xzbj"}})
+        w->setObjectName(QLatin1String(name));
+    cha->hide();
+    xzbj->hide();
+    auto* bottom = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Edit1, Label2, Edit2})
+        bottom->addWidget(w);
+    bottom->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{xuan, xin, guan})
+        bottom->addWidget(w);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(bottom);
+    resize(760, 460);
+
+    connect(cha, &QPushButton::clicked, this, [this] { chaClick(); });
+    connect(xuan, &QPushButton::clicked, this, [this] { xuanClick(); });
+    connect(xin, &QPushButton::clicked, this, [this] {
+        if (addRecord)
+            addRecord();
+    });
+    connect(guan, &QPushButton::clicked, this, [this] { guanClick(); });
+    connect(Edit1, &QLineEdit::textChanged, cha, &QPushButton::click);
+    connect(Edit2, &QLineEdit::textChanged, cha, &QPushButton::click);
+    connect(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
+    connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
+    ui::enterMovesNext({Edit1, Edit2}, xuan);
+    ui::enterMovesNext({DBGrid1}, xuan);
+}
+
+void TPicker::searchOn(const QString& firstColumn, const QString& firstLabel, const QString& secondColumn,
+                       const QString& secondLabel, Second second)
+{
+    firstColumn_ = firstColumn;
+    secondColumn_ = secondColumn;
+    second_ = second;
+    Label1->setText(firstLabel);
+    Label2->setText(secondLabel);
+}
+
+void TPicker::onTag(const QString& tag, std::function<void(Query*)> fill) { tags_.emplace_back(tag, std::move(fill)); }
+
+void TPicker::FormShow()
+{
+    xin->setVisible(bool(addRecord));
+    Edit1->clear();
+    Edit2->clear();
+    cha->click();
+    Edit1->setFocus();
+}
+
+void TPicker::FormKeyDown(int& key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Escape) {
+        key = 0;
+        guan->click();
+    }
+}
+
+void TPicker::chaClick()
+{
+    ControlsOff still(query);
+    query->Close();
+    query->SQL.Clear();
+    query->SQL.Add(QStringLiteral("SELECT * FROM ") + table_);
+    query->SQL.Add(likeLine(QStringLiteral("where"), firstColumn_, Edit1->text()));
+    if (second_ == SecondAlways || !Edit2->text().trimmed().isEmpty())
+        query->SQL.Add(likeLine(QStringLiteral("and"), secondColumn_, Edit2->text()));
+    query->SQL.Add(QStringLiteral("order by id"));
+    query->Open();
+}
+
+void TPicker::xuanClick()
+{
+    if (!query->Active() || query->RecordCount() == 0) {
+        ui::warn(noRowsText_);
+        return;
+    }
+    for (const auto& [tag, fill] : tags_)
+        if (xzbj->text() == tag)
+            fill(query);
+    close();
+}

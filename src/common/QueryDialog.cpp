@@ -1,0 +1,84 @@
+#include "QueryDialog.h"
+#include "ListWindow.h"
+#include "common/types/Clock.h"
+#include <QLabel>
+
+TQueryDialog::TQueryDialog(const ListQuery& rows, std::function<TListWindow*()> list, QWidget* owner,
+                           const QString& caption, const QString& button)
+    : TFieldDialog(owner, button), rows(rows), list(std::move(list))
+{
+    setWindowTitle(caption);
+}
+
+QLineEdit* TQueryDialog::addEdit(const QString& name, const QString& label)
+{
+    QLineEdit* edit = addLineEdit(name, label);
+    edits_.push_back(edit);
+    return edit;
+}
+
+void TQueryDialog::addDateRange()
+{
+    CheckBox1 = new QCheckBox(QStringLiteral("日期从"), Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    DateTimePicker1 = new QDateEdit(Panel1);
+    DateTimePicker2 = new QDateEdit(Panel1);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
+    for (QDateEdit* d : {DateTimePicker1, DateTimePicker2}) {
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setKeyboardTracking(false);   // a date counts once it is chosen, not per digit
+    }
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker1CloseUp);
+    connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker2CloseUp);
+    addLine({CheckBox1, DateTimePicker1, new QLabel(QStringLiteral("　　至"), Panel1), DateTimePicker2});
+}
+
+void TQueryDialog::condition(QLineEdit* edit, const QString& column, When when) { conditions_.push_back({edit, column, when}); }
+
+void TQueryDialog::DateTimePicker1CloseUp()
+{
+    if (DateTimePicker1->date() > DateTimePicker2->date())
+        DateTimePicker2->setDate(DateTimePicker1->date());
+}
+
+void TQueryDialog::DateTimePicker2CloseUp()
+{
+    if (DateTimePicker2->date() < DateTimePicker1->date())
+        DateTimePicker1->setDate(DateTimePicker2->date());
+}
+
+void TQueryDialog::FormShow()
+{
+    for (QLineEdit* e : edits_)
+        e->clear();
+    if (CheckBox1) {
+        CheckBox1->setChecked(false);
+        DateTimePicker2->setDate(Clock::today());
+        DateTimePicker1->setDate(Clock::today().addMonths(-1));
+    }
+    TFieldDialog::FormShow();
+}
+
+QStringList TQueryDialog::conditions() const
+{
+    QStringList lines;
+    for (const Condition& c : conditions_) {
+        if (c.when == WhenFilled && c.edit->text().trimmed().isEmpty())
+            continue;
+        lines << likeLine(lines.isEmpty() ? QStringLiteral("where") : QStringLiteral("and"), c.column, c.edit->text());
+    }
+    lines << extraConditions();
+    if (CheckBox1 && CheckBox1->isChecked())
+        lines << dateRangeLine(lines.isEmpty() ? QStringLiteral("where") : QStringLiteral("and"), Clock::dateText(DateTimePicker1->date()), Clock::dateText(DateTimePicker2->date()));
+    return lines;
+}
+
+void TQueryDialog::BitBtn1Click()
+{
+    const QStringList sums = rows.open(conditions());
+    if (TListWindow* shown = list ? list() : nullptr)
+        shown->showResult(sums);
+    close();
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include "ListQuery.h"
+#include "FieldDialog.h"
+#include <QCheckBox>
+#include <QDateEdit>
+#include <functional>
+#include <vector>
+
+class TListWindow;
+
+// A query dialog: rebuilds a list's query from conditions. It declares its fields in screen
+// order and the condition each gives:
+//
+//   TFcxghs1::TFcxghs1(QWidget* owner)
+//       : TQueryDialog({DM1->AQghs1, "ghs"}, [] { return Fghs1; }, owner) {
+//       Edit1 = addEdit("Edit1", "　　名称");  condition(Edit1, "mc", Always);   // the first is "where"
+//       Edit2 = addEdit("Edit2", "　联系人");  condition(Edit2, "lxr", WhenFilled);
+//   }
+//
+// On showing: every edit empty, the date box unticked, from = a month back, to = today; the
+// dates keep from ≤ to. 查询 (BitBtn1): the declared conditions, then extraConditions(), then
+// the date range when ticked; the list's totals and rows are opened over them and, when the
+// list window is open, its status bar gets the sums and row count; the dialog closes.
+class TQueryDialog : public TFieldDialog {
+    Q_OBJECT
+public:
+    TQueryDialog(const ListQuery& rows, std::function<TListWindow*()> list, QWidget* owner,
+                 const QString& caption = QStringLiteral("按条件查询"), const QString& button = QStringLiteral("查询"));
+
+    QCheckBox* CheckBox1 = nullptr;            // 日期从
+    QDateEdit* DateTimePicker1 = nullptr;      // from
+    QDateEdit* DateTimePicker2 = nullptr;      // to
+
+    void FormShow() override;
+    void BitBtn1Click() override;   // 查询
+    void DateTimePicker1CloseUp();
+    void DateTimePicker2CloseUp();
+
+protected:
+    enum When { Always, WhenFilled };
+    QLineEdit* addEdit(const QString& name, const QString& label);
+    // The check box "日期从" with the from and to dates.
+    void addDateRange();
+    // "where|and column like '%text%'"; WhenFilled skips a blank text.
+    void condition(QLineEdit* edit, const QString& column, When when);
+    // Lines after the declared conditions and before the date range (for example "and sl>0").
+    virtual QStringList extraConditions() const { return {}; }
+    QStringList conditions() const;
+
+    ListQuery rows;
+    std::function<TListWindow*()> list;
+
+private:
+    struct Condition {
+        QLineEdit* edit;
+        QString column;
+        When when;
+    };
+    std::vector<QLineEdit*> edits_;
+    std::vector<Condition> conditions_;
+};

@@ -1,0 +1,152 @@
+#include "RecordDialog.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Interaction.h"
+
+TRecordDialog::TRecordDialog(Query* query, QWidget* owner)
+    : TFieldDialog(owner, QStringLiteral("保存")), ST1(new QLabel(this)), query(query)
+{
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
+    QPalette cream = Panel1->palette();
+    cream.setColor(QPalette::Window, QColor(255, 251, 240));
+    Panel1->setPalette(cream);
+    Panel1->setAutoFillBackground(true);
+}
+
+QLineEdit* TRecordDialog::addEdit(const QString& name, const QString& label, const QString& column)
+{
+    QLineEdit* edit = addLineEdit(name, label);
+    bindings_.push_back({edit, column, false});
+    return edit;
+}
+
+QLineEdit* TRecordDialog::addNumber(const QString& name, const QString& label, const QString& column, ui::Sign sign,
+                                    const QString& whenEmpty)
+{
+    QLineEdit* edit = addEdit(name, label, column);
+    bindings_.back().number = true;
+    ui::numberEdit(edit, sign, whenEmpty);
+    return edit;
+}
+
+void TRecordDialog::requireText(QLineEdit* field, const QString& message) { checks_.push_back({field, message, Check::Text}); }
+void TRecordDialog::requireNonZero(QLineEdit* field, const QString& message)
+{
+    checks_.push_back({field, message, Check::NonZero});
+}
+
+void TRecordDialog::unique(QLineEdit* key, const QString& table, const QString& column, const QString& message)
+{
+    unique_ = {key, table, column, message};
+}
+
+void TRecordDialog::setMode(const QString& mode, const QString& caption)
+{
+    ST1->setText(mode);
+    setWindowTitle(caption);
+}
+
+void TRecordDialog::openAdd(const QString& kind)
+{
+    setMode(RecordText::Add, RecordText::Add + kind);
+    clearEdits();
+}
+
+void TRecordDialog::openModify(const QString& kind)
+{
+    setMode(RecordText::Modify, RecordText::Modify + kind);
+    for (const Binding& b : bindings_)
+        if (!b.column.isEmpty())
+            b.edit->setText(query->FieldByName(b.column).AsString());
+}
+
+void TRecordDialog::BitBtn1Click()
+{
+    normaliseNumbers();
+    if (!checksPass() || (adding() && !keyIsFree()))
+        return;
+    write();
+    saved();
+    if (adding()) {
+        clearForNext();
+        focusFirst();
+    } else {
+        close();
+    }
+}
+
+void TRecordDialog::normaliseNumbers()
+{
+    for (const Binding& b : bindings_) {
+        if (!b.number)
+            continue;
+        const QString text = b.edit->text().trimmed();
+        if (text == QLatin1String("-"))
+            b.edit->setText(QStringLiteral("0"));
+        else if (const int point = text.indexOf(u'.'); point >= 0 && text.size() - point - 1 > 2)
+            b.edit->setText(Currency::parse(text).value_or(Currency()).format2());
+    }
+}
+
+bool TRecordDialog::checksPass()
+{
+    for (const Check& c : checks_) {
+        const QString text = c.field->text().trimmed();
+        const bool refused = c.kind == Check::Text ? text.isEmpty() : Currency::parse(text).value_or(Currency()).isZero();
+        if (refused) {
+            ui::inform(c.message);
+            c.field->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TRecordDialog::keyIsFree()
+{
+    if (!unique_.key)
+        return true;
+    const QString sql = QStringLiteral("select %1 from %2 where %1=%3")
+                            .arg(unique_.column, unique_.table, Sql::quote(unique_.key->text().trimmed()));
+    if (query->connection()->Execute(sql)->Eof())
+        return true;
+    ui::warn(unique_.message);
+    unique_.key->setFocus();
+    return false;
+}
+
+void TRecordDialog::write()
+{
+    Transaction together(*query->connection());
+    try {
+        if (adding())
+            query->Append();
+        else
+            query->Edit();
+        writeColumns();
+        query->Post();
+        applyEffects();
+    } catch (...) {
+        if (query->State() != DataSetState::Browse && query->State() != DataSetState::Inactive)
+            query->Cancel();
+        throw;
+    }
+    together.commit();
+}
+
+void TRecordDialog::writeColumns()
+{
+    for (const Binding& b : bindings_)
+        if (!b.column.isEmpty())
+            query->FieldByName(b.column).setAsString(b.edit->text().trimmed());
+}
+
+void TRecordDialog::clearForNext() { clearEdits(); }
+
+void TRecordDialog::clearEdits()
+{
+    for (const Binding& b : bindings_)
+        ui::clearEdit(b.edit);
+}

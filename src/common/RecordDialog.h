@@ -1,0 +1,92 @@
+#pragma once
+#include "FieldDialog.h"
+#include "platform/ui/KeyFilters.h"
+#include <QLabel>
+#include <vector>
+
+class Query;
+
+namespace RecordText {
+inline const QString Add = QStringLiteral("新增");
+inline const QString Modify = QStringLiteral("修改");
+}
+
+// A record dialog: adds or modifies one row of a list's shared query. The dialog declares
+// its fields in screen order, each bound to its column, then its checks:
+//
+//   TFtjghs1::TFtjghs1(QWidget* owner) : TRecordDialog(DM1->AQghs1, owner) {
+//       bindGlobal(Ftjghs1);
+//       Edit1 = addEdit("Edit1", "　　名称", "mc");   …   Edit6 = addEdit("Edit6", "邮政编码", "yb");
+//       ui::digitsOnly(Edit6);
+//       requireText(Edit1, "名称不可为空！");
+//       unique(Edit1, "ghs", "mc", "厂商不可重复！");
+//   }
+//   caller:  Ftjghs1 = new TFtjghs1(this); Ftjghs1->openAdd("厂商资料"); Ftjghs1->showModal(); Ftjghs1 = nullptr;
+//
+// Save (保存): amounts normalised; the required fields in screen order (message "提示",
+// the focus on the field); in add mode the uniqueness statement on the connection
+// (warning "警告"); then the row is appended or edited with the trimmed texts, posted and its
+// effects applied, all in one transaction. Add keeps the dialog open with the fields cleared
+// for the next entry; modify closes it. Enter moves through the fields and, in the last,
+// clicks 保存; Esc clicks 关闭.
+class TRecordDialog : public TFieldDialog {
+    Q_OBJECT
+public:
+    TRecordDialog(Query* query, QWidget* owner);
+
+    QLabel* ST1;            // the mode, hidden: "新增", "修改" or a dialog's own mode
+
+    // Caption "新增" + kind, mode "新增", every field emptied.
+    void openAdd(const QString& kind);
+    // Caption "修改" + kind, mode "修改", every bound field filled from the current row.
+    void openModify(const QString& kind);
+    void setMode(const QString& mode, const QString& caption);
+    QString mode() const { return ST1->text(); }
+    bool adding() const { return mode() == RecordText::Add; }
+
+    void BitBtn1Click() override;   // 保存
+
+protected:
+    // A text field bound to a column ("" for none), on the next line of the panel.
+    QLineEdit* addEdit(const QString& name, const QString& label, const QString& column);
+    // A money or quantity field: normalised on save, set back to `whenEmpty` when emptied.
+    QLineEdit* addNumber(const QString& name, const QString& label, const QString& column,
+                         ui::Sign sign = ui::Sign::AllowNegative, const QString& whenEmpty = QStringLiteral("0.00"));
+    // Checks, run in the order they are declared.
+    void requireText(QLineEdit* field, const QString& message);     // "…不可为空！"
+    void requireNonZero(QLineEdit* field, const QString& message);  // "…不可为零！"
+    // Add mode: "select column from table where column='key'" must find nothing.
+    void unique(QLineEdit* key, const QString& table, const QString& column, const QString& message);
+
+    // Writes the bound fields into the current row; override to add computed columns.
+    virtual void writeColumns();
+    // Inside the save's transaction, after the row is posted: stock, points, debts.
+    virtual void applyEffects() {}
+    // After a committed save (for example the list's status bar).
+    virtual void saved() {}
+    // Add mode, after a save: empties the bound fields; bill dialogs take the next number.
+    virtual void clearForNext();
+
+    Query* query;
+
+private:
+    struct Binding {
+        QLineEdit* edit;
+        QString column;
+        bool number;
+    };
+    struct Check {
+        QLineEdit* field;
+        QString message;
+        enum { Text, NonZero } kind;
+    };
+    void normaliseNumbers();
+    bool checksPass();
+    bool keyIsFree();
+    void write();
+    void clearEdits();
+
+    std::vector<Binding> bindings_;
+    std::vector<Check> checks_;
+    struct { QLineEdit* key = nullptr; QString table, column, message; } unique_;
+};

@@ -1,0 +1,29 @@
+#include "VendorPrintForm.h"
+
+TFdyghs1* Fdyghs1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout vendorLayout()
+{
+    return {.columns = {{QStringLiteral("名称"), 0, 55.0, Align::Left},
+                        {QStringLiteral("联系人"), 55.0, 80.0, Align::Left},
+                        {QStringLiteral("联系方式"), 80.0, 120.0, Align::Left},
+                        {QStringLiteral("联系地址"), 120.0, 190.0, Align::Left}}};
+}
+}
+
+TFdyghs1::TFdyghs1(QWidget* parent) : TListForm(vendorLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+}
+
+TFdyghs1::~TFdyghs1()
+{
+    if (Fdyghs1 == this)
+        Fdyghs1 = nullptr;
+}

@@ -1,0 +1,120 @@
+#include "ListFixture.h"
+
+namespace {
+
+class RecordDialogTest : public ListFixture {
+protected:
+    // Runs the vendor list's 新增 with the given steps inside the dialog.
+    void addThroughDialog(std::function<void(TFtjtestghs*)> steps)
+    {
+        inDialog<TFtjtestghs>(std::move(steps));
+        QTest::mouseClick(vendors->SB44, Qt::LeftButton);
+    }
+};
+
+TEST_F(RecordDialogTest, AddSavesTrimmedTextsAndStaysOpenClearedForTheNext)
+{
+    openVendors();
+    addThroughDialog([this](TFtjtestghs* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("新增厂商资料"));
+        EXPECT_EQ(d->ST1->text(), QStringLiteral("新增"));
+        EXPECT_TRUE(d->Edit1->hasFocus());
+        QTest::keyClicks(d->Edit1, QStringLiteral("  O'Brien  "));
+        QTest::keyClick(d->Edit1, Qt::Key_Return);
+        EXPECT_TRUE(d->Edit2->hasFocus());
+        d->Edit2->setText(QStringLiteral(" 王 "));
+        QTest::keyClick(d->Edit2, Qt::Key_Return);
+        QTest::keyClicks(d->Edit3, QStringLiteral("10a0b01"));
+        QTest::keyClick(d->Edit3, Qt::Key_Return);   // Enter in the last field saves
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->Edit1->text().isEmpty());
+        EXPECT_TRUE(d->Edit3->text().isEmpty());
+        EXPECT_TRUE(d->Edit1->hasFocus());
+        QTest::keyClick(d->Edit1, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_TRUE(user.messages.empty());
+    EXPECT_EQ(count(QStringLiteral("ghs"), QStringLiteral("mc='O''Brien' and lxr='王' and yb='10001'")), 1);
+    EXPECT_EQ(Ftjtestghs, nullptr);
+}
+
+TEST_F(RecordDialogTest, UniquenessIsTestedOnTheTrimmedKeyInAddModeOnly)
+{
+    addVendor(QStringLiteral("O'Brien"));
+    addVendor(QStringLiteral("乙"));
+    openVendors();
+    addThroughDialog([](TFtjtestghs* d) {
+        d->Edit1->setText(QStringLiteral(" O'Brien "));
+        d->Edit2->setText(QStringLiteral("x"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(d->Edit1->hasFocus());
+        EXPECT_EQ(d->Edit2->text(), QStringLiteral("x"));   // nothing saved, nothing cleared
+    });
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.last().text, QStringLiteral("厂商不可重复！"));
+    EXPECT_EQ(user.last().caption, QStringLiteral("警告"));
+    EXPECT_EQ(user.last().icon, ui::Icon::Warning);
+    EXPECT_EQ(count(QStringLiteral("ghs")), 2);
+
+    // Modify may take a name that exists; the dialog closes after the save.
+    DM1->AQghs1->Last();
+    inDialog<TFtjtestghs>([](TFtjtestghs* d) {
+        EXPECT_EQ(d->Edit1->text(), QStringLiteral("乙"));
+        d->Edit1->setText(QStringLiteral("O'Brien"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    QTest::mouseClick(vendors->SB55, Qt::LeftButton);
+    EXPECT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(count(QStringLiteral("ghs"), QStringLiteral("mc='O''Brien'")), 2);
+}
+
+TEST_F(RecordDialogTest, RefusalsComeInScreenOrderWithTheFocus)
+{
+    addPurchase(Today, QStringLiteral("笔"), QStringLiteral("1"), QStringLiteral("2"), ListText::NotAudited);
+    openPurchases();
+    DM1->AQcgfx1->First();
+    inDialog<TFtjtestcg>([](TFtjtestcg* d) {
+        d->Edit1->setText(QStringLiteral("   "));
+        d->Edit2->setText(QStringLiteral("-"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(d->Edit1->hasFocus());
+        d->Edit1->setText(QStringLiteral("纸"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(d->Edit2->text(), QStringLiteral("0"));   // a lone "-" is normalised to 0, which is refused
+        EXPECT_TRUE(d->Edit2->hasFocus());
+        d->Edit2->setText(QStringLiteral("2.005"));
+        d->Edit3->setText(QStringLiteral("12.3456"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(d->Edit3->text(), QStringLiteral("12.35"));
+        EXPECT_FALSE(d->isVisible());
+    });
+    QTest::mouseClick(purchases->SB55, Qt::LeftButton);
+    ASSERT_EQ(user.messages.size(), 2u);
+    EXPECT_EQ(user.messages[0].text, QStringLiteral("商品名称不可为空！"));
+    EXPECT_EQ(user.messages[1].text, QStringLiteral("数量不可为零！"));
+    for (const auto& m : user.messages) {
+        EXPECT_EQ(m.caption, QStringLiteral("提示"));
+        EXPECT_EQ(m.icon, ui::Icon::Information);
+    }
+    EXPECT_EQ(count(QStringLiteral("cgfx"), QStringLiteral("ppgg='纸' and sl=2.01 and je=12.35 and shbj='已审核'")), 1);
+}
+
+TEST_F(RecordDialogTest, AFailedSaveLeavesNoRowAndTheDialogOpen)
+{
+    openVendors();
+    exec(QStringLiteral("create trigger refuse before insert on ghs begin select raise(abort, 'disk full'); end"));
+    addThroughDialog([](TFtjtestghs* d) {
+        d->Edit1->setText(QStringLiteral("甲"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->Edit1->text(), QStringLiteral("甲"));
+    });
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.last().icon, ui::Icon::Error);
+    EXPECT_EQ(count(QStringLiteral("ghs")), 0);
+    EXPECT_EQ(DM1->AQghs1->State(), DataSetState::Browse);
+    EXPECT_EQ(DM1->AQghs1->RecordCount(), 0);
+}
+
+}
