@@ -1,7 +1,15 @@
 #include "MainWindow.h"
+#include "About.h"
 #include "LockScreen.h"
+#include "Navigation.h"
+#include "admin/AmountConverter.h"
+#include "admin/Backup.h"
+#include "admin/ClearData.h"
+#include "admin/Compaction.h"
 #include "admin/OperatorDialog.h"
 #include "admin/Operators.h"
+#include "admin/Restore.h"
+#include "admin/ShopInfo.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
@@ -150,7 +158,6 @@ const Panel panelLayout[4] = {
 };
 
 const QString Caption = QStringLiteral("Torvane软件通用行业版V2012");
-const QUrl WebSite(QStringLiteral("https://www.torvane.example/"));
 
 // The desktop answers for what it opens; a refusal is said rather than lost.
 void openWithShell(const QUrl& target)
@@ -364,8 +371,7 @@ bool TFmain1::FormClose()
     return true;
 }
 
-// Shop information (TFdanwei1, modal).
-void TFmain1::N101Click() {}
+void TFmain1::N101Click() { runDialog(Fdanwei1); }
 
 void TFmain1::N102Click()
 {
@@ -374,14 +380,11 @@ void TFmain1::N102Click()
     delete Fyhsz1;
 }
 
-// Clearing the database (TFqingkong1, modal).
-void TFmain1::N104Click() {}
-// Backup (TFbeifen1, modal); also offered on exit.
-void TFmain1::N105Click() {}
-// Restore (TFhuifu1, modal).
-void TFmain1::N106Click() {}
-// Compaction (TFyasuo1, modal).
-void TFmain1::N107Click() {}
+void TFmain1::N104Click() { runDialog(Fqingkong1); }
+// Also offered on exit.
+void TFmain1::N105Click() { runDialog(Fbeifen1); }
+void TFmain1::N106Click() { runDialog(Fhuifu1); }
+void TFmain1::N107Click() { runDialog(Fyasuo1); }
 
 void TFmain1::N109Click()
 {
@@ -424,12 +427,18 @@ void TFmain1::N702Click() {}   // customer debts TFysfx1
 void TFmain1::N704Click() {}   // shop repayments TFfkfx1
 void TFmain1::N705Click() {}   // customer repayments TFskfx1
 void TFmain1::N707Click() {}   // income and expense TFszfx1
-void TFmain1::N802Click() {}   // amount in words TFntoc1
-void TFmain1::N806Click() {}   // navigation chart TFdaohang1
-void TFmain1::N810Click() {}   // about box TFgy1 (modal)
+void TFmain1::N802Click() { openChild(Fntoc1); }
+
+void TFmain1::N806Click()
+{
+    openChild(Fdaohang1);
+    N806->setChecked(true);   // a click on the checked item must not uncheck it while the chart stays open
+}
+
+void TFmain1::N810Click() { runDialog(Fgy1); }
 
 void TFmain1::N801Click() { openWithShell(QUrl(QStringLiteral("calc.exe"))); }
 void TFmain1::N804Click() { openWithShell(QUrl::fromLocalFile(ProgramFolder::file(QStringLiteral("Torvane操作说明书.doc")))); }
 void TFmain1::N805Click() { openWithShell(QUrl::fromLocalFile(ProgramFolder::file(QStringLiteral("Torvane功能问答.txt")))); }
-void TFmain1::N809Click() { openWithShell(WebSite); }
+void TFmain1::N809Click() { openWithShell(TFgy1::webSite()); }
 void TFmain1::N10Click() { close(); }

@@ -33,6 +33,15 @@ public:
     }
     void addChild(QWidget* form);
 
+    // Creates a modal dialog owned by this window, runs it and frees it.
+    template <class Dialog>
+    void runDialog(Dialog*& global)
+    {
+        global = new Dialog(this);
+        global->showModal();
+        delete global;
+    }
+
     QMdiArea* mdiArea;
 
     QMenu *N1, *N2, *N3, *N4, *N7, *N8;

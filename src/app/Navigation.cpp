@@ -92,14 +92,15 @@ TFdaohang1::TFdaohang1(QWidget* parent) : ui::ChildForm(parent)
         label->installEventFilter(this);
     }
 
-    if (QAction* item = menuItem(QStringLiteral("N806")))
-        item->setChecked(true);
+    showItem_ = menuItem(QStringLiteral("N806"));
+    if (showItem_)
+        showItem_->setChecked(true);
 }
 
 TFdaohang1::~TFdaohang1()
 {
-    if (QAction* item = menuItem(QStringLiteral("N806")))
-        item->setChecked(false);
+    if (showItem_)
+        showItem_->setChecked(false);
 }
 
 bool TFdaohang1::eventFilter(QObject* watched, QEvent* event)

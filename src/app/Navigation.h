@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/ui/Forms.h"
+#include <QPointer>
 
 class QAction;
 class QLabel;
@@ -23,6 +24,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QAction> showItem_;   // the menu item checked while the chart is open
 };
 
 extern TFdaohang1* Fdaohang1;

@@ -1,6 +1,7 @@
 #include "Startup.h"
 #include "Login.h"
 #include "MainWindow.h"
+#include "Navigation.h"
 #include "Splash.h"
 #include "Termination.h"
 #include "common/PreviewWindow.h"
@@ -46,6 +47,8 @@ bool createWindows()
     // TFdyyffx1, TFdyxsgl1, TFdyszfx1, TFdydui1, TFdyxsd1, TFdyxstj1, TFdyxsd2, TFdyxsd3.
     Fdyghs1 = new TFdyghs1;
     FdyPreview1 = new TFdyPreview1;
+    Fdaohang1 = new TFdaohang1;
+    Fmain1->addChild(Fdaohang1);
     Fdycgfx1 = new TFdycgfx1;
     return true;
 }

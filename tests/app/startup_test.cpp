@@ -1,6 +1,7 @@
 #include "ScriptedInteraction.h"
 #include "app/Login.h"
 #include "app/MainWindow.h"
+#include "app/Navigation.h"
 #include "app/Startup.h"
 #include "app/Termination.h"
 #include "data/DataModule.h"
@@ -112,6 +113,8 @@ TEST_F(Startup, LoginShowsTheMainWindowForTheOperator)
     EXPECT_EQ(Fmain1->windowTitle(), QStringLiteral("Torvane软件通用行业版V2012 ［使用单位：我的商店］"));
     EXPECT_EQ(Fmain1->panelText(0), QStringLiteral("操作员：系统管理员"));
     EXPECT_EQ(Fdl1, nullptr);
+    ASSERT_NE(Fdaohang1, nullptr);   // the navigation chart is open from the start
+    EXPECT_TRUE(Fdaohang1->isVisible());
 }
 
 }
