@@ -21,7 +21,7 @@ bool Workbook::saveAs(const QString& file) const
         return false;
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
     lxw_format* text = workbook_add_format(book);
-    format_set_num_format(text, "@");
+    format_set_num_format_index(text, 49);   // the built-in text format "@"
     bool ok = sheet != nullptr;
     for (int column : textColumns_)
         ok = ok && worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), LXW_DEF_COL_WIDTH, text) == LXW_NO_ERROR;
