@@ -10,8 +10,11 @@
 #include "admin/Operators.h"
 #include "admin/Restore.h"
 #include "admin/ShopInfo.h"
+#include "common/LoggedIn.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
+#include "masterdata/BirthdayReminder.h"
+#include "masterdata/MemberList.h"
 #include "platform/db/Sql.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
@@ -292,6 +295,7 @@ void TFmain1::showEvent(QShowEvent* event)
 void TFmain1::FormShow()
 {
     STyhm = DM1->AQyhsz1->FieldByName(QStringLiteral("yhmc")).AsString();
+    LoggedIn::operatorName = STyhm;
     setPanelText(0, QStringLiteral("操作员：") + STyhm);
     applyRights();
     queryBirthdays();
@@ -342,8 +346,7 @@ void TFmain1::queryBirthdays()
         showBirthdayReminder();
 }
 
-// The birthday reminder child window opens here.
-void TFmain1::showBirthdayReminder() {}
+void TFmain1::showBirthdayReminder() { openChild(Ftixing1); }
 
 void TFmain1::Timer1Timer()
 {
@@ -408,7 +411,7 @@ void TFmain1::N111Click() { close(); }
 // The child windows of the lists and tools open in these handlers through openChild().
 void TFmain1::N201Click() {}   // goods TFsp1
 void TFmain1::N202Click() {}   // vendors TFghs1
-void TFmain1::N203Click() {}   // members TFkh1
+void TFmain1::N203Click() { openChild(Fkh1); }
 void TFmain1::N204Click() {}   // employees TFyg1
 void TFmain1::N206Click() {}   // gifts TFzp1
 void TFmain1::N301Click() {}   // purchases TFcgfx1

@@ -9,6 +9,7 @@
 #include "platform/device/Pause.h"
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
+#include "reports/MemberPrintForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
 
@@ -50,6 +51,7 @@ bool createWindows()
     Fdaohang1 = new TFdaohang1;
     Fmain1->addChild(Fdaohang1);
     Fdycgfx1 = new TFdycgfx1;
+    Fdykh1 = new TFdykh1;
     return true;
 }
 
