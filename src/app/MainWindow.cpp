@@ -12,6 +12,7 @@
 #include "admin/ShopInfo.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
+#include "masterdata/GoodsList.h"
 #include "platform/db/Sql.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
@@ -406,7 +407,7 @@ void TFmain1::N110Click()
 void TFmain1::N111Click() { close(); }
 
 // The child windows of the lists and tools open in these handlers through openChild().
-void TFmain1::N201Click() {}   // goods TFsp1
+void TFmain1::N201Click() { openChild(Fsp1); }
 void TFmain1::N202Click() {}   // vendors TFghs1
 void TFmain1::N203Click() {}   // members TFkh1
 void TFmain1::N204Click() {}   // employees TFyg1
