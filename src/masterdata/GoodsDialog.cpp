@@ -65,6 +65,7 @@ TFtjsp1::TFtjsp1(QWidget* owner) : TRecordDialog(DM1->AQsp1, owner), Image1(make
     connect(SpeedButton2, &QToolButton::clicked, this, &TFtjsp1::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFtjsp1::SpeedButton3Click);
     connect(Edit3, &QLineEdit::textChanged, this, &TFtjsp1::Edit3Change);
+    Edit3Change();
     connect(Edit13, &QLineEdit::textChanged, this, &TFtjsp1::Edit13Change);
 }
 
