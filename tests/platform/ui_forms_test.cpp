@@ -3,6 +3,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/KeyFilters.h"
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -113,13 +115,17 @@ TEST(FormGlobals, ClearedWhenTheFormIsFreed)
     EXPECT_EQ(ThreeFields::current, nullptr);
 }
 
-TEST(ChildForms, FreeThemselvesWhenClosed)
+TEST(ChildForms, FreeThemselvesAndTheirFrameWhenClosed)
 {
+    QMdiArea area;
     QPointer<ui::ChildForm> child = new ui::ChildForm;
-    child->showChild();
-    child->close();
+    area.addSubWindow(child)->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    child->show();
+    child->close();   // as its 关闭 button does
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)

@@ -115,6 +115,9 @@ void ChildForm::closeEvent(QCloseEvent* e)
 {
     FormClose();
     QWidget::closeEvent(e);
+    // Closed from within (关闭, Esc), the frame in the MDI area goes too.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
 }
 
 Dialog::Dialog(QWidget* parent) : QDialog(parent)
@@ -127,9 +130,9 @@ Dialog::~Dialog() { clearGlobal(); }
 
 int Dialog::showModal()
 {
-    if (QWidget* main = mainWindow(); main && main != this) {
+    if (QWidget* centre = parentWidget() ? parentWidget()->window() : mainWindow(); centre && centre != this) {
         adjustSize();
-        move(main->geometry().center() - rect().center());
+        move(centre->geometry().center() - rect().center());
     }
     return ui::runModal(this);
 }
