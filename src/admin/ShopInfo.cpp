@@ -39,6 +39,7 @@ TFdanwei1::TFdanwei1(QWidget* parent)
     for (int i = 0; i < 12; ++i) {
         *members[i] = edits_[i] = new QLineEdit(this);
         edits_[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        edits_[i]->setMinimumWidth(260);
     }
     auto* fields = new QFormLayout;
     const QString labels[8] = {QStringLiteral("店铺名称"), QStringLiteral("打印抬头"), QStringLiteral("负责人"), QStringLiteral("电话"),

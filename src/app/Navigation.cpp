@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 TFdaohang1* Fdaohang1 = nullptr;
 
@@ -63,8 +64,6 @@ TFdaohang1::TFdaohang1(QWidget* parent) : ui::ChildForm(parent)
 {
     bindGlobal(Fdaohang1);
     setWindowTitle(QStringLiteral("业务导航图"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
     setFixedSize(710, 468);
 
     Image1 = picture(this, QStringLiteral(":/pictures/banner.png"), {0, 0, 710, BannerHeight});
@@ -95,6 +94,17 @@ TFdaohang1::TFdaohang1(QWidget* parent) : ui::ChildForm(parent)
     showItem_ = menuItem(QStringLiteral("N806"));
     if (showItem_)
         showItem_->setChecked(true);
+}
+
+// A fixed frame with the system menu and the close button only.
+void TFdaohang1::FormShow()
+{
+    constexpr Qt::WindowFlags frame = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->windowFlags() != frame) {
+        sub->setWindowFlags(frame);
+        sub->show();
+    }
 }
 
 TFdaohang1::~TFdaohang1()

@@ -16,6 +16,7 @@ public:
     QLabel *Image1, *Image2, *Label1;
     QLabel *cg, *xs, *kc, *hy, *dui, *ghs, *zp, *sp, *wz, *help, *wd;
 
+    void FormShow() override;
     // A click on a label clicks its menu item; a disabled item does nothing.
     void LabelClick(QLabel* label);
     void LabelMouseEnter(QLabel* label);
