@@ -82,6 +82,13 @@ TEST_F(FormsTest, KeyPreviewSeesKeysBeforeTheFields)
     EXPECT_EQ(form->closes, 1);
 }
 
+TEST_F(FormsTest, KeysSentToTheFormItselfArePreviewedToo)
+{
+    QTest::keyClick(form->Edit1, Qt::Key_A);
+    QTest::keyClick(form, Qt::Key_Escape);   // the next key goes to the field's parent
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(FormsTest, DigitFieldTakesDigitsAndBackspaceOnly)
 {
     QTest::keyClicks(form->Edit2, QStringLiteral("1a2.-3 "));

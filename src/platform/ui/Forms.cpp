@@ -16,6 +16,9 @@ class KeyPreviewFilter : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
+        // Every new key press is announced by a shortcut override or follows a release.
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease)
+            lastEvent_ = nullptr;
         if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
             return false;
         // An ignored key event travels on to the parent; the form sees it only once.
