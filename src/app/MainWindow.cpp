@@ -14,7 +14,10 @@
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/BirthdayReminder.h"
+#include "masterdata/EmployeeList.h"
+#include "masterdata/GoodsList.h"
 #include "masterdata/MemberList.h"
+#include "masterdata/VendorList.h"
 #include "platform/db/Sql.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
@@ -409,10 +412,10 @@ void TFmain1::N110Click()
 void TFmain1::N111Click() { close(); }
 
 // The child windows of the lists and tools open in these handlers through openChild().
-void TFmain1::N201Click() {}   // goods TFsp1
-void TFmain1::N202Click() {}   // vendors TFghs1
+void TFmain1::N201Click() { openChild(Fsp1); }
+void TFmain1::N202Click() { openChild(Fghs1); }
 void TFmain1::N203Click() { openChild(Fkh1); }
-void TFmain1::N204Click() {}   // employees TFyg1
+void TFmain1::N204Click() { openChild(Fyg1); }
 void TFmain1::N206Click() {}   // gifts TFzp1
 void TFmain1::N301Click() {}   // purchases TFcgfx1
 void TFmain1::N302Click() {}   // sales ticket entry TFtjxsd1

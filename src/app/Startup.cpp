@@ -9,6 +9,7 @@
 #include "platform/device/Pause.h"
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
+#include "reports/GoodsPrintForm.h"
 #include "reports/MemberPrintForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
@@ -47,6 +48,7 @@ bool createWindows()
     // TFdaohang1, TFdycgfx1, TFdyxstj2, TFdycgtj1, TFdykh1, TFdykc1, TFdyzp1, TFdyfkfx1,
     // TFdyyffx1, TFdyxsgl1, TFdyszfx1, TFdydui1, TFdyxsd1, TFdyxstj1, TFdyxsd2, TFdyxsd3.
     Fdyghs1 = new TFdyghs1;
+    Fdysp1 = new TFdysp1;
     FdyPreview1 = new TFdyPreview1;
     Fdaohang1 = new TFdaohang1;
     Fmain1->addChild(Fdaohang1);

@@ -194,3 +194,10 @@ bool TListWindow::exportGrid()
     ExportGridToExcel(DBGrid1);
     return true;
 }
+
+void TListWindow::printList(ListPrintForm& form, ListPrint::Job job)
+{
+    job.query = query();
+    job.totals = totalTexts();
+    ListPrint::print(form, job);
+}

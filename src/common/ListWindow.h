@@ -1,4 +1,5 @@
 #pragma once
+#include "ListPrint.h"
 #include "ListQuery.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Forms.h"
@@ -42,6 +43,9 @@ inline const QString NotAudited = QStringLiteral("未审核");
 //       closeButton = SB100;
 //   }
 //   void TFghs1::SB66Click() { deleteRow(); }
+//   void TFghs1::SB55Click() { if (requireModifiable()) showDialog(Ftjghs1, this, …openModify…); }
+//
+// A query dialog (TQueryDialog) runs the same ListQuery and hands the list showResult().
 //
 // Shared handlers: FormShow fills the list as `opening` says; FormClose closes the query;
 // Esc clicks `closeButton`; a title click sorts; rows are drawn red by `redRule` and, on
@@ -100,6 +104,10 @@ protected:
     bool reverseAudit(const std::function<void()>& undo);
     // 导出: the open guard, then the grid to the spreadsheet.
     bool exportGrid();
+    // 打印: the list print routine (its own guards) over this list's query, the total
+    // labels taking the texts of the total panels.
+    //   printList(*Fdyghs1, {.titleSuffix = "厂商信息表", .fields = {"mc", "lxr", "lxdh", "lxdz"}});
+    void printList(ListPrintForm& form, ListPrint::Job job);
 
 private:
     QToolButton* makeButton(const QString& name, const QString& caption);

@@ -41,7 +41,13 @@ void TRecordDialog::requireNonZero(QLineEdit* field, const QString& message)
 
 void TRecordDialog::unique(QLineEdit* key, const QString& table, const QString& column, const QString& message)
 {
-    unique_ = {key, table, column, message};
+    unique({{key, column}}, table, message, key);
+}
+
+void TRecordDialog::unique(const std::vector<std::pair<QLineEdit*, QString>>& keys, const QString& table,
+                           const QString& message, QLineEdit* focus)
+{
+    unique_ = {keys, table, message, focus};
 }
 
 void TRecordDialog::setMode(const QString& mode, const QString& caption)
@@ -71,12 +77,10 @@ void TRecordDialog::BitBtn1Click()
         return;
     write();
     saved();
-    if (adding()) {
+    if (adding())
         clearForNext();
-        focusFirst();
-    } else {
+    else
         close();
-    }
 }
 
 void TRecordDialog::normaliseNumbers()
@@ -108,14 +112,19 @@ bool TRecordDialog::checksPass()
 
 bool TRecordDialog::keyIsFree()
 {
-    if (!unique_.key)
+    if (unique_.keys.empty())
         return true;
-    const QString sql = QStringLiteral("select %1 from %2 where %1=%3")
-                            .arg(unique_.column, unique_.table, Sql::quote(unique_.key->text().trimmed()));
+    QStringList columns, equal;
+    for (const auto& [edit, column] : unique_.keys) {
+        columns << column;
+        equal << column + QLatin1Char('=') + Sql::quote(edit->text().trimmed());
+    }
+    const QString sql = QStringLiteral("select %1 from %2 where %3")
+                            .arg(columns.join(QLatin1Char(',')), unique_.table, equal.join(QStringLiteral(" and ")));
     if (query->connection()->Execute(sql)->Eof())
         return true;
     ui::warn(unique_.message);
-    unique_.key->setFocus();
+    unique_.focus->setFocus();
     return false;
 }
 
@@ -145,7 +154,11 @@ void TRecordDialog::writeColumns()
             query->FieldByName(b.column).setAsString(b.edit->text().trimmed());
 }
 
-void TRecordDialog::clearForNext() { clearEdits(); }
+void TRecordDialog::clearForNext()
+{
+    clearEdits();
+    focusFirst();
+}
 
 void TRecordDialog::clearEdits()
 {

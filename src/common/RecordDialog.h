@@ -60,6 +60,9 @@ protected:
     void requireNonZero(QLineEdit* field, const QString& message);  // "…不可为零！"
     // Add mode: "select column from table where column='key'" must find nothing.
     void unique(QLineEdit* key, const QString& table, const QString& column, const QString& message);
+    // Add mode, a key of several columns: no row may hold all of them; a refusal puts the focus on `focus`.
+    void unique(const std::vector<std::pair<QLineEdit*, QString>>& keys, const QString& table, const QString& message,
+                QLineEdit* focus);
 
     // Writes the bound fields into the current row; override to add computed columns.
     virtual void writeColumns();
@@ -67,7 +70,8 @@ protected:
     virtual void applyEffects() {}
     // After a committed save (for example the list's status bar).
     virtual void saved() {}
-    // Add mode, after a save: empties the bound fields; bill dialogs take the next number.
+    // Add mode, after a save: empties the bound fields and puts the focus on the first;
+    // bill dialogs take the next number.
     virtual void clearForNext();
 
     Query* query;
@@ -91,5 +95,9 @@ private:
 
     std::vector<Binding> bindings_;
     std::vector<Check> checks_;
-    struct { QLineEdit* key = nullptr; QString table, column, message; } unique_;
+    struct {
+        std::vector<std::pair<QLineEdit*, QString>> keys;
+        QString table, message;
+        QLineEdit* focus = nullptr;
+    } unique_;
 };

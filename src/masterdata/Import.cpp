@@ -1,4 +1,6 @@
 #include "Import.h"
+#include "common/ListWindow.h"
+#include "common/ModalUse.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/DbError.h"
@@ -111,14 +113,11 @@ TFdr1::TFdr1(QWidget* owner) : ui::Dialog(owner)
 void TFdr1::run(QWidget* list, const QString& tag)
 {
     const ImportKind* kind = kindFor(tag);
-    auto* dialog = new TFdr1(list);
-    Fdr1 = dialog;
-    dialog->setWindowTitle(kind->caption);
-    dialog->ST->setText(kind->tag);
-    dialog->Edit1->setText(ProgramFolder::file(TemplateFolder + QLatin1Char('/') + kind->templateName));
-    dialog->showModal();
-    Fdr1 = nullptr;
-    delete dialog;
+    showDialog(Fdr1, list, [kind](TFdr1* d) {
+        d->setWindowTitle(kind->caption);
+        d->ST->setText(kind->tag);
+        d->Edit1->setText(ProgramFolder::file(TemplateFolder + QLatin1Char('/') + kind->templateName));
+    });
 }
 
 void TFdr1::FormShow()
@@ -229,4 +228,6 @@ void TFdr1::refreshList(const ImportKind& kind)
     q->SQL.Clear();
     q->SQL.Add(QStringLiteral("select * from ") + kind.tag);
     q->Open();
+    if (auto* list = qobject_cast<TListWindow*>(parentWidget()))
+        list->recount();
 }

@@ -25,6 +25,7 @@ inline TFtjtestcg* Ftjtestcg = nullptr;
 inline TFcxtestghs* Fcxtestghs = nullptr;
 inline TFcxtestcg* Fcxtestcg = nullptr;
 inline TFtestghs2* Ftestghs2 = nullptr;
+inline ListPrintForm* purchasePrintForm = nullptr;
 inline QLineEdit* pickerCallerField = nullptr;   // the field the picker's tag "tjx" fills
 inline TListWindow* vendorList();
 inline TListWindow* purchaseList();
@@ -156,6 +157,7 @@ public:
         SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFtestcg::SB55Click);
         SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFtestcg::SB66Click);
         SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFtestcg::SB77Click);
+        SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFtestcg::SB88Click);
         SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFtestcg::SB100Click);
         for (const QString& text : {QStringLiteral("总计"), QString(), QStringLiteral("0"), QString(), QStringLiteral("0"), QString()})
             StatusBar1->addPanel(text, 80);
@@ -180,8 +182,9 @@ public:
     }
     void SB66Click() { deleteRow(); }
     void SB77Click() { showDialog(Fcxtestcg, this, [](TFcxtestcg*) {}); }
+    void SB88Click() { printList(*purchasePrintForm, {.titleSuffix = QStringLiteral("采购明细表"), .fields = {QStringLiteral("ppgg")}}); }
     void SB100Click() { close(); }
-    QToolButton *SB33, *SB55, *SB66, *SB77, *SB100;
+    QToolButton *SB33, *SB55, *SB66, *SB77, *SB88, *SB100;
 };
 
 class TFtestghs2 : public TPicker {

@@ -1,4 +1,6 @@
 #include "ListFixture.h"
+#include "platform/report/PreparedJob.h"
+#include "platform/report/Report.h"
 #include <QAction>
 
 namespace {
@@ -196,6 +198,37 @@ TEST_F(ListWindowTest, ModifyRefusesAnAuditedRowAndOpensTheDialogOnAReversedOne)
     QTest::mouseClick(w->SB55, Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_EQ(Ftjtestcg, nullptr);
+}
+
+TEST_F(ListWindowTest, PrintTakesTheListsQueryAndItsTotalPanels)
+{
+    using namespace report;
+    Report rpt;
+    ListPrintForm form;
+    form.QuickRep1 = &rpt;
+    form.QRLdw = rpt.addBand(BandType::PageHeader, 90)->add<Label>(QRect(0, 0, 1900, 90), "", Align::Center, FontSpec{});
+    form.dataTexts = {rpt.addBand(BandType::Detail, 60)->add<DataText>(QRect(0, 0, 500, 60), Align::Left, FontSpec{})};
+    auto* summary = rpt.addBand(BandType::Summary, 60);
+    form.totalLabels = {summary->add<Label>(QRect(0, 0, 500, 60), "", Align::Right, FontSpec{}),
+                        summary->add<Label>(QRect(500, 0, 500, 60), "", Align::Right, FontSpec{})};
+    int previews = 0;
+    rpt.OnPreview = [&previews](PreparedJob&) { ++previews; };
+    purchasePrintForm = &form;
+
+    auto* w = openPurchases();
+    QTest::mouseClick(w->SB88, Qt::LeftButton);
+    EXPECT_EQ(only().text, QStringLiteral("没有数据可打印，请先查询！"));
+    EXPECT_EQ(previews, 0);
+
+    addPurchase(Today, QStringLiteral("笔"), QStringLiteral("2"), QStringLiteral("12.5"));
+    w->close();
+    w = openPurchases();
+    QTest::mouseClick(w->SB88, Qt::LeftButton);
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(rpt.DataSet, DM1->AQcgfx1);
+    EXPECT_EQ(form.totalLabels[0]->Caption, QStringLiteral("2"));
+    EXPECT_EQ(form.totalLabels[1]->Caption, QStringLiteral("12.5"));
+    EXPECT_TRUE(form.QRLdw->Caption.endsWith(QStringLiteral("采购明细表")));
 }
 
 TEST_F(ListWindowTest, EscClosesTheListAndItsQuery)

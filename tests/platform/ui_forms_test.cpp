@@ -3,6 +3,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/KeyFilters.h"
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -80,6 +82,13 @@ TEST_F(FormsTest, KeyPreviewSeesKeysBeforeTheFields)
     EXPECT_EQ(form->closes, 1);
 }
 
+TEST_F(FormsTest, KeysSentToTheFormItselfArePreviewedToo)
+{
+    QTest::keyClick(form->Edit1, Qt::Key_A);
+    QTest::keyClick(form, Qt::Key_Escape);   // the next key goes to the field's parent
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(FormsTest, DigitFieldTakesDigitsAndBackspaceOnly)
 {
     QTest::keyClicks(form->Edit2, QStringLiteral("1a2.-3 "));
@@ -113,13 +122,17 @@ TEST(FormGlobals, ClearedWhenTheFormIsFreed)
     EXPECT_EQ(ThreeFields::current, nullptr);
 }
 
-TEST(ChildForms, FreeThemselvesWhenClosed)
+TEST(ChildForms, FreeThemselvesAndTheirFrameWhenClosed)
 {
+    QMdiArea area;
     QPointer<ui::ChildForm> child = new ui::ChildForm;
-    child->showChild();
-    child->close();
+    area.addSubWindow(child)->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    child->show();
+    child->close();   // as its 关闭 button does
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(child.isNull());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
 TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)

@@ -23,8 +23,8 @@ public:
     std::vector<QUrl> shellOpened;
     bool shellSucceeds = true;
 
-    ScriptedInteraction() { ui::setInteraction(this); }
-    ~ScriptedInteraction() override { ui::setInteraction(nullptr); }
+    ScriptedInteraction() : previous_(&ui::interaction()) { ui::setInteraction(this); }
+    ~ScriptedInteraction() override { ui::setInteraction(previous_); }
 
     ui::Answer message(QWidget*, const QString& text, const QString& caption, ui::Icon icon, ui::Buttons buttons) override
     {
@@ -68,6 +68,7 @@ public:
     }
 
 private:
+    ui::Interaction* previous_;
     QString nextFile()
     {
         if (fileNames.empty())

@@ -274,8 +274,19 @@ void Query::ExecSQL()
 
 // ---- cursor ----
 
-void Query::First() { MoveTo(0); }
-void Query::Last() { MoveTo(RecordCount() - 1); }
+// As in every data set: First leaves the cursor at the beginning (Bof) and Last at the end
+// (Eof), so that a viewer can tell that it cannot move further that way.
+void Query::First()
+{
+    MoveTo(0);
+    bof_ = true;
+}
+
+void Query::Last()
+{
+    MoveTo(RecordCount() - 1);
+    eof_ = true;
+}
 
 void Query::Next()
 {
@@ -331,7 +342,7 @@ void Query::requireRow() const
 {
     if (!active_)
         throw DbError(QStringLiteral("数据集未打开。"));
-    if (state_ != DataSetState::Insert && (order_.empty() || (eof_ && bof_)))
+    if (state_ != DataSetState::Insert && order_.empty())
         throw DbError(QStringLiteral("BOF 或 EOF 中有一个是“真”，或者当前记录已被删除。"));
 }
 

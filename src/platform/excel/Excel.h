@@ -15,7 +15,6 @@ public:
     QString cell(int row, int column) const;
     // The column's cells are text ("@"), so codes keep their leading zeros.
     void setTextColumn(int column);
-    bool isTextColumn(int column) const { return textColumns_.contains(column); }
     // Writes the workbook with its one sheet "Sheet1"; false when the file cannot be written.
     bool saveAs(const QString& file) const;
 

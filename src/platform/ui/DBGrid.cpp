@@ -134,7 +134,6 @@ DBGrid::~DBGrid() = default;
 
 void DBGrid::setDataSource(DataSource* source)
 {
-    source_ = source;
     model_->attach(source ? source->DataSet : nullptr);
 }
 

@@ -28,7 +28,6 @@ public:
     GridRow(const Query* q, int position) : q_(q), position_(position) {}
     QString text(const QString& field) const;       // as the grid shows it
     Currency number(const QString& field) const;    // 0 for an empty or non-numeric text
-    int position() const { return position_; }
 
 private:
     const Query* q_;
@@ -57,7 +56,6 @@ public:
     ~DBGrid() override;
 
     void setDataSource(DataSource* source);
-    DataSource* dataSource() const { return source_; }
     Query* dataSet() const;
 
     void setColumns(std::vector<GridColumn> columns);
@@ -72,7 +70,6 @@ public:
     bool EnterAsTab = false;
     // Shown on a right click; its items stay owned by the window.
     void setPopupMenu(QMenu* menu) { popup_ = menu; }
-    QMenu* popupMenu() const { return popup_; }
 
 signals:
     void TitleClick(int column);
@@ -89,7 +86,6 @@ private:
     void followCursor(int position);
     void applyColumnLayout();
 
-    QPointer<DataSource> source_;
     Model* model_;
     std::vector<GridColumn> columns_;
     QPointer<QMenu> popup_;

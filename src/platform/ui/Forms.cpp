@@ -16,6 +16,9 @@ class KeyPreviewFilter : public QObject {
 public:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
+        // Every new key press is announced by a shortcut override or follows a release.
+        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyRelease)
+            lastEvent_ = nullptr;
         if (event->type() != QEvent::KeyPress || !receiver->isWidgetType())
             return false;
         // An ignored key event travels on to the parent; the form sees it only once.
@@ -115,6 +118,9 @@ void ChildForm::closeEvent(QCloseEvent* e)
 {
     FormClose();
     QWidget::closeEvent(e);
+    // Closed from within (关闭, Esc), the frame in the MDI area goes too.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
 }
 
 Dialog::Dialog(QWidget* parent) : QDialog(parent)
@@ -127,9 +133,9 @@ Dialog::~Dialog() { clearGlobal(); }
 
 int Dialog::showModal()
 {
-    if (QWidget* main = mainWindow(); main && main != this) {
+    if (QWidget* centre = parentWidget() ? parentWidget()->window() : mainWindow(); centre && centre != this) {
         adjustSize();
-        move(main->geometry().center() - rect().center());
+        move(centre->geometry().center() - rect().center());
     }
     return ui::runModal(this);
 }

@@ -47,7 +47,7 @@ private:
     std::function<void()> clearGlobal_;
 };
 
-// A child window of the main window: frees itself when closed.
+// A child window of the main window: frees itself, and its frame in the area, when closed.
 class ChildForm : public QWidget, public FormEvents {
     Q_OBJECT
 public:
@@ -71,7 +71,8 @@ class Dialog : public QDialog, public FormEvents {
 public:
     explicit Dialog(QWidget* parent = nullptr);
     ~Dialog() override;
-    // Centres the dialog on the main window and runs it through the interaction seam.
+    // Centres the dialog on its owner's window (else the main window) and runs it through
+    // the interaction seam.
     int showModal();
 
 protected:

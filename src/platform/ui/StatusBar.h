@@ -15,7 +15,6 @@ public:
     explicit StatusBar(QWidget* parent = nullptr);
     // Adds a panel; width 0 lets the last panel take the rest. Answers its index.
     int addPanel(const QString& text, int width, Qt::Alignment alignment = Qt::AlignLeft);
-    int panelCount() const { return int(panels_.size()); }
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
 

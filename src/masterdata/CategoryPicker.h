@@ -1,0 +1,17 @@
+#pragma once
+#include "CategoryUnitTable.h"
+
+// The goods categories, kept here and chosen for the goods dialog's category.
+class TFlb1 : public TCodeTablePicker {
+    Q_OBJECT
+public:
+    explicit TFlb1(QWidget* owner);
+
+    void DBGrid1TitleClick(int column);
+
+protected:
+    void runDialog(bool adding) override;
+    void choose(const QString& name) override;
+};
+
+extern TFlb1* Flb1;

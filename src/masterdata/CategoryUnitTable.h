@@ -1,0 +1,68 @@
+#pragma once
+#include "common/ModalUse.h"
+#include "common/RecordDialog.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Forms.h"
+#include <QMenu>
+#include <QPushButton>
+
+class DataSource;
+
+// A code table of one name column (goods categories, units) and the words its windows use.
+struct CodeTable {
+    DataSource* source;
+    QString table;      // also the name column: "lb", "dw"
+    QString kind;       // "类别": the field's label and the messages
+    QString record;     // "商品类别": the dialog captions
+    QString caption;    // "商品类别设置"
+    QString title;      // the grid column's title
+};
+
+// The add/modify dialog of a code table: one name, required and, when adding, unique.
+// Enter in the name saves; adding keeps the dialog open for the next name.
+class TCodeTableDialog : public TRecordDialog {
+    Q_OBJECT
+public:
+    TCodeTableDialog(const CodeTable& table, QWidget* owner);
+
+    QLineEdit* Edit1;
+};
+
+// The maintenance window of a code table, at the same time the picker of its callers:
+// 新增, 修改 (pop-up), 删除, 选择 (also a double click or Enter in the grid) and 关闭 (Esc).
+class TCodeTablePicker : public ui::Dialog {
+    Q_OBJECT
+public:
+    TCodeTablePicker(const CodeTable& table, QWidget* owner);
+
+    ui::DBGrid* DBGrid1;
+    QPushButton *xin, *xuan, *chu, *guan;
+    QMenu* PopupMenu1;
+    QAction *N1, *N2;
+
+    void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void xinClick();
+    void N1Click();
+    void chuClick();
+    void xuanClick();
+    void guanClick() { close(); }
+
+protected:
+    // Runs the table's dialog, adding or modifying the current row.
+    virtual void runDialog(bool adding) = 0;
+    // Writes the current row's name into the caller's field.
+    virtual void choose(const QString& name) = 0;
+    template <class Dialog> void runTableDialog(Dialog*& global, bool adding)
+    {
+        showDialog(global, this, [this, adding](Dialog* d) {
+            adding ? d->openAdd(table_.record) : d->openModify(table_.record);
+        });
+    }
+    bool hasRows() const;
+
+    Query* query;
+
+private:
+    CodeTable table_;
+};

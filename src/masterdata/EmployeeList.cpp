@@ -1,0 +1,57 @@
+#include "EmployeeList.h"
+#include "EmployeeDialog.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+
+TFyg1* Fyg1 = nullptr;
+
+namespace {
+const QString Kind = QStringLiteral("员工资料");
+}
+
+TFyg1::TFyg1(QWidget* parent) : TListWindow(parent)
+{
+    bindGlobal(Fyg1);
+    setWindowTitle(Kind);
+    setTable(DM1->DSyg1, QStringLiteral("yg"));
+    DBGrid1->setColumns({{QStringLiteral("xm"), QStringLiteral("姓名")},
+                         {QStringLiteral("xb"), QStringLiteral("性别")},
+                         {QStringLiteral("zw"), QStringLiteral("职务")},
+                         {QStringLiteral("bm"), QStringLiteral("部门")},
+                         {QStringLiteral("dh"), QStringLiteral("电话")},
+                         {QStringLiteral("dz"), QStringLiteral("住址")},
+                         {QStringLiteral("jbgz"), QStringLiteral("基本工资"), Qt::AlignRight},
+                         {QStringLiteral("sfz"), QStringLiteral("身份证号")},
+                         {QStringLiteral("bz"), QStringLiteral("备注")}});
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("新增"), &TFyg1::SB66Click);
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("修改"), &TFyg1::SB77Click);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("删除"), &TFyg1::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFyg1::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFyg1::SB100Click);
+    N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB88);
+    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFyg1::SB77Click);
+    StatusBar1->addPanel(QStringLiteral("记录数："), 80, Qt::AlignRight);
+    StatusBar1->addPanel(QString(), 80);
+    StatusBar1->addPanel(QString(), 0);
+    countPanel = 1;
+    deleteQuestion = QStringLiteral("确定要删除此员工么？");
+    closeButton = SB100;
+}
+
+// Unlike the vendor list, adding needs no open list.
+void TFyg1::SB66Click()
+{
+    showDialog(Ftjyg1, this, [](TFtjyg1* d) { d->openAdd(Kind); });
+}
+
+void TFyg1::SB77Click()
+{
+    if (requireModifiable())
+        showDialog(Ftjyg1, this, [](TFtjyg1* d) { d->openModify(Kind); });
+}
+
+void TFyg1::SB88Click() { deleteRow(); }
+
+void TFyg1::SB99Click() { exportGrid(); }
+
+void TFyg1::SB100Click() { close(); }

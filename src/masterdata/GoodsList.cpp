@@ -1,0 +1,166 @@
+#include "GoodsList.h"
+#include "GoodsDialog.h"
+#include "GoodsQuery.h"
+#include "Import.h"
+#include "PictureViewer.h"
+#include "common/ListPrint.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+#include "platform/ui/Interaction.h"
+#include "reports/GoodsPrintForm.h"
+#include <QBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+
+TFsp1* Fsp1 = nullptr;
+
+namespace {
+const QString NoGoodsToMark = QStringLiteral("没有商品可修改！");
+
+// The colour legend beside the buttons: a red square for the goods drawn red.
+QWidget* legend(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* square = new QLabel(box);
+    square->setFixedSize(12, 12);
+    square->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(square);
+    line->addWidget(new QLabel(QStringLiteral("不打折商品"), box));
+    return box;
+}
+}
+
+TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree(this))
+{
+    bindGlobal(Fsp1);
+    setWindowTitle(TFtjsp1::Kind);
+    setTable(DM1->DSsp1, QStringLiteral("sp"));
+    const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码"), centred},
+                         {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
+                         {QStringLiteral("dw"), QStringLiteral("单位"), centred},
+                         {QStringLiteral("jj"), QStringLiteral("采购单价")},
+                         {QStringLiteral("xj"), QStringLiteral("销售单价")},
+                         {QStringLiteral("kcsl"), QStringLiteral("库存数量")},
+                         {QStringLiteral("kcjg"), QStringLiteral("库存单价")},
+                         {QStringLiteral("kcje"), QStringLiteral("库存金额")},
+                         {QStringLiteral("slt"), QStringLiteral("数量提成")},
+                         {QStringLiteral("jet"), QStringLiteral("金额提成")},
+                         {QStringLiteral("jfjs"), QStringLiteral("积分基数")},
+                         {QStringLiteral("ms"), QStringLiteral("商品描述")},
+                         {QStringLiteral("bz"), QStringLiteral("备注")},
+                         {QStringLiteral("ztbj"), QStringLiteral("打折标记"), Qt::AlignRight | Qt::AlignVCenter},
+                         {QStringLiteral("lb"), QStringLiteral("类别")}});
+    static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(0, legend(Panel1));
+    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFsp1::SB33Click);
+    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFsp1::SB44Click);
+    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFsp1::SB55Click);
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFsp1::SB66Click);
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFsp1::SB77Click);
+    SBpic = addButton(QStringLiteral("SBpic"), QStringLiteral("看图"), &TFsp1::SBpicClick);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFsp1::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFsp1::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFsp1::SB100Click);
+    N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
+    N3 = PopupMenu1->addAction(QStringLiteral("改标记：不打折"));
+    N4 = PopupMenu1->addAction(QStringLiteral("改标记：打折"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N4->setObjectName(QStringLiteral("N4"));
+    connect(N3, &QAction::triggered, this, &TFsp1::N3Click);
+    connect(N4, &QAction::triggered, this, &TFsp1::N4Click);
+    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFsp1::SB55Click);
+    StatusBar1->addPanel(QStringLiteral("记录数："), 80, Qt::AlignRight);
+    StatusBar1->addPanel(QStringLiteral("0"), 80);
+    StatusBar1->addPanel(QString(), 0);
+    countPanel = 1;
+    redRule = [](const ui::GridRow& row) { return row.text(QStringLiteral("ztbj")) == NotDiscounted; };
+    deleteQuestion = QStringLiteral("确定要删除此商品么？\n\n一旦删除，对应的库存资料也会删除  ");
+    closeButton = SB100;
+
+    // The category tree stands on the left of the grid.
+    auto* split = new QSplitter(this);
+    static_cast<QBoxLayout*>(layout())->replaceWidget(DBGrid1, split);
+    split->addWidget(TreeView1);
+    split->addWidget(DBGrid1);
+    split->setStretchFactor(1, 1);
+    split->setSizes({160, 700});
+    TreeView1->Treerefresh();
+    connect(TreeView1, &QTreeWidget::itemClicked, this, &TFsp1::TreeView1Click);
+}
+
+void TFsp1::TreeView1Click()
+{
+    TreeView1->filterGoods(rows.query);
+    showResult({});
+}
+
+void TFsp1::SB33Click()
+{
+    if (requireOpen())
+        TFdr1::run(this, QStringLiteral("sp"));
+}
+
+void TFsp1::SB44Click()
+{
+    if (requireOpen())
+        showDialog(Ftjsp1, this, [](TFtjsp1* d) { d->openAdd(TFtjsp1::Kind); });
+}
+
+void TFsp1::SB55Click()
+{
+    if (requireModifiable())
+        showDialog(Ftjsp1, this, [](TFtjsp1* d) { d->openModify(TFtjsp1::Kind); });
+}
+
+void TFsp1::SB66Click() { deleteRow(); }
+
+void TFsp1::SB77Click()
+{
+    showDialog(Fcxsp1, this, [](TFcxsp1* d) { d->ST1->setText(QStringLiteral("sp")); });
+}
+
+void TFsp1::SB88Click()
+{
+    ListPrint::print(*Fdysp1, {.query = rows.query, .titleSuffix = QStringLiteral("商品价格表"),
+                               .fields = {QStringLiteral("txm"), QStringLiteral("lb"), QStringLiteral("ppgg"),
+                                          QStringLiteral("dw"), QStringLiteral("xj")}});
+}
+
+void TFsp1::SB99Click() { exportGrid(); }
+
+void TFsp1::SB100Click() { close(); }
+
+void TFsp1::SBpicClick()
+{
+    if (!requireRows(QStringLiteral("没有数据可看图，请先查询！")))
+        return;
+    showDialog(Ftjsp2, this, [](TFtjsp2* viewer) {
+        viewer->ST1->setText(QStringLiteral("sp"));
+        viewer->showCurrent();
+    });
+}
+
+void TFsp1::N3Click()
+{
+    if (!requireRows(NoGoodsToMark))
+        return;
+    if (rows.query->FieldByName(QStringLiteral("ztbj")).AsString() == NotDiscounted)
+        ui::warn(QStringLiteral("“不打折”标记，无须修改！"));
+    else
+        markDiscount(NotDiscounted);
+}
+
+void TFsp1::N4Click()
+{
+    if (requireRows(NoGoodsToMark))
+        markDiscount(Discounted);
+}
+
+void TFsp1::markDiscount(const QString& mark)
+{
+    rows.query->Edit();
+    rows.query->FieldByName(QStringLiteral("ztbj")).setAsString(mark);
+    rows.query->Post();
+}

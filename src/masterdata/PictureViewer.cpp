@@ -1,0 +1,121 @@
+#include "PictureViewer.h"
+#include "GoodsPicture.h"
+#include "data/DataModule.h"
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TFtjsp2* Ftjsp2 = nullptr;
+
+TFtjsp2::TFtjsp2(QWidget* owner)
+    : ui::Dialog(owner), Image1(makePictureLabel(QStringLiteral("Image1"), this)),
+      BB1(new QPushButton(QStringLiteral("第一张"), this)), BB2(new QPushButton(QStringLiteral("前一张"), this)),
+      BB3(new QPushButton(QStringLiteral("后一张"), this)), BB4(new QPushButton(QStringLiteral("尾一张"), this)),
+      BB5(new QPushButton(QStringLiteral("关闭"), this)), ST1(new QLabel(this))
+{
+    bindGlobal(Ftjsp2);
+    setWindowTitle(QStringLiteral("查看商品图片"));
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    auto* fields = new QGridLayout;
+    int row = 0;
+    const auto field = [this](QLineEdit*& edit, const char* name) {
+        edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        return edit;
+    };
+    const auto line = [&](const QString& label, QWidget* first, QWidget* second = nullptr) {
+        fields->addWidget(new QLabel(label, this), row, 0);
+        fields->addWidget(first, row, 1, 1, second ? 1 : 2);
+        if (second)
+            fields->addWidget(second, row, 2);
+        ++row;
+    };
+    line(QStringLiteral("类别"), field(lb, "lb"));
+    line(QStringLiteral("编码"), field(txm, "txm"));
+    line(QStringLiteral("品名"), field(ppgg, "ppgg"));
+    line(QStringLiteral("库存"), field(kcsl, "kcsl"), field(dw, "dw"));
+    line(QStringLiteral("销价"), field(xj, "xj"));
+    line(QStringLiteral("图片"), field(bz, "bz"));
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (auto [b, name] : std::initializer_list<std::pair<QPushButton*, const char*>>{
+             {BB1, "BB1"}, {BB2, "BB2"}, {BB3, "BB3"}, {BB4, "BB4"}, {BB5, "BB5"}}) {
+        b->setObjectName(QLatin1String(name));
+        buttons->addWidget(b);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(Image1, 1);
+    layout->addLayout(buttons);
+    resize(640, 560);
+
+    connect(BB1, &QPushButton::clicked, this, &TFtjsp2::BB1Click);
+    connect(BB2, &QPushButton::clicked, this, &TFtjsp2::BB2Click);
+    connect(BB3, &QPushButton::clicked, this, &TFtjsp2::BB3Click);
+    connect(BB4, &QPushButton::clicked, this, &TFtjsp2::BB4Click);
+    connect(BB5, &QPushButton::clicked, this, &QDialog::close);
+    connect(bz, &QLineEdit::textChanged, this, &TFtjsp2::bzChange);
+}
+
+Query* TFtjsp2::dataSet() const { return ST1->text() == QLatin1String("kc") ? DM1->AQkcfx1 : DM1->AQsp1; }
+
+void TFtjsp2::showCurrent()
+{
+    Query* q = dataSet();
+    for (QLineEdit* edit : {lb, ppgg, txm, dw, xj, kcsl, bz})
+        edit->setText(q->FieldByName(edit->objectName()).AsString());
+}
+
+void TFtjsp2::enableBackward(bool on)
+{
+    BB1->setEnabled(on);
+    BB2->setEnabled(on);
+}
+
+void TFtjsp2::enableForward(bool on)
+{
+    BB3->setEnabled(on);
+    BB4->setEnabled(on);
+}
+
+void TFtjsp2::BB1Click()
+{
+    dataSet()->First();
+    showCurrent();
+    enableForward(true);
+    if (dataSet()->Bof())
+        enableBackward(false);
+}
+
+void TFtjsp2::BB2Click()
+{
+    enableForward(true);
+    dataSet()->Prior();
+    showCurrent();
+    if (dataSet()->Bof())
+        enableBackward(false);
+}
+
+void TFtjsp2::BB3Click()
+{
+    enableBackward(true);
+    dataSet()->Next();
+    showCurrent();
+    if (dataSet()->Eof())
+        enableForward(false);
+}
+
+void TFtjsp2::BB4Click()
+{
+    dataSet()->Last();
+    showCurrent();
+    enableBackward(true);
+    if (dataSet()->Eof())
+        enableForward(false);
+}
+
+void TFtjsp2::bzChange() { showGoodsPicture(Image1, bz->text()); }

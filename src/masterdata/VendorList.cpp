@@ -1,0 +1,79 @@
+#include "VendorList.h"
+#include "Import.h"
+#include "VendorDialog.h"
+#include "VendorQuery.h"
+#include "common/ListPrint.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+#include "reports/VendorPrintForm.h"
+
+TFghs1* Fghs1 = nullptr;
+
+namespace {
+const QString Kind = QStringLiteral("厂商资料");
+}
+
+TFghs1::TFghs1(QWidget* parent) : TListWindow(parent)
+{
+    bindGlobal(Fghs1);
+    setWindowTitle(Kind);
+    setTable(DM1->DSghs1, QStringLiteral("ghs"));
+    DBGrid1->setColumns({{QStringLiteral("mc"), QStringLiteral("名称")},
+                         {QStringLiteral("lxr"), QStringLiteral("联系人")},
+                         {QStringLiteral("lxdh"), QStringLiteral("联系方式")},
+                         {QStringLiteral("lxcz"), QStringLiteral("传真号码")},
+                         {QStringLiteral("lxdz"), QStringLiteral("联系地址")},
+                         {QStringLiteral("yb"), QStringLiteral("邮政编码")},
+                         {QStringLiteral("yhmc"), QStringLiteral("开户银行")},
+                         {QStringLiteral("yhzh"), QStringLiteral("银行帐号")},
+                         {QStringLiteral("bz"), QStringLiteral("备注")}});
+    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFghs1::SB33Click);
+    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFghs1::SB44Click);
+    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFghs1::SB55Click);
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFghs1::SB66Click);
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFghs1::SB77Click);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFghs1::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFghs1::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFghs1::SB100Click);
+    N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
+    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFghs1::SB55Click);
+    StatusBar1->addPanel(QStringLiteral("记录数："), 80, Qt::AlignRight);
+    StatusBar1->addPanel(QString(), 80);
+    StatusBar1->addPanel(QString(), 0);
+    countPanel = 1;
+    deleteQuestion = QStringLiteral("确定要删除此厂商么？");
+    closeButton = SB100;
+}
+
+void TFghs1::SB33Click()
+{
+    if (requireOpen())
+        TFdr1::run(this, QStringLiteral("ghs"));
+}
+
+void TFghs1::SB44Click()
+{
+    if (requireOpen())
+        showDialog(Ftjghs1, this, [](TFtjghs1* d) { d->openAdd(Kind); });
+}
+
+void TFghs1::SB55Click()
+{
+    if (requireModifiable())
+        showDialog(Ftjghs1, this, [](TFtjghs1* d) { d->openModify(Kind); });
+}
+
+void TFghs1::SB66Click() { deleteRow(); }
+
+void TFghs1::SB77Click() { showDialog(Fcxghs1, this, [](TFcxghs1*) {}); }
+
+void TFghs1::SB88Click()
+{
+    ListPrint::print(*Fdyghs1, {.query = DM1->AQghs1, .titleSuffix = QStringLiteral("厂商信息表"),
+                                .fields = {QStringLiteral("mc"), QStringLiteral("lxr"), QStringLiteral("lxdh"),
+                                           QStringLiteral("lxdz")}});
+}
+
+void TFghs1::SB99Click() { exportGrid(); }
+
+void TFghs1::SB100Click() { close(); }

@@ -1,0 +1,31 @@
+#include "GoodsPrintForm.h"
+
+TFdysp1* Fdysp1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout priceListLayout()
+{
+    return {.columns = {{QStringLiteral("编码"), 0, 35.0, Align::Center},
+                        {QStringLiteral("类别"), 35.0, 65.0, Align::Left},
+                        {QStringLiteral("商品名称"), 65.0, 140.0, Align::Left},
+                        {QStringLiteral("单位"), 140.0, 160.0, Align::Left},
+                        {QStringLiteral("销售单价"), 160.0, 190.0, Align::Right}}};
+}
+}
+
+TFdysp1::TFdysp1(QWidget* parent) : TListForm(priceListLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+    QRD5 = dataTexts[4];
+}
+
+TFdysp1::~TFdysp1()
+{
+    if (Fdysp1 == this)
+        Fdysp1 = nullptr;
+}
