@@ -126,4 +126,5 @@ void TFtjkh1::clearForNext()
 {
     for (QLineEdit* e : {bm, mc, csrq, zj, yb, lxdh, lxdz, bz, zjf, zxf})
         ui::clearEdit(e);
+    focusFirst();
 }
