@@ -1,28 +1,9 @@
 // The engine's query beside the bare SQLite statement it runs, on a large shop.
 #include "shop_fixture.h"
-#include <QCoreApplication>
+#include <QApplication>
 #include <benchmark/benchmark.h>
-#include <sqlcipher/sqlite3.h>
 
 namespace {
-
-// What any caller of SQLite must do at least: step every row and read every column.
-void bareSelect(benchmark::State& state, const char* sql)
-{
-    sqlite3* db = largeShop().handle();
-    for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        int64_t rows = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-            ++rows;
-        }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(rows);
-    }
-}
 
 void querySelect(benchmark::State& state, const char* sql)
 {
@@ -74,7 +55,10 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The window benchmarks need the widgets, drawn nowhere.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     largeShop();
     RatioReporter reporter;

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
 
 // A large shop made once per run: 200 000 goods.
 inline Connection& largeShop()
@@ -33,4 +35,22 @@ inline Connection& largeShop()
         return c;
     }();
     return *conn;
+}
+
+// What any caller of SQLite must do at least: step every row and read every column.
+inline void bareSelect(benchmark::State& state, const char* sql)
+{
+    sqlite3* db = largeShop().handle();
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        int64_t rows = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(rows);
+    }
 }

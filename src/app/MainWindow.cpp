@@ -277,6 +277,10 @@ bool TFmain1::FormCreate()
 
 void TFmain1::addChild(QWidget* form)
 {
+    if (auto* child = qobject_cast<ui::ChildForm*>(form)) {
+        child->showChild();
+        return;
+    }
     QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(form);
     if (sub)
         mdiArea->addSubWindow(sub);

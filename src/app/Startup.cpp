@@ -13,6 +13,7 @@
 #include "reports/MemberPrintForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
+#include <QScreen>
 
 namespace Startup {
 
@@ -73,6 +74,9 @@ bool start()
     delete Fdl1;
     if (App::Terminated())
         return false;
+    // Without a window manager to maximise it, the window still covers the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        Fmain1->setGeometry(screen->availableGeometry());
     Fmain1->showMaximized();
     return true;
 }

@@ -38,7 +38,7 @@ TFtjsp1::TFtjsp1(QWidget* owner) : TRecordDialog(DM1->AQsp1, owner), Image1(make
     Edit9 = number("Edit9", QStringLiteral("库存数量"), "kcsl");
     Edit10 = number("Edit10", QStringLiteral("库存单价"), "kcjg");
     Edit11 = number("Edit11", QStringLiteral("积分基数"), "jfjs");
-    addBeside(Edit11, QString(), QString())->setText(QStringLiteral("1元积几分，10元积1分，填写0.1"));
+    placeBeside(Edit11, new QLabel(QStringLiteral("1元积几分，10元积1分，填写0.1"), Panel1));
     Edit12 = addEdit(QStringLiteral("Edit12"), QStringLiteral("商品描述"), QStringLiteral("ms"));
     Edit13 = addEdit(QStringLiteral("Edit13"), QStringLiteral("备注图片"), QStringLiteral("bz"));
     SpeedButton3 = addBeside(Edit13, QStringLiteral("SpeedButton3"), QStringLiteral("选择对应图片"));
@@ -80,24 +80,24 @@ QLineEdit* TFtjsp1::pickedField(const QString& name, const QString& label, const
     return edit;
 }
 
-// A button (or, without a name, a note) after a field on its line.
+// A picker's button after a field; like a speed button it takes no focus.
 QToolButton* TFtjsp1::addBeside(QWidget* field, const QString& name, const QString& hint)
 {
     auto* button = new QToolButton(Panel1);
+    button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
-    if (name.isEmpty()) {
-        button->setAutoRaise(true);
-        button->setEnabled(false);
-    } else {
-        button->setObjectName(name);
-        button->setText(QStringLiteral("…"));
-        button->setToolTip(hint);
-    }
+    button->setText(QStringLiteral("…"));
+    button->setToolTip(hint);
+    placeBeside(field, button);
+    return button;
+}
+
+void TFtjsp1::placeBeside(QWidget* field, QWidget* next)
+{
     auto* grid = static_cast<QGridLayout*>(Panel1->layout());
     for (int i = 0; i < grid->count(); ++i)
         if (QLayout* line = grid->itemAt(i)->layout(); line && line->indexOf(field) >= 0)
-            line->addWidget(button);
-    return button;
+            line->addWidget(next);
 }
 
 bool TFtjsp1::eventFilter(QObject* watched, QEvent* event)

@@ -34,6 +34,7 @@ protected:
 private:
     QLineEdit* pickedField(const QString& name, const QString& label, const QString& column);
     QToolButton* addBeside(QWidget* field, const QString& name, const QString& hint);
+    void placeBeside(QWidget* field, QWidget* next);
 };
 
 extern TFtjsp1* Ftjsp1;

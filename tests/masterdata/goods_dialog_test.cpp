@@ -161,14 +161,16 @@ TEST_F(GoodsDialogTest, EnterInAnEmptyCategoryOrUnitOpensItsPickerWhichFillsTheF
         d->Edit4->setFocus();
         QTest::keyClick(d->Edit4, Qt::Key_Return);
         EXPECT_EQ(d->Edit4->text(), QStringLiteral("支"));
+        QTest::mouseDClick(d->Edit1, Qt::LeftButton);   // a double click opens the picker too
     });
     inDialog<TFlb1>([](TFlb1* picker) { QTest::mouseClick(picker->xuan, Qt::LeftButton); });
     inDialog<TFdw1>([](TFdw1* picker) {
         EXPECT_EQ(picker->xzbj->text(), QStringLiteral("tjsp"));
         QTest::keyClick(picker->DBGrid1, Qt::Key_Return);   // Enter in the grid chooses
     });
+    inDialog<TFlb1>([](TFlb1* picker) { QTest::keyClick(picker->DBGrid1, Qt::Key_Escape); });
     QTest::mouseClick(list->SB44, Qt::LeftButton);
-    EXPECT_EQ(user.modalClasses, (std::vector<QString>{"TFtjsp1", "TFlb1", "TFdw1"}));
+    EXPECT_EQ(user.modalClasses, (std::vector<QString>{"TFtjsp1", "TFlb1", "TFdw1", "TFlb1"}));
     EXPECT_TRUE(user.messages.empty());
 }
 

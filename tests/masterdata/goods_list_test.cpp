@@ -1,6 +1,7 @@
 #include "GoodsFixture.h"
 #include "PageText.h"
 #include "masterdata/GoodsQuery.h"
+#include "masterdata/Import.h"
 #include "masterdata/PictureViewer.h"
 #include "platform/report/PreparedJob.h"
 #include "reports/GoodsPrintForm.h"
@@ -187,6 +188,22 @@ TEST_F(GoodsListTest, QueryMatchesPartsOfTheTextsAndTheStockRange)
         EXPECT_EQ(shownCount(), QString::number(c.names.size()));
     }
     EXPECT_TRUE(user.messages.empty());
+}
+
+TEST_F(GoodsListTest, ImportOpensWithTheGoodsTemplateOnAnOpenListOnly)
+{
+    openList();
+    inDialog<TFdr1>([](TFdr1* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("导入商品资料"));
+        EXPECT_EQ(d->ST->text(), QStringLiteral("sp"));
+        EXPECT_TRUE(d->Edit1->text().endsWith(QStringLiteral("商品资料.xls")));
+    });
+    QTest::mouseClick(list->SB33, Qt::LeftButton);
+    DM1->AQsp1->Close();
+    for (QToolButton* b : {list->SB33, list->SB99, list->SBpic})
+        QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(user.modalClasses, std::vector<QString>{"TFdr1"});
+    EXPECT_EQ(user.texts(), QStringList(3, QStringLiteral("数据表未打开，请先查询！")));
 }
 
 TEST_F(GoodsListTest, PriceListPrintsTheFilteredRowsInTheGridsOrder)

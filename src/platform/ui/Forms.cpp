@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <algorithm>
 
 namespace ui {
 
@@ -100,9 +101,16 @@ QMdiArea* ChildForm::area() { return mdiArea; }
 void ChildForm::showChild()
 {
     if (mdiArea && !qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        const QSize designed = size();
         QMdiSubWindow* sub = mdiArea->addSubWindow(this);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->show();
+        // The frame takes the window at the size it was laid out for, within the area.
+        const QSize frame = sub->size() - size();
+        const QSize room = mdiArea->viewport()->size();
+        sub->resize((designed + frame).boundedTo(room));
+        sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
+                  std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
     }
     show();
 }
