@@ -12,6 +12,7 @@ TFtixing1::TFtixing1(QWidget* parent) : TListWindow(parent), ST1(new QLabel(Pane
     setWindowTitle(QStringLiteral("5天内会员生日提醒"));
     setTable(DM1->DSkh1, QStringLiteral("kh"));
     DBGrid1->setColumns(MemberRows::columns());
+    DBGrid1->setPopupMenu(nullptr);   // a reminder to look at: nothing to act on in the grid
     ST1->setObjectName(QStringLiteral("ST1"));
     static_cast<QHBoxLayout*>(Panel1->layout())->insertWidget(0, ST1);
     SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("第五天生日"), &TFtixing1::SB33Click);
