@@ -10,10 +10,13 @@
 #include "admin/Operators.h"
 #include "admin/Restore.h"
 #include "admin/ShopInfo.h"
+#include "common/LoggedIn.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
+#include "masterdata/BirthdayReminder.h"
 #include "masterdata/EmployeeList.h"
 #include "masterdata/GoodsList.h"
+#include "masterdata/MemberList.h"
 #include "masterdata/VendorList.h"
 #include "platform/db/Sql.h"
 #include "platform/device/ProgramFolder.h"
@@ -299,6 +302,7 @@ void TFmain1::showEvent(QShowEvent* event)
 void TFmain1::FormShow()
 {
     STyhm = DM1->AQyhsz1->FieldByName(QStringLiteral("yhmc")).AsString();
+    LoggedIn::operatorName = STyhm;
     setPanelText(0, QStringLiteral("操作员：") + STyhm);
     applyRights();
     queryBirthdays();
@@ -349,8 +353,7 @@ void TFmain1::queryBirthdays()
         showBirthdayReminder();
 }
 
-// The birthday reminder child window opens here.
-void TFmain1::showBirthdayReminder() {}
+void TFmain1::showBirthdayReminder() { openChild(Ftixing1); }
 
 void TFmain1::Timer1Timer()
 {
@@ -415,7 +418,7 @@ void TFmain1::N111Click() { close(); }
 // The child windows of the lists and tools open in these handlers through openChild().
 void TFmain1::N201Click() { openChild(Fsp1); }
 void TFmain1::N202Click() { openChild(Fghs1); }
-void TFmain1::N203Click() {}   // members TFkh1
+void TFmain1::N203Click() { openChild(Fkh1); }
 void TFmain1::N204Click() { openChild(Fyg1); }
 void TFmain1::N206Click() {}   // gifts TFzp1
 void TFmain1::N301Click() {}   // purchases TFcgfx1

@@ -10,6 +10,7 @@
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
 #include "reports/GoodsPrintForm.h"
+#include "reports/MemberPrintForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
 #include <QScreen>
@@ -53,6 +54,7 @@ bool createWindows()
     Fdaohang1 = new TFdaohang1;
     Fmain1->addChild(Fdaohang1);
     Fdycgfx1 = new TFdycgfx1;
+    Fdykh1 = new TFdykh1;
     return true;
 }
 

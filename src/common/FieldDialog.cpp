@@ -42,6 +42,8 @@ void TFieldDialog::addField(const QString& label, QWidget* field)
 
 void TFieldDialog::addLine(const std::vector<QWidget*>& fields)
 {
+    if (auto* label = qobject_cast<QLabel*>(fields.front()))
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);   // as the captions of addField
     place(fields.front(), {fields.begin() + 1, fields.end()});
     for (QWidget* w : fields)
         if (w->focusPolicy() != Qt::NoFocus)   // labels between fields are passed over

@@ -28,7 +28,8 @@ protected:
     QLineEdit* addLineEdit(const QString& name, const QString& label);
     // Any field on the next line; it takes part in Enter and focus.
     void addField(const QString& label, QWidget* field);
-    // Fields sharing one line, the first in the label column.
+    // Fields sharing one line, the first in the label column (a label there is right-aligned
+    // like a field's caption); labels among them take no focus.
     void addLine(const std::vector<QWidget*>& fields);
     void focusFirst();
 

@@ -57,9 +57,9 @@ QString likeLine(const QString& prefix, const QString& column, const QString& te
     return QStringLiteral("%1 %2 like %3").arg(prefix, column, Sql::quote(QLatin1Char('%') + text + QLatin1Char('%')));
 }
 
-QString dateRangeLine(const QString& prefix, const QString& from, const QString& to)
+QString dateRangeLine(const QString& prefix, const QString& from, const QString& to, const QString& column)
 {
-    return QStringLiteral("%1 rq>=%2and rq<=%3").arg(prefix, Sql::quote(from), Sql::quote(to));
+    return QStringLiteral("%1 %2>=%3and %2<=%4").arg(prefix, column, Sql::quote(from), Sql::quote(to));
 }
 
 QString todayLine() { return QStringLiteral("where rq=") + Sql::quote(Clock::todayText()); }

@@ -27,7 +27,9 @@ struct ListQuery {
 // A condition line on a typed text: prefix ("where"/"and") + column + " like '%text%'",
 // the text quoted so that a quote mark in it cannot break the statement.
 QString likeLine(const QString& prefix, const QString& column, const QString& text);
-// prefix + " rq>='from'and rq<='to'" (prefix "and", or "where" when it is the only condition)
-QString dateRangeLine(const QString& prefix, const QString& from, const QString& to);
+// prefix + " rq>='from'and rq<='to'" (prefix "and", or "where" when it is the only condition;
+// lists dated by another column name it)
+QString dateRangeLine(const QString& prefix, const QString& from, const QString& to,
+                      const QString& column = QStringLiteral("rq"));
 // "where rq='today'"
 QString todayLine();

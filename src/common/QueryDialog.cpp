@@ -17,8 +17,9 @@ QLineEdit* TQueryDialog::addEdit(const QString& name, const QString& label)
     return edit;
 }
 
-void TQueryDialog::addDateRange()
+void TQueryDialog::addDateRange(const QString& column)
 {
+    dateColumn_ = column;
     CheckBox1 = new QCheckBox(QStringLiteral("日期从"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     DateTimePicker1 = new QDateEdit(Panel1);
@@ -71,7 +72,9 @@ QStringList TQueryDialog::conditions() const
     }
     lines << extraConditions();
     if (CheckBox1 && CheckBox1->isChecked())
-        lines << dateRangeLine(lines.isEmpty() ? QStringLiteral("where") : QStringLiteral("and"), Clock::dateText(DateTimePicker1->date()), Clock::dateText(DateTimePicker2->date()));
+        lines << dateRangeLine(lines.isEmpty() ? QStringLiteral("where") : QStringLiteral("and"),
+                               Clock::dateText(DateTimePicker1->date()), Clock::dateText(DateTimePicker2->date()),
+                               dateColumn_);
     return lines;
 }
 

@@ -39,8 +39,8 @@ public:
 protected:
     enum When { Always, WhenFilled };
     QLineEdit* addEdit(const QString& name, const QString& label);
-    // The check box "日期从" with the from and to dates.
-    void addDateRange();
+    // The check box "日期从" with the from and to dates, on the list's date column.
+    void addDateRange(const QString& column = QStringLiteral("rq"));
     // "where|and column like '%text%'"; WhenFilled skips a blank text.
     void condition(QLineEdit* edit, const QString& column, When when);
     // Lines after the declared conditions and before the date range (for example "and sl>0").
@@ -58,4 +58,5 @@ private:
     };
     std::vector<QLineEdit*> edits_;
     std::vector<Condition> conditions_;
+    QString dateColumn_;
 };

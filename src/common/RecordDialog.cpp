@@ -18,9 +18,11 @@ TRecordDialog::TRecordDialog(Query* query, QWidget* owner)
 QLineEdit* TRecordDialog::addEdit(const QString& name, const QString& label, const QString& column)
 {
     QLineEdit* edit = addLineEdit(name, label);
-    bindings_.push_back({edit, column, false});
+    bind(edit, column);
     return edit;
 }
+
+void TRecordDialog::bind(QLineEdit* edit, const QString& column) { bindings_.push_back({edit, column, false}); }
 
 QLineEdit* TRecordDialog::addNumber(const QString& name, const QString& label, const QString& column, ui::Sign sign,
                                     const QString& whenEmpty)

@@ -49,6 +49,9 @@ public:
 protected:
     // A text field bound to a column ("" for none), on the next line of the panel.
     QLineEdit* addEdit(const QString& name, const QString& label, const QString& column);
+    // A field that the dialog placed itself (for example beside another on one line) or the
+    // text of an editable combo box, bound to its column.
+    void bind(QLineEdit* edit, const QString& column);
     // A money or quantity field: normalised on save, set back to `whenEmpty` when emptied.
     QLineEdit* addNumber(const QString& name, const QString& label, const QString& column,
                          ui::Sign sign = ui::Sign::AllowNegative, const QString& whenEmpty = QStringLiteral("0.00"));

@@ -109,7 +109,7 @@ public:
 
     void refill()
     {
-        if (edit_->text().isEmpty())
+        if (edit_->text().trimmed().isEmpty())
             edit_->setText(whenEmpty_);
     }
 
@@ -127,14 +127,16 @@ void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish)
     new EnterChain(chain, finish);   // owned by the first field
 }
 
-void digitsOnly(QLineEdit* edit)
+void digitsOnly(QLineEdit* edit, const QString& alsoAccepted)
 {
-    new CharFilter(edit, [](QChar c, const QString&) { return c >= u'0' && c <= u'9'; });
+    new CharFilter(edit, [alsoAccepted](QChar c, const QString&) { return (c >= u'0' && c <= u'9') || alsoAccepted.contains(c); });
 }
+
+void refillWhenEmpty(QLineEdit* edit, const QString& whenEmpty) { new RefillWhenEmpty(edit, whenEmpty); }
 
 void numberEdit(QLineEdit* edit, Sign sign, const QString& whenEmpty)
 {
-    new RefillWhenEmpty(edit, whenEmpty);   // after the character filter has let a key in
+    refillWhenEmpty(edit, whenEmpty);   // after the character filter has let a key in
     new CharFilter(edit, [sign](QChar c, const QString& text) {
         if (c >= u'0' && c <= u'9')
             return true;

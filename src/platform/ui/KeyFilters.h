@@ -17,8 +17,12 @@ namespace ui {
 // clicks `finish` (may be null). The Enter key itself goes no further.
 void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish);
 
-// Accepts the digits 0-9 and Backspace and swallows every other typed character.
-void digitsOnly(QLineEdit* edit);
+// Accepts the digits 0-9, Backspace and the characters of `alsoAccepted`, and swallows every
+// other typed character.
+void digitsOnly(QLineEdit* edit, const QString& alsoAccepted = {});
+
+// A field whose trimmed text becomes empty is set back at once to `whenEmpty`.
+void refillWhenEmpty(QLineEdit* edit, const QString& whenEmpty);
 
 enum class Sign { PositiveOnly, AllowNegative };
 // A money or quantity field: digits, Backspace, one "." and (when allowed) one "-".

@@ -1,0 +1,125 @@
+#include "MemberList.h"
+#include "Import.h"
+#include "MemberDialog.h"
+#include "MemberQuery.h"
+#include "MemberRows.h"
+#include "common/LoggedIn.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+#include "data/Schema.h"
+#include "platform/ui/Interaction.h"
+#include <QHBoxLayout>
+#include <QLabel>
+
+TFkh1* Fkh1 = nullptr;
+
+namespace {
+const QString Unusable = QStringLiteral("不可用");
+const QString Usable = QStringLiteral("可用");
+
+// The legend of the red rows, at the left of the button row.
+void addLegend(QWidget* panel)
+{
+    auto* square = new QLabel(panel);
+    square->setFixedSize(12, 12);
+    square->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+    auto* text = new QLabel(QStringLiteral("不可用会员"), panel);
+    auto* row = static_cast<QHBoxLayout*>(panel->layout());
+    row->insertWidget(0, square);
+    row->insertWidget(1, text);
+}
+}
+
+TFkh1::TFkh1(QWidget* parent) : TListWindow(parent)
+{
+    bindGlobal(Fkh1);
+    setWindowTitle(QStringLiteral("会员资料"));
+    setTable(DM1->DSkh1, QStringLiteral("kh"));
+    DBGrid1->setColumns(MemberRows::columns());
+    addLegend(Panel1);
+    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFkh1::SB33Click);
+    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFkh1::SB44Click);
+    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFkh1::SB55Click);
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFkh1::SB66Click);
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFkh1::SB77Click);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFkh1::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFkh1::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFkh1::SB100Click);
+    N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
+    N3 = PopupMenu1->addAction(QStringLiteral("改标记：不可用"), this, &TFkh1::N3Click);
+    N3->setObjectName(QStringLiteral("N3"));
+    N4 = PopupMenu1->addAction(QStringLiteral("改标记：可用"), this, &TFkh1::N4Click);
+    N4->setObjectName(QStringLiteral("N4"));
+    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFkh1::SB55Click);
+    StatusBar1->addPanel(QStringLiteral("记录数："), 80, Qt::AlignRight);
+    StatusBar1->addPanel(QString(), 80);
+    StatusBar1->addPanel(QString(), 0);
+    countPanel = 1;
+    redRule = [](const ui::GridRow& row) { return row.text(QStringLiteral("ztbj")) == Unusable; };
+    deleteQuestion = QStringLiteral("确定要删除此会员么？");
+    closeButton = SB100;
+}
+
+void TFkh1::SB33Click()
+{
+    if (!requireOpen())
+        return;
+    TFdr1::run(this, QStringLiteral("kh"));
+    recount();   // the import leaves every member listed
+}
+
+// Adding needs no open list: the dialog appends to the shared query as it stands.
+void TFkh1::SB44Click()
+{
+    showDialog(Ftjkh1, this, [](TFtjkh1* d) { d->openAddMember(); });
+}
+
+void TFkh1::SB55Click()
+{
+    if (LoggedIn::operatorName != Schema::Administrator) {
+        ui::warn(QStringLiteral("对不起，你无权修改会员资料！"));
+        return;
+    }
+    if (requireModifiable())
+        showDialog(Ftjkh1, this, [](TFtjkh1* d) { d->openModifyMember(); });
+}
+
+// The walk-in customer (named after the walk-in level) stays; its card number decides nothing.
+void TFkh1::SB66Click()
+{
+    if (!requireRows(ListText::NoDataToDelete))
+        return;
+    if (DM1->AQkh1->FieldByName(QStringLiteral("mc")).AsString() == Schema::WalkInLevel) {
+        ui::warn(QStringLiteral("不可删除“无卡顾客”！"));
+        return;
+    }
+    deleteRow();
+}
+
+void TFkh1::SB77Click() { showDialog(Fcxkh1, this, [](TFcxkh1*) {}); }
+void TFkh1::SB88Click() { MemberRows::print(); }
+void TFkh1::SB99Click() { exportGrid(); }
+void TFkh1::SB100Click() { close(); }
+
+void TFkh1::N3Click() { mark(Unusable, QStringLiteral("“不可用”标记，无须修改！")); }
+void TFkh1::N4Click() { mark(Usable, QStringLiteral("“可用”标记，无须修改！")); }
+
+// Open to every operator: only the card state of the current member changes.
+void TFkh1::mark(const QString& state, const QString& alreadyText)
+{
+    if (!requireRows(QStringLiteral("没有会员可修改！")))
+        return;
+    Query* q = DM1->AQkh1;
+    if (q->FieldByName(QStringLiteral("ztbj")).AsString() == state) {
+        ui::warn(alreadyText);
+        return;
+    }
+    q->Edit();
+    try {
+        q->FieldByName(QStringLiteral("ztbj")).setAsString(state);
+        q->Post();
+    } catch (...) {
+        q->Cancel();   // the row shows what the table holds
+        throw;
+    }
+}

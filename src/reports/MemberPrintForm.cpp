@@ -1,0 +1,33 @@
+#include "MemberPrintForm.h"
+
+TFdykh1* Fdykh1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout memberLayout()
+{
+    return {.columns = {{QStringLiteral("卡号"), 0, 35.0, Align::Center},
+                        {QStringLiteral("姓名"), 35.0, 70.0, Align::Left},
+                        {QStringLiteral("性别"), 70.0, 85.0, Align::Center},
+                        {QStringLiteral("等级"), 85.0, 115.0, Align::Center},
+                        {QStringLiteral("折扣"), 115.0, 135.0, Align::Right},
+                        {QStringLiteral("联系方式"), 135.0, 190.0, Align::Left}}};
+}
+}
+
+TFdykh1::TFdykh1(QWidget* parent) : TListForm(memberLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+    QRD5 = dataTexts[4];
+    QRD6 = dataTexts[5];
+}
+
+TFdykh1::~TFdykh1()
+{
+    if (Fdykh1 == this)
+        Fdykh1 = nullptr;
+}
