@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include <QPainter>
 #include <QPainterPath>
+#include <functional>
 
 namespace {
 

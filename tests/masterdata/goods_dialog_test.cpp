@@ -2,6 +2,7 @@
 #include "masterdata/CategoryPicker.h"
 #include "masterdata/GoodsDialog.h"
 #include "masterdata/UnitPicker.h"
+#include "platform/db/DbError.h"
 #include <QImage>
 
 namespace {
@@ -142,6 +143,11 @@ TEST_F(GoodsDialogTest, NumberFieldsTakeDigitsAndOnePointAndShowZeroWhenCleared)
         EXPECT_EQ(d->Edit6->text(), QStringLiteral("0"));
         QTest::keyClick(d->Edit6, Qt::Key_Return);
         EXPECT_TRUE(d->Edit7->hasFocus());
+        // A lone point passes the keys but is no number: the save fails whole, the dialog stays.
+        fill(d, QStringLiteral("可乐"));
+        d->Edit7->setText(QStringLiteral("."));
+        EXPECT_THROW(d->BitBtn1Click(), DbError);
+        EXPECT_TRUE(d->isVisible());
         QTest::keyClick(d->Edit7, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
