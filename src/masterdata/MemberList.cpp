@@ -8,6 +8,7 @@
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/ui/Interaction.h"
+#include "reports/MemberPrintForm.h"
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -62,10 +63,8 @@ TFkh1::TFkh1(QWidget* parent) : TListWindow(parent)
 
 void TFkh1::SB33Click()
 {
-    if (!requireOpen())
-        return;
-    TFdr1::run(this, QStringLiteral("kh"));
-    recount();   // the import leaves every member listed
+    if (requireOpen())
+        TFdr1::run(this, QStringLiteral("kh"));
 }
 
 // Adding needs no open list: the dialog appends to the shared query as it stands.
@@ -97,7 +96,7 @@ void TFkh1::SB66Click()
 }
 
 void TFkh1::SB77Click() { showDialog(Fcxkh1, this, [](TFcxkh1*) {}); }
-void TFkh1::SB88Click() { MemberRows::print(); }
+void TFkh1::SB88Click() { printList(*Fdykh1, MemberRows::printJob()); }
 void TFkh1::SB99Click() { exportGrid(); }
 void TFkh1::SB100Click() { close(); }
 

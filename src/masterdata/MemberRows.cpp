@@ -1,8 +1,5 @@
 #include "MemberRows.h"
-#include "common/ListPrint.h"
-#include "data/DataModule.h"
 #include "platform/db/Sql.h"
-#include "reports/MemberPrintForm.h"
 
 namespace MemberRows {
 
@@ -31,12 +28,11 @@ QString birthdayLine(const QString& prefix, const QDate& day)
     return prefix + QStringLiteral(" csrq like ") + Sql::quote(QLatin1Char('%') + day.toString(QStringLiteral("MMdd")));
 }
 
-void print()
+ListPrint::Job printJob()
 {
-    ListPrint::print(*Fdykh1, {.query = DM1->AQkh1,
-                               .titleSuffix = QStringLiteral("会员信息表"),
-                               .fields = {QStringLiteral("bm"), QStringLiteral("mc"), QStringLiteral("xb"),
-                                          QStringLiteral("dj"), QStringLiteral("zk"), QStringLiteral("lxdh")}});
+    return {.titleSuffix = QStringLiteral("会员信息表"),
+            .fields = {QStringLiteral("bm"), QStringLiteral("mc"), QStringLiteral("xb"), QStringLiteral("dj"),
+                       QStringLiteral("zk"), QStringLiteral("lxdh")}};
 }
 
 }

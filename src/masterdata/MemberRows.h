@@ -1,4 +1,5 @@
 #pragma once
+#include "common/ListPrint.h"
 #include "platform/ui/DBGrid.h"
 #include <QDate>
 #include <vector>
@@ -13,7 +14,7 @@ std::vector<ui::GridColumn> columns();
 // the last four characters of the eight-digit birthday.
 QString birthdayLine(const QString& prefix, const QDate& day);
 
-// 打印: the rows of the shared member query on the member print form.
-void print();
+// 打印 on the member print form: the title suffix and the fields of its six data texts.
+ListPrint::Job printJob();
 
 }
