@@ -18,6 +18,7 @@
 #include "masterdata/GoodsList.h"
 #include "masterdata/MemberList.h"
 #include "masterdata/VendorList.h"
+#include "masterdata/MemberRows.h"
 #include "platform/db/Sql.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
@@ -340,8 +341,7 @@ void TFmain1::queryBirthdays()
     q->SQL.Add(QStringLiteral("SELECT * FROM kh"));
     const QDate today = Clock::today();
     for (int day = 0; day <= 4; ++day)
-        q->SQL.Add(QStringLiteral("%1 csrq like '%%2'")
-                       .arg(day == 0 ? QStringLiteral("where") : QStringLiteral("or"), today.addDays(day).toString(QStringLiteral("MMdd"))));
+        q->SQL.Add(MemberRows::birthdayLine(day == 0 ? QStringLiteral("where") : QStringLiteral("or"), today.addDays(day)));
     try {
         q->Open();
     } catch (...) {

@@ -201,3 +201,11 @@ void TListWindow::printList(ListPrintForm& form, ListPrint::Job job)
     job.totals = totalTexts();
     ListPrint::print(form, job);
 }
+
+void TListWindow::useRowCountPanels()
+{
+    StatusBar1->addPanel(QStringLiteral("记录数："), 80, Qt::AlignRight);
+    StatusBar1->addPanel(QString(), 80);
+    StatusBar1->addPanel(QString(), 0);
+    countPanel = 1;
+}

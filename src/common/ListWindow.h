@@ -70,6 +70,8 @@ public:
     QString deleteQuestion = ListText::AskDelete;
     QAbstractButton* closeButton = nullptr;
 
+    // The master lists' status bar: "记录数：", the row count, an empty panel.
+    void useRowCountPanels();
     // Writes what a query of the list answered: the sums into their panels and the row count.
     void showResult(const QStringList& sums);
     // Brings the status bar up to date with the rows in the query: the row count, and the

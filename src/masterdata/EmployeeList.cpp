@@ -30,10 +30,7 @@ TFyg1::TFyg1(QWidget* parent) : TListWindow(parent)
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFyg1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB88);
     connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFyg1::SB77Click);
-    StatusBar1->addPanel(QStringLiteral("记录数："), 80, Qt::AlignRight);
-    StatusBar1->addPanel(QString(), 80);
-    StatusBar1->addPanel(QString(), 0);
-    countPanel = 1;
+    useRowCountPanels();
     deleteQuestion = QStringLiteral("确定要删除此员工么？");
     closeButton = SB100;
 }

@@ -71,10 +71,7 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
     connect(N3, &QAction::triggered, this, &TFsp1::N3Click);
     connect(N4, &QAction::triggered, this, &TFsp1::N4Click);
     connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFsp1::SB55Click);
-    StatusBar1->addPanel(QStringLiteral("记录数："), 80, Qt::AlignRight);
-    StatusBar1->addPanel(QStringLiteral("0"), 80);
-    StatusBar1->addPanel(QString(), 0);
-    countPanel = 1;
+    useRowCountPanels();
     redRule = [](const ui::GridRow& row) { return row.text(QStringLiteral("ztbj")) == NotDiscounted; };
     deleteQuestion = QStringLiteral("确定要删除此商品么？\n\n一旦删除，对应的库存资料也会删除  ");
     closeButton = SB100;

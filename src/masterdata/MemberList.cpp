@@ -52,10 +52,7 @@ TFkh1::TFkh1(QWidget* parent) : TListWindow(parent)
     N4 = PopupMenu1->addAction(QStringLiteral("改标记：可用"), this, &TFkh1::N4Click);
     N4->setObjectName(QStringLiteral("N4"));
     connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFkh1::SB55Click);
-    StatusBar1->addPanel(QStringLiteral("记录数："), 80, Qt::AlignRight);
-    StatusBar1->addPanel(QString(), 80);
-    StatusBar1->addPanel(QString(), 0);
-    countPanel = 1;
+    useRowCountPanels();
     redRule = [](const ui::GridRow& row) { return row.text(QStringLiteral("ztbj")) == Unusable; };
     deleteQuestion = QStringLiteral("确定要删除此会员么？");
     closeButton = SB100;

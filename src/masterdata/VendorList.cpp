@@ -37,10 +37,7 @@ TFghs1::TFghs1(QWidget* parent) : TListWindow(parent)
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFghs1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFghs1::SB55Click);
-    StatusBar1->addPanel(QStringLiteral("记录数："), 80, Qt::AlignRight);
-    StatusBar1->addPanel(QString(), 80);
-    StatusBar1->addPanel(QString(), 0);
-    countPanel = 1;
+    useRowCountPanels();
     deleteQuestion = QStringLiteral("确定要删除此厂商么？");
     closeButton = SB100;
 }
