@@ -11,6 +11,7 @@
 #include "reports/DetailListForm.h"
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
+#include "reports/DebtPrintForms.h"
 #include "reports/MemberPrintForm.h"
 #include "reports/SalesStatPrintForm.h"
 #include "reports/SalesTicketPrintForm.h"
@@ -59,6 +60,8 @@ bool createWindows()
     Fdycgfx1 = new TFdycgfx1;
     Fdyxstj2 = new TFdyxstj2;
     Fdykh1 = new TFdykh1;
+    Fdyfkfx1 = new TFdyfkfx1;
+    Fdyyffx1 = new TFdyyffx1;
     Fdyxsgl1 = new TFdyxsgl1;
     Fdyxstj1 = new TFdyxstj1;
     return true;
