@@ -1,40 +1,20 @@
 #pragma once
-#include "Debts.h"
-#include "common/ListWindow.h"
+#include "AccountsList.h"
 #include <optional>
 
-class TListForm;
-
-// The open bills of one side: every bill, the total owed in panel 2, bills below 0 in red.
-// 新增 and 修改 open the side's bill dialog; there is no reverse audit (bills carry no mark).
-class TDebtList : public TListWindow {
+// The open bills of one side: every bill on opening, the total owed in panel 2, bills below 0
+// in red. 新增 numbers the bill of the day; there is no reverse audit (bills carry no mark).
+class TDebtList : public TAccountsList {
     Q_OBJECT
 public:
-    struct Texts {
-        QString title;
-        std::vector<ui::GridColumn> columns;
-        QString legend;
-        QString printSuffix, partyField, partyCaption, amountCaption;
-    };
     TDebtList(const Debts::Side& side, const Texts& texts, QWidget* parent);
 
-    QToolButton *SB44, *SB55, *SB66, *SB77, *SB88, *SB99, *SB100;
-    QAction* N2;
-
-    virtual void SB44Click() = 0;
-    virtual void SB55Click() = 0;
-    void SB66Click();
-    void SB77Click();
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB77Click() override;
 
 protected:
     // The list then shows the bills keyed in today and their total; nothing at the day's limit.
     std::optional<QString> nextNumber();
-
-    const Debts::Side& side;
-    Texts texts;
+    TDebtPrintForm* printForm() const override;
 };
 
 // 本店欠款（采购应付）

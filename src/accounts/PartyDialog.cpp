@@ -57,10 +57,12 @@ void TPartyDialog::placeBeside(QWidget* field, QWidget* next)
             line->addWidget(next);
 }
 
-void TPartyDialog::opensPicker(QLineEdit* field, QToolButton* button, QLineEdit* whenEmpty, QWidget* then)
+void TPartyDialog::opensPicker(QLineEdit* field, QToolButton* button, QLineEdit* whenEmpty, QWidget* then,
+                               DoubleClick doubleClick)
 {
     openers_.push_back({field, button, whenEmpty, then});
-    field->installEventFilter(this);
+    if (doubleClick == DoubleClickOpens)
+        field->installEventFilter(this);
 }
 
 void TPartyDialog::addNotes(const QStringList& lines)

@@ -25,9 +25,13 @@ protected:
     // A speed button after `field` on its line.
     QToolButton* addBeside(QWidget* field, const QString& name, const QString& hint);
     static void lookReadOnly(QLineEdit* edit);
+    // A widget after `field` on its line.
+    void placeBeside(QWidget* field, QWidget* next);
     // Text after `field` on its line.
     void noteBeside(QWidget* field, const QString& text);
-    void opensPicker(QLineEdit* field, QToolButton* button, QLineEdit* whenEmpty, QWidget* then = nullptr);
+    enum DoubleClick { DoubleClickOpens, DoubleClickIgnored };
+    void opensPicker(QLineEdit* field, QToolButton* button, QLineEdit* whenEmpty, QWidget* then = nullptr,
+                     DoubleClick doubleClick = DoubleClickOpens);
     // The notes under the fields.
     void addNotes(const QStringList& lines);
     QString dateText() const;
@@ -35,7 +39,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void placeBeside(QWidget* field, QWidget* next);
     struct Opener {
         QLineEdit* field;
         QToolButton* button;

@@ -3,6 +3,7 @@
 #include "LockScreen.h"
 #include "Navigation.h"
 #include "accounts/DebtLists.h"
+#include "accounts/RepaymentLists.h"
 #include "admin/AmountConverter.h"
 #include "admin/Backup.h"
 #include "admin/ClearData.h"
@@ -440,8 +441,8 @@ void TFmain1::N406Click() {}   // purchase statistics TFcgtj1
 void TFmain1::N407Click() {}   // current stock TFkcfx1
 void TFmain1::N701Click() { openChild(Fyffx1); }
 void TFmain1::N702Click() { openChild(Fysfx1); }
-void TFmain1::N704Click() {}   // shop repayments TFfkfx1
-void TFmain1::N705Click() {}   // customer repayments TFskfx1
+void TFmain1::N704Click() { openChild(Ffkfx1); }
+void TFmain1::N705Click() { openChild(Fskfx1); }
 void TFmain1::N707Click() {}   // income and expense TFszfx1
 void TFmain1::N802Click() { openChild(Fntoc1); }
 

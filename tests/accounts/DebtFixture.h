@@ -1,6 +1,8 @@
 #pragma once
 #include "../masterdata/MasterListFixture.h"
 #include "PageText.h"
+#include "common/PreviewWindow.h"
+#include "platform/report/PreviewArea.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
 
@@ -45,6 +47,20 @@ protected:
         for (int i = 0; !q->Eof() && i < q->FieldCount(); ++i)
             texts << q->Fields(i).AsString();
         return texts.join(QLatin1Char('|'));
+    }
+    // Clicks the list's print button with print form `form` made, and answers the first page
+    // the preview window showed.
+    template <class Form>
+    std::vector<PageText> print(Form*& form, QAbstractButton* button)
+    {
+        form = new Form;
+        FdyPreview1 = new TFdyPreview1;
+        std::vector<PageText> pages;
+        this->template nextDialog<TFdyPreview1>([&](TFdyPreview1* d) { pages.emplace_back(d->QRPreview1->job()->page(1)); });
+        this->click(button);
+        delete form;
+        delete FdyPreview1;
+        return pages;
     }
     QString owed(const QString& table, const QString& dh)
     {

@@ -2,8 +2,6 @@
 #include "accounts/DebtBillDialog.h"
 #include "accounts/DebtLists.h"
 #include "accounts/DebtQuery.h"
-#include "common/PreviewWindow.h"
-#include "platform/report/PreviewArea.h"
 #include "masterdata/EmployeePicker.h"
 #include "masterdata/MemberPicker.h"
 #include "masterdata/VendorPicker.h"
@@ -149,20 +147,10 @@ TEST_F(VendorDebts, DeletingTheLastBillLeavesZeroAndTheGuardsHold)
 
 TEST_F(VendorDebts, PrintTitlesThePartyAndAmountOfTheList)
 {
-    Fdyyffx1 = new TFdyyffx1;
-    FdyPreview1 = new TFdyPreview1;
     vendorBill("YF202603150001", "30");
     vendorBill("YF202603150002", "12.5", "2026-03-15", "老王'五金");
     open(Fyffx1);
-    std::vector<PageText> pages;
-    nextDialog<TFdyPreview1>([&](TFdyPreview1* d) {
-        auto* job = d->QRPreview1->job();
-        for (int n = 1; n <= job->PageCount(); ++n)
-            pages.emplace_back(job->page(n));
-    });
-    click(list->SB88);
-    delete Fdyyffx1;
-    delete FdyPreview1;
+    const auto pages = print(Fdyyffx1, list->SB88);
     ASSERT_EQ(pages.size(), 1u);
     const QStringList rows = pages[0].rows();
     ASSERT_GE(rows.size(), 5);
