@@ -74,7 +74,9 @@ public:
         }
         case Qt::BackgroundRole: {
             const QColor c = style(index.row()).background;
-            return c.isValid() ? QVariant(c) : QVariant();
+            if (c.isValid())
+                return c;
+            return column.Color.isValid() ? QVariant(column.Color) : QVariant();
         }
         default: return {};
         }
@@ -154,6 +156,12 @@ void DBGrid::setColumnVisible(int column, bool visible)
 void DBGrid::setTitleBold(int column, bool bold)
 {
     columns_.at(column).TitleBold = bold;
+    model_->titleChanged(column);
+}
+
+void DBGrid::setColumnTitle(int column, const QString& title)
+{
+    columns_.at(column).Title = title;
     model_->titleChanged(column);
 }
 

@@ -20,6 +20,7 @@ struct GridColumn {
     bool Visible = true;
     int Width = 0;          // 0: as wide as the title and contents need
     bool TitleBold = false;
+    QColor Color = {};      // the cells' background where the row's style sets none
 };
 
 // A row of the grid's data set as the draw hook sees it.
@@ -63,6 +64,7 @@ public:
     const GridColumn& Columns(int column) const { return columns_.at(column); }
     void setColumnVisible(int column, bool visible);
     void setTitleBold(int column, bool bold);
+    void setColumnTitle(int column, const QString& title);
 
     // Sets the colours of a row's cells before they are drawn.
     std::function<void(const GridRow&, CellStyle&)> DrawColumnCell;
