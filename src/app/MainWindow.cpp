@@ -306,6 +306,8 @@ void TFmain1::FormShow()
     LoggedIn::operatorName = STyhm;
     setPanelText(0, QStringLiteral("操作员：") + STyhm);
     applyRights();
+    LoggedIn::showsStockPrices = STkcjg == QStringLiteral("显示价格");
+    LoggedIn::mayResetStock = STkcsc == QStringLiteral("归零");
     queryBirthdays();
 }
 

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "admin/OperatorDialog.h"
 #include "admin/Operators.h"
+#include "common/LoggedIn.h"
 #include "common/types/Clock.h"
 #include "data/Schema.h"
 #include "masterdata/BirthdayReminder.h"
@@ -55,6 +56,8 @@ TEST_F(MainWindow, AdministratorHoldsEveryRightFromItsRows)
             EXPECT_TRUE(item(n)->isEnabled()) << n.toStdString();
     EXPECT_EQ(Fmain1->STkcjg, QStringLiteral("显示价格"));
     EXPECT_EQ(Fmain1->STkcsc, QStringLiteral("归零"));
+    EXPECT_TRUE(LoggedIn::showsStockPrices);
+    EXPECT_TRUE(LoggedIn::mayResetStock);
 }
 
 TEST_F(MainWindow, EachRightEnablesOnlyItsItems)
@@ -71,6 +74,8 @@ TEST_F(MainWindow, EachRightEnablesOnlyItsItems)
             EXPECT_TRUE(item(n)->isEnabled()) << n.toStdString();
         EXPECT_EQ(Fmain1->STkcjg, QStringLiteral("不显价格"));
         EXPECT_EQ(Fmain1->STkcsc, QStringLiteral("不归零"));
+        EXPECT_FALSE(LoggedIn::showsStockPrices);
+        EXPECT_FALSE(LoggedIn::mayResetStock);
         delete main.data();
     }
 }

@@ -1,0 +1,98 @@
+#include "stock/StockMovement.h"
+#include "data/DataModule.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+
+namespace StockMovement {
+
+namespace {
+
+Query& stock() { return *DM1->AQkcfx1; }
+Field column(const char* name) { return stock().FieldByName(QLatin1String(name)); }
+
+// kcje := kcsl × kcjg, "0.00".
+void valueAtUnitCost()
+{
+    column("kcje").setAsString((column("kcsl").AsCurrency() * column("kcjg").AsCurrency()).format2());
+}
+
+void append(const Goods& goods, const NewRow& row)
+{
+    Query& q = stock();
+    q.Append();
+    column("lb").setAsString(QStringLiteral("未知"));
+    if (row.reversal)
+        column("ztbj").setAsString(QStringLiteral("未知"));
+    column("txm").setAsString(goods.code);
+    column("ppgg").setAsString(goods.name);
+    column("dw").setAsString(goods.unit);
+    column("kcjg").setAsString(row.price);
+    column("kcsl").setAsString(row.quantity);
+    if (row.amount.isEmpty())
+        valueAtUnitCost();
+    else
+        column("kcje").setAsString(row.amount);
+    q.Post();
+}
+
+void plainOnCurrentRow(Currency quantity)
+{
+    Query& q = stock();
+    q.Edit();
+    column("kcsl").setAsCurrency(column("kcsl").AsCurrency() + quantity);
+    valueAtUnitCost();
+    q.Post();
+}
+
+} // namespace
+
+bool find(const Goods& goods)
+{
+    Query& q = stock();
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT * FROM sp"));
+    q.SQL.Add(QStringLiteral("where txm=") + Sql::quote(goods.code));
+    q.SQL.Add(QStringLiteral("and ppgg=") + Sql::quote(goods.name));
+    q.SQL.Add(QStringLiteral("and dw=") + Sql::quote(goods.unit));
+    q.Open();
+    if (q.RecordCount() < 1)
+        return false;
+    q.First();
+    return true;
+}
+
+void moveAtAverageCost(const Goods& goods, Currency quantity, Currency amount, const NewRow& missing)
+{
+    if (!find(goods)) {
+        append(goods, missing);
+        return;
+    }
+    Query& q = stock();
+    q.Edit();
+    const Currency count = column("kcsl").AsCurrency() + quantity;
+    const Currency value = column("kcje").AsCurrency() + amount;
+    column("kcsl").setAsCurrency(count);
+    column("kcje").setAsCurrency(value);
+    // The order matters: a new unit cost first, then a value made up from the unit cost now
+    // in the row, then no value without a quantity.
+    if (!count.isZero() && !value.isZero())
+        column("kcjg").setAsString((value / count).format2());
+    if (!count.isZero() && value.isZero())
+        valueAtUnitCost();
+    if (count.isZero())
+        column("kcje").setAsCurrency(Currency());
+    q.Post();
+}
+
+void moveAtStockCost(const Goods& goods, Currency quantity, const NewRow& missing)
+{
+    if (find(goods))
+        plainOnCurrentRow(quantity);
+    else
+        append(goods, missing);
+}
+
+void moveCurrentRow(Currency quantity) { plainOnCurrentRow(quantity); }
+
+}

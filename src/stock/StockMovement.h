@@ -1,0 +1,49 @@
+#pragma once
+#include "common/types/Currency.h"
+#include <QString>
+
+// The stock of a goods item lives in three columns of its row in sp: kcsl (quantity), kcjg
+// (unit cost) and kcje (value). Every stock movement changes them here, by one of two rules,
+// through the shared query DM1->AQkcfx1 (the stock list's query): afterwards that query holds
+// just the moved goods row, so an open stock list shows only that row until queried again.
+//
+// A movement writes one goods row; a writer that also posts rows of its own (a purchase, a
+// ticket's lines) wraps them and its movements in one Transaction. No rule checks the stock
+// on hand: a movement out of too little stock leaves the quantity negative.
+namespace StockMovement {
+
+// A goods item is its code, name and unit, compared as exact text.
+struct Goods {
+    QString code;
+    QString name;
+    QString unit;
+};
+
+// The goods row a movement appends when it finds none: category "未知", the discount mark
+// "未知" too when the movement reverses an earlier one, the stock columns as the writer has
+// them (texts written as they are).
+struct NewRow {
+    QString price;     // kcjg
+    QString quantity;  // kcsl
+    QString amount;    // kcje; empty: kcsl × kcjg, "0.00"
+    bool reversal = false;
+};
+
+// Looks the goods row up into DM1->AQkcfx1; true when found, the query then on that row.
+bool find(const Goods& goods);
+
+// The moving-average rule of a purchase or replenishment (a purchase reversal passes the
+// purchase's quantity and amount negated): the quantity and the value are summed, the unit
+// cost becomes their quotient while both are non-zero, a value of zero on a quantity is
+// made up from the unit cost, and no quantity leaves no value.
+void moveAtAverageCost(const Goods& goods, Currency quantity, Currency amount, const NewRow& missing);
+
+// The plain rule of every other movement: quantity positive for stock coming in, negative
+// for stock going out; the value follows the unchanged unit cost.
+void moveAtStockCost(const Goods& goods, Currency quantity, const NewRow& missing);
+
+// The plain rule on the row DM1->AQkcfx1 stands on, without a lookup (the source row of a
+// unit conversion, which the stock list shows).
+void moveCurrentRow(Currency quantity);
+
+}
