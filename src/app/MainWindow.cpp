@@ -20,6 +20,8 @@
 #include "masterdata/VendorList.h"
 #include "masterdata/MemberRows.h"
 #include "platform/db/Sql.h"
+#include "stock/PurchaseList.h"
+#include "stock/PurchaseStatistics.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
@@ -423,7 +425,7 @@ void TFmain1::N202Click() { openChild(Fghs1); }
 void TFmain1::N203Click() { openChild(Fkh1); }
 void TFmain1::N204Click() { openChild(Fyg1); }
 void TFmain1::N206Click() {}   // gifts TFzp1
-void TFmain1::N301Click() {}   // purchases TFcgfx1
+void TFmain1::N301Click() { openChild(Fcgfx1); }
 void TFmain1::N302Click() {}   // sales ticket entry TFtjxsd1
 void TFmain1::N303Click() {}   // other stock-in TFrkfx1
 void TFmain1::N304Click() {}   // other stock-out TFckfx1
@@ -432,7 +434,7 @@ void TFmain1::N401Click() {}   // sales tickets TFxsgl1
 void TFmain1::N402Click() {}   // sales detail TFxsfx1
 void TFmain1::N403Click() {}   // sales statistics TFxstj1
 void TFmain1::N404Click() {}   // employee commission TFxstj2
-void TFmain1::N406Click() {}   // purchase statistics TFcgtj1
+void TFmain1::N406Click() { openChild(Fcgtj1); }
 void TFmain1::N407Click() {}   // current stock TFkcfx1
 void TFmain1::N701Click() {}   // shop debts TFyffx1
 void TFmain1::N702Click() {}   // customer debts TFysfx1

@@ -11,6 +11,7 @@
 #include "reports/DetailListForm.h"
 #include "reports/GoodsPrintForm.h"
 #include "reports/MemberPrintForm.h"
+#include "reports/PurchaseStatForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
 #include <QScreen>
@@ -54,6 +55,7 @@ bool createWindows()
     Fdaohang1 = new TFdaohang1;
     Fmain1->addChild(Fdaohang1);
     Fdycgfx1 = new TFdycgfx1;
+    Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
     return true;
 }

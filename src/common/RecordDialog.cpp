@@ -139,6 +139,7 @@ bool TRecordDialog::keyIsFree()
 void TRecordDialog::write()
 {
     Transaction together(*query->connection());
+    bool posted = false;
     try {
         if (adding())
             query->Append();
@@ -146,10 +147,13 @@ void TRecordDialog::write()
             query->Edit();
         writeColumns();
         query->Post();
+        posted = true;
         applyEffects();
     } catch (...) {
         if (query->State() != DataSetState::Browse && query->State() != DataSetState::Inactive)
             query->Cancel();
+        else if (posted && adding())
+            query->Delete();   // the open result must not keep a row the rollback takes away
         throw;
     }
     together.commit();

@@ -6,8 +6,14 @@
 #include "data/DataModule.h"
 #include "reports/DetailListForm.h"
 #include <QLabel>
+#include <QLayout>
 
 TFcgfx1* Fcgfx1 = nullptr;
+
+void addReturnsNote(QWidget* panel)
+{
+    panel->layout()->addWidget(new QLabel(QStringLiteral("<span style='color:red'>■</span>数量＜0：采购退货"), panel));
+}
 
 TFcgfx1::TFcgfx1(QWidget* parent) : TListWindow(parent)
 {
@@ -30,8 +36,7 @@ TFcgfx1::TFcgfx1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("bz"), QStringLiteral("备注")}});
     redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("sl")) <= Currency(); };
 
-    auto* note = new QLabel(QStringLiteral("<span style='color:red'>■</span>数量＜0：采购退货"), Panel1);
-    Panel1->layout()->addWidget(note);
+    addReturnsNote(Panel1);
     SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), &TFcgfx1::SB33Click);
     SB33->setToolTip(QStringLiteral("取消审核"));
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFcgfx1::SB44Click);

@@ -25,3 +25,5 @@ extern TFcgfx1* Fcgfx1;
 
 // The background of the quantity and amount columns of the purchase windows.
 inline const QColor PurchaseNumberColumns(222, 255, 254);
+// The red square with "数量＜0：采购退货" in the button row of the purchase windows.
+void addReturnsNote(QWidget* panel);

@@ -8,7 +8,6 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Interaction.h"
 #include "reports/PurchaseStatForm.h"
-#include <QLabel>
 
 TFcgtj1* Fcgtj1 = nullptr;
 
@@ -32,8 +31,7 @@ TFcgtj1::TFcgtj1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("fenzu"), QStringLiteral("分组"), Qt::AlignLeft, false}});
     redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("zsl")) < Currency(); };
 
-    auto* note = new QLabel(QStringLiteral("<span style='color:red'>■</span>数量＜0：采购退货"), Panel1);
-    Panel1->layout()->addWidget(note);
+    addReturnsNote(Panel1);
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("统计"), &TFcgtj1::SB66Click);
     SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("明细"), &TFcgtj1::SB77Click);
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFcgtj1::SB88Click);
