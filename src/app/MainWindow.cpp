@@ -20,6 +20,10 @@
 #include "masterdata/VendorList.h"
 #include "masterdata/MemberRows.h"
 #include "platform/db/Sql.h"
+#include "sales/Commission.h"
+#include "sales/SalesDetail.h"
+#include "sales/SalesStat.h"
+#include "sales/TicketList.h"
 #include "stock/PurchaseList.h"
 #include "stock/PurchaseStatistics.h"
 #include "platform/device/ProgramFolder.h"
@@ -430,10 +434,10 @@ void TFmain1::N302Click() {}   // sales ticket entry TFtjxsd1
 void TFmain1::N303Click() {}   // other stock-in TFrkfx1
 void TFmain1::N304Click() {}   // other stock-out TFckfx1
 void TFmain1::N306Click() {}   // points exchange TFduihuan1
-void TFmain1::N401Click() {}   // sales tickets TFxsgl1
-void TFmain1::N402Click() {}   // sales detail TFxsfx1
-void TFmain1::N403Click() {}   // sales statistics TFxstj1
-void TFmain1::N404Click() {}   // employee commission TFxstj2
+void TFmain1::N401Click() { openChild(Fxsgl1); }
+void TFmain1::N402Click() { openChild(Fxsfx1); }
+void TFmain1::N403Click() { openChild(Fxstj1); }
+void TFmain1::N404Click() { openChild(Fxstj2); }
 void TFmain1::N406Click() { openChild(Fcgtj1); }
 void TFmain1::N407Click() {}   // current stock TFkcfx1
 void TFmain1::N701Click() {}   // shop debts TFyffx1
