@@ -49,7 +49,7 @@ TEST_F(PurchaseDialog, AddingSavesAuditedLinesAtMovingAverageCost)
         EXPECT_EQ(d->Edit6->text(), QStringLiteral("瓶"));
         EXPECT_EQ(d->Edit9->text(), QStringLiteral("20.00"));
         d->Edit10->setFocus();
-        QTest::keyClicks(d->Edit10, QStringLiteral("首批"));
+        d->Edit10->setText(QStringLiteral("首批"));
         QTest::keyClick(d->Edit10, Qt::Key_Return);   // Enter in the remark saves
         EXPECT_EQ(stockOf(QStringLiteral("01")), QStringLiteral("10|2|20"));
         // The next line keeps date, vendor and handler.
