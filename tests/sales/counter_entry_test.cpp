@@ -343,3 +343,32 @@ TEST_F(CounterEntry, ThePickersFillSalespersonAndCard)
 }
 
 }
+
+namespace {
+
+TEST_F(CounterResume, SuspendEditsTheResumedHeaderWhereverTheSharedQueryMoved)
+{
+    resume();
+    DM1->AQxsz1->SQL.setText("select * from xsglz order by id desc");   // as another list may leave it
+    DM1->AQxsz1->Open();
+    screen->bz->setText("已通知");
+    key(screen->txm, Qt::Key_F8);
+    EXPECT_EQ(scalar("select bz from xsglz where dh='XS202603060005'"), "已通知");
+    EXPECT_EQ(scalar("select shbj || bz from xsglz where dh='XS202603060006'"), "已审核");
+}
+
+TEST_F(CounterEntry, ClosedTicketTablesCloseTheScreen)
+{
+    open();
+    scan("6901");
+    DM1->AQxsc1->Close();
+    key(screen->txm, Qt::Key_F8);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(user.last().text, "数据表未打开，关闭窗口后重新打开！");
+    EXPECT_EQ(user.last().caption, "警告");
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_EQ(count("xsglz"), 0);
+    EXPECT_EQ(count("xsglc"), 0);
+}
+
+}
