@@ -372,3 +372,31 @@ TEST_F(CounterEntry, ClosedTicketTablesCloseTheScreen)
 }
 
 }
+
+namespace {
+
+TEST_F(CounterEntry, ThePickersTreeFiltersByCategory)
+{
+    exec("insert into lb(lb) values('茶具'), ('其他')");
+    exec("insert into sp(txm, ppgg, dw, lb, ztbj, xj) values('5', '纸巾', '包', '其他', '打折', 2)");
+    open();
+    screen->SpeedButton3->click();
+    ASSERT_NE(Fsp3, nullptr);
+    Fsp3->Edit3->setText("69");
+    EXPECT_EQ(DM1->AQsp1->RecordCount(), 2);
+    const auto click = [](const QString& node) {
+        Fsp3->TreeView1->setCurrentItem(Fsp3->TreeView1->findItems(node, Qt::MatchExactly | Qt::MatchRecursive).front());
+        Fsp3->TreeView1Click();
+    };
+    click("其他");
+    EXPECT_EQ(Fsp3->Edit3->text(), "");
+    EXPECT_EQ(DM1->AQsp1->RecordCount(), 1);
+    click("全部类别");
+    EXPECT_EQ(DM1->AQsp1->RecordCount(), 5);
+    key(Fsp3->Edit2, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Fsp3, nullptr);
+    EXPECT_TRUE(DM1->AQsp1->Active());
+}
+
+}
