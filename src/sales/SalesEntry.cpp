@@ -5,6 +5,8 @@
 #include "common/ModalUse.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
+#include "masterdata/EmployeePicker.h"
+#include "masterdata/MemberPicker.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Interaction.h"
@@ -228,6 +230,8 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     connect(SB2, &QToolButton::clicked, this, &TFtjxsd1::SB2Click);
     connect(SB3, &QToolButton::clicked, this, &TFtjxsd1::SB3Click);
     connect(SB4, &QToolButton::clicked, this, &TFtjxsd1::SB4Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton3Click);
     connect(N1, &QAction::triggered, SB2, &QToolButton::click);
     connect(N2, &QAction::triggered, SB3, &QToolButton::click);
@@ -547,6 +551,16 @@ void TFtjxsd1::BB2Click()
         chooser->Edit1->setText(hybm->text());
         chooser->Edit2->setText(hymc->text());
     });
+}
+
+void TFtjxsd1::SpeedButton1Click()
+{
+    showDialog(Fyg2, this, [](TFyg2* picker) { picker->xzbj->setText(QStringLiteral("tjxs")); });
+}
+
+void TFtjxsd1::SpeedButton2Click()
+{
+    showDialog(Fkh2, this, [](TFkh2* picker) { picker->xzbj->setText(QStringLiteral("tjxs")); });
 }
 
 void TFtjxsd1::SpeedButton3Click()

@@ -1,5 +1,7 @@
 #include "counter_fixture.h"
 #include "common/LoggedIn.h"
+#include "masterdata/EmployeePicker.h"
+#include "masterdata/MemberPicker.h"
 #include "sales/LineEditor.h"
 #include "sales/SuspendedTickets.h"
 
@@ -317,6 +319,27 @@ TEST_F(CounterEntry, AQuoteInACodeOrCardIsJustText)
     EXPECT_EQ(user.last().text, "商品不可为空！");
     screen->hybm->setText("8'8");
     EXPECT_EQ(screen->hymc->text(), "");
+}
+
+}
+
+namespace {
+
+TEST_F(CounterEntry, ThePickersFillSalespersonAndCard)
+{
+    exec("insert into yg(xm) values('小张')");
+    open();
+    inDialog<TFyg2>([](TFyg2* picker) { picker->xuan->click(); });
+    key(screen->jsr, Qt::Key_Return);   // an empty salesperson opens the employee picker
+    EXPECT_EQ(screen->jsr->text(), "小张");
+    inDialog<TFkh2>([](TFkh2* picker) {
+        picker->Edit1->setText("888");
+        picker->xuan->click();
+    });
+    QTest::mouseDClick(screen->hybm, Qt::LeftButton);
+    EXPECT_EQ(screen->hybm->text(), "888");
+    EXPECT_EQ(screen->hymc->text(), "王芳");   // the card's change looks the member up
+    EXPECT_EQ(user.modalClasses, (std::vector<QString>{"TFyg2", "TFkh2"}));
 }
 
 }
