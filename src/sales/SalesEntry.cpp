@@ -9,6 +9,7 @@
 #include "masterdata/MemberPicker.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Interaction.h"
 #include "sales/LineEditor.h"
 #include "sales/SuspendedTickets.h"
@@ -148,7 +149,8 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     // Layout: the heading, the ticket's fields, the goods entry, the lines, the totals.
     auto* heading = new QHBoxLayout;
     auto* unaudited = new QLabel(Ticket::Suspended, this);
-    unaudited->setStyleSheet(QStringLiteral("color: red; font-family: \"Noto Sans CJK SC\"; font-size: 14pt;"));
+    unaudited->setFont(ui::font(QStringLiteral("黑体"), 14));
+    unaudited->setStyleSheet(QStringLiteral("color: red;"));
     heading->addWidget(unaudited);
     heading->addWidget(dh);
     heading->addWidget(new QLabel(QStringLiteral("销售出库单"), this));
@@ -327,11 +329,10 @@ bool TFtjxsd1::tablesOpen()
     if (DM1->AQxsz1->Active() && DM1->AQxsc1->Active())
         return true;
     ui::warn(TablesClosed);
-    closeSoon();
+    close();
     return false;
 }
 
-void TFtjxsd1::closeSoon() { close(); }
 
 bool TFtjxsd1::readyToStore()
 {
@@ -362,7 +363,7 @@ void TFtjxsd1::newClick()
     }
     if (!number) {
         ui::warn(DocumentNumber::limitMessage);
-        closeSoon();
+        close();
         return;
     }
     ST1->setText(Ticket::New);
@@ -538,7 +539,7 @@ void TFtjxsd1::BB5Click()
         return;
     }
     if (!advanceNumber()) {
-        closeSoon();
+        close();
         return;
     }
     walkInDefaults();

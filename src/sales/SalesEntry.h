@@ -72,7 +72,6 @@ private:
     bool memberUsable();
     void clearGoods();
     void editLine(const QString& mode);
-    void closeSoon();
 };
 
 extern TFtjxsd1* Ftjxsd1;
