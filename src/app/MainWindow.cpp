@@ -23,6 +23,7 @@
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
+#include "stock/StockList.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -433,7 +434,7 @@ void TFmain1::N402Click() {}   // sales detail TFxsfx1
 void TFmain1::N403Click() {}   // sales statistics TFxstj1
 void TFmain1::N404Click() {}   // employee commission TFxstj2
 void TFmain1::N406Click() {}   // purchase statistics TFcgtj1
-void TFmain1::N407Click() {}   // current stock TFkcfx1
+void TFmain1::N407Click() { openChild(Fkcfx1); }
 void TFmain1::N701Click() {}   // shop debts TFyffx1
 void TFmain1::N702Click() {}   // customer debts TFysfx1
 void TFmain1::N704Click() {}   // shop repayments TFfkfx1

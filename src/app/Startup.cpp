@@ -11,6 +11,7 @@
 #include "reports/DetailListForm.h"
 #include "reports/GoodsPrintForm.h"
 #include "reports/MemberPrintForm.h"
+#include "reports/StockPrintForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
 #include <QScreen>
@@ -55,6 +56,7 @@ bool createWindows()
     Fmain1->addChild(Fdaohang1);
     Fdycgfx1 = new TFdycgfx1;
     Fdykh1 = new TFdykh1;
+    Fdykc1 = new TFdykc1;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Interaction.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 
 TListWindow::TListWindow(QWidget* parent)
@@ -60,6 +61,16 @@ QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, 
     item->setObjectName(name);
     connect(item, &QAction::triggered, clicks, &QAbstractButton::click);
     return item;
+}
+
+void TListWindow::addLegend(const QString& note)
+{
+    auto* square = new QLabel(Panel1);
+    square->setFixedSize(12, 12);
+    square->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+    auto* row = static_cast<QHBoxLayout*>(Panel1->layout());
+    row->insertWidget(0, square);
+    row->insertWidget(1, new QLabel(note, Panel1));
 }
 
 void TListWindow::FormShow()

@@ -94,6 +94,8 @@ protected:
         return b;
     }
     QAction* addPopupItem(const QString& name, const QString& caption, QAbstractButton* clicks);
+    // The legend of the red rows at the left of the button row: a red square and its note.
+    void addLegend(const QString& note);
 
     bool requireOpen();
     bool requireRows(const QString& noDataText);

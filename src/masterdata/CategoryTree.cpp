@@ -2,8 +2,10 @@
 #include "common/ControlsOff.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSplitter>
 #include <functional>
 
 namespace {
@@ -63,6 +65,17 @@ TCategoryTree::TCategoryTree(QWidget* parent) : QTreeWidget(parent)
     setHeaderHidden(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setColumnCount(1);
+}
+
+void TCategoryTree::standLeftOf(QWidget* grid)
+{
+    QWidget* window = grid->parentWidget();
+    auto* split = new QSplitter(window);
+    window->layout()->replaceWidget(grid, split);
+    split->addWidget(this);
+    split->addWidget(grid);
+    split->setStretchFactor(1, 1);
+    split->setSizes({160, 700});
 }
 
 void TCategoryTree::Treerefresh()

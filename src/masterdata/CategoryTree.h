@@ -14,6 +14,8 @@ public:
 
     static inline const QString Root = QStringLiteral("全部类别");
 
+    // Puts the tree on the left of a window's grid, the two in a splitter in the grid's place.
+    void standLeftOf(QWidget* grid);
     // Rebuilds the nodes from the category query, read again.
     void Treerefresh();
     // The condition line of the selected node: none for the root (or no node).

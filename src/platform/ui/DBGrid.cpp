@@ -74,7 +74,9 @@ public:
         }
         case Qt::BackgroundRole: {
             const QColor c = style(index.row()).background;
-            return c.isValid() ? QVariant(c) : QVariant();
+            if (c.isValid())
+                return c;
+            return column.Color.isValid() ? QVariant(column.Color) : QVariant();
         }
         default: return {};
         }
