@@ -20,10 +20,15 @@
 #include "masterdata/VendorList.h"
 #include "masterdata/MemberRows.h"
 #include "platform/db/Sql.h"
+#include "sales/Commission.h"
+#include "sales/SalesDetail.h"
+#include "sales/SalesStat.h"
+#include "sales/TicketList.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 #include "stock/StockList.h"
+#include "sales/SalesEntry.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -425,14 +430,14 @@ void TFmain1::N203Click() { openChild(Fkh1); }
 void TFmain1::N204Click() { openChild(Fyg1); }
 void TFmain1::N206Click() {}   // gifts TFzp1
 void TFmain1::N301Click() {}   // purchases TFcgfx1
-void TFmain1::N302Click() {}   // sales ticket entry TFtjxsd1
+void TFmain1::N302Click() { openChild(Ftjxsd1); }
 void TFmain1::N303Click() {}   // other stock-in TFrkfx1
 void TFmain1::N304Click() {}   // other stock-out TFckfx1
 void TFmain1::N306Click() {}   // points exchange TFduihuan1
-void TFmain1::N401Click() {}   // sales tickets TFxsgl1
-void TFmain1::N402Click() {}   // sales detail TFxsfx1
-void TFmain1::N403Click() {}   // sales statistics TFxstj1
-void TFmain1::N404Click() {}   // employee commission TFxstj2
+void TFmain1::N401Click() { openChild(Fxsgl1); }
+void TFmain1::N402Click() { openChild(Fxsfx1); }
+void TFmain1::N403Click() { openChild(Fxstj1); }
+void TFmain1::N404Click() { openChild(Fxstj2); }
 void TFmain1::N406Click() {}   // purchase statistics TFcgtj1
 void TFmain1::N407Click() { openChild(Fkcfx1); }
 void TFmain1::N701Click() {}   // shop debts TFyffx1

@@ -10,8 +10,11 @@
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
 #include "reports/GoodsPrintForm.h"
+#include "reports/CommissionPrintForm.h"
 #include "reports/MemberPrintForm.h"
 #include "reports/StockPrintForm.h"
+#include "reports/SalesStatPrintForm.h"
+#include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
 #include <QScreen>
@@ -55,8 +58,11 @@ bool createWindows()
     Fdaohang1 = new TFdaohang1;
     Fmain1->addChild(Fdaohang1);
     Fdycgfx1 = new TFdycgfx1;
+    Fdyxstj2 = new TFdyxstj2;
     Fdykh1 = new TFdykh1;
     Fdykc1 = new TFdykc1;
+    Fdyxsgl1 = new TFdyxsgl1;
+    Fdyxstj1 = new TFdyxstj1;
     return true;
 }
 

@@ -74,9 +74,7 @@ public:
         }
         case Qt::BackgroundRole: {
             const QColor c = style(index.row()).background;
-            if (c.isValid())
-                return c;
-            return column.Color.isValid() ? QVariant(column.Color) : QVariant();
+            return c.isValid() ? QVariant(c) : column.Color.isValid() ? QVariant(column.Color) : QVariant();
         }
         default: return {};
         }

@@ -1,0 +1,34 @@
+#include "CommissionPrintForm.h"
+
+TFdyxstj2* Fdyxstj2 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout commissionLayout()
+{
+    return {.columns = {{QStringLiteral("员工"), 0, 70.0, Align::Left},
+                        {QStringLiteral("销售提成额"), 70.0, 110.0, Align::Right},
+                        {QStringLiteral("金额提成额"), 110.0, 150.0, Align::Right},
+                        {QStringLiteral("总提成额"), 150.0, 190.0, Align::Right}},
+            .summary = true,
+            .totalColumns = {1, 2, 3}};
+}
+}
+
+TFdyxstj2::TFdyxstj2(QWidget* parent) : TListForm(commissionLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+    e1 = totalLabels[0];
+    e2 = totalLabels[1];
+    e3 = totalLabels[2];
+}
+
+TFdyxstj2::~TFdyxstj2()
+{
+    if (Fdyxstj2 == this)
+        Fdyxstj2 = nullptr;
+}

@@ -1,0 +1,37 @@
+#include "SalesTicketPrintForm.h"
+
+TFdyxsgl1* Fdyxsgl1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout ticketLayout()
+{
+    return {.columns = {{QStringLiteral("日期"), 0, 25.0, Align::Center},
+                        {QStringLiteral("单号"), 25.0, 62.0, Align::Center},
+                        {QStringLiteral("会员卡号"), 62.0, 97.0, Align::Center},
+                        {QStringLiteral("会员姓名"), 97.0, 137.0, Align::Left},
+                        {QStringLiteral("合计数量"), 137.0, 162.0, Align::Right},
+                        {QStringLiteral("合计金额"), 162.0, 190.0, Align::Right}},
+            .summary = true,
+            .totalColumns = {4, 5}};
+}
+}
+
+TFdyxsgl1::TFdyxsgl1(QWidget* parent) : TListForm(ticketLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+    QRD5 = dataTexts[4];
+    QRD6 = dataTexts[5];
+    e1 = totalLabels[0];
+    e2 = totalLabels[1];
+}
+
+TFdyxsgl1::~TFdyxsgl1()
+{
+    if (Fdyxsgl1 == this)
+        Fdyxsgl1 = nullptr;
+}

@@ -1,0 +1,106 @@
+#include "SalesDetail.h"
+#include "SalesDetailQuery.h"
+#include "common/LoggedIn.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+#include "data/Schema.h"
+#include "platform/db/Sql.h"
+#include "reports/DetailListForm.h"
+#include <QHBoxLayout>
+#include <QLabel>
+
+TFxsfx1* Fxsfx1 = nullptr;
+
+bool seesCosts() { return LoggedIn::operatorName == Schema::Administrator; }
+
+void addListLegend(QWidget* panel, const QString& text, const QColor& square)
+{
+    auto* row = static_cast<QHBoxLayout*>(panel->layout());
+    int at = 0;
+    if (square.isValid()) {
+        auto* box = new QLabel(panel);
+        box->setFixedSize(12, 12);
+        box->setStyleSheet(QStringLiteral("background-color: %1;").arg(square.name()));
+        row->insertWidget(at++, box);
+    }
+    row->insertWidget(at, new QLabel(text, panel));
+}
+
+TFxsfx1::TFxsfx1(QWidget* parent) : TListWindow(parent)
+{
+    bindGlobal(Fxsfx1);
+    setWindowTitle(QStringLiteral("销售明细表"));
+    setTable(DM1->DSxsfx1, QStringLiteral("xsfx"));
+    const auto c = Qt::AlignCenter;
+    const auto r = Qt::AlignRight;
+    DBGrid1->setColumns({{QStringLiteral("rq"), QStringLiteral("日期"), c, true, 80},
+                         {QStringLiteral("txm"), QStringLiteral("编码"), Qt::AlignLeft, true, 110},
+                         {QStringLiteral("ppgg"), QStringLiteral("商品名称"), Qt::AlignLeft, true, 260},
+                         {QStringLiteral("dw"), QStringLiteral("单位"), c, true, 53},
+                         {QStringLiteral("sl"), QStringLiteral("数量"), r, true, 80},
+                         {QStringLiteral("jg"), QStringLiteral("单价"), r, true, 80},
+                         {QStringLiteral("je"), QStringLiteral("金额"), r, true, 90},
+                         {QStringLiteral("cbje"), QStringLiteral("成本额"), r, true, 90},
+                         {QStringLiteral("maoli"), QStringLiteral("毛利润"), r, true, 80},
+                         {QStringLiteral("hybm"), QStringLiteral("会员卡号"), Qt::AlignLeft, true, 110},
+                         {QStringLiteral("hymc"), QStringLiteral("会员姓名"), Qt::AlignLeft, true, 100},
+                         {QStringLiteral("jsr"), QStringLiteral("业务员"), Qt::AlignLeft, true, 80},
+                         {QStringLiteral("bz"), QStringLiteral("备注"), Qt::AlignLeft, true, 200},
+                         {QStringLiteral("dh"), QStringLiteral("单号"), Qt::AlignLeft, true, 110}});
+    addListLegend(Panel1, QStringLiteral("数量＜0：销售退货"));
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFxsfx1::SB77Click);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFxsfx1::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFxsfx1::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFxsfx1::SB100Click);
+    StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
+    StatusBar1->addPanel(QString(), 60);
+    StatusBar1->addPanel(QStringLiteral("0"), 90, Qt::AlignRight);
+    StatusBar1->addPanel(QString(), 60);
+    StatusBar1->addPanel(QStringLiteral("0"), 90, Qt::AlignRight);
+    StatusBar1->addPanel(QStringLiteral("0"), 90, Qt::AlignRight);
+    StatusBar1->addPanel(QStringLiteral("0"), 90, Qt::AlignRight);
+    StatusBar1->addPanel(QStringLiteral("默认当天数据"), 0, Qt::AlignRight);
+    rows.totals = {QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("cbje"), QStringLiteral("maoli")};
+    totalPanels = {2, 4, CostPanel, ProfitPanel};
+    opening = Opening::TodaysRows;
+    redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("sl")) <= Currency(); };
+    closeButton = SB100;
+}
+
+void TFxsfx1::FormShow()
+{
+    TListWindow::FormShow();
+    applyCostRule();
+}
+
+void TFxsfx1::applyCostRule()
+{
+    const bool shown = seesCosts();
+    DBGrid1->setColumnVisible(CostColumn, shown);
+    DBGrid1->setColumnVisible(ProfitColumn, shown);
+    if (!shown) {
+        StatusBar1->setPanelText(CostPanel, QString());
+        StatusBar1->setPanelText(ProfitPanel, QString());
+    }
+}
+
+void TFxsfx1::showGoodsLines(const QString& txm, const QString& ppgg, const QString& dw, const QStringList& extra)
+{
+    QStringList conditions{QStringLiteral("where ppgg=") + Sql::quote(ppgg), QStringLiteral("and txm=") + Sql::quote(txm),
+                           QStringLiteral("and dw=") + Sql::quote(dw)};
+    showResult(rows.open(conditions + extra));
+    applyCostRule();
+}
+
+void TFxsfx1::SB77Click() { showDialog(Fcxxs1, this, [](TFcxxs1*) {}); }
+
+// Cost and profit are never printed.
+void TFxsfx1::SB88Click()
+{
+    printList(*Fdycgfx1, {.titleSuffix = QStringLiteral("销售明细表"),
+                          .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
+                                     QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
+}
+
+void TFxsfx1::SB99Click() { exportGrid(); }
+void TFxsfx1::SB100Click() { close(); }

@@ -1,0 +1,68 @@
+#include "SalesDetailQuery.h"
+#include "SalesDetail.h"
+#include "data/DataModule.h"
+#include "platform/ui/KeyFilters.h"
+
+TFcxxs1* Fcxxs1 = nullptr;
+
+TSalesLineQuery::TSalesLineQuery(const ListQuery& rows, std::function<TListWindow*()> list, QWidget* owner,
+                                 const QString& caption, const QString& button)
+    : TQueryDialog(rows, std::move(list), owner, caption, button)
+{
+    Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("编　　码"));
+    Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("商品名称"));
+    Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("员　　工"));
+    Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("会　员"));
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("全部"), QStringLiteral("销货"), QStringLiteral("退货")});
+    addField(QStringLiteral("类　型"), ComboBox1);
+    addDateRange();
+    condition(Edit4, QStringLiteral("hybm"), Always);
+    condition(Edit1, QStringLiteral("txm"), Always);
+    condition(Edit2, QStringLiteral("ppgg"), Always);
+    condition(Edit3, QStringLiteral("jsr"), Always);
+    enterWalksFields = false;
+}
+
+// The chain that ends in the code is installed last, so that it sees Enter in the code first.
+void TSalesLineQuery::routeEnter(QWidget* afterDirection, const std::vector<QWidget*>& toCode)
+{
+    ui::enterMovesNext({CheckBox1, DateTimePicker1, DateTimePicker2, Edit1}, nullptr);
+    for (QWidget* w : toCode)
+        ui::enterMovesNext({w, Edit1}, nullptr);
+    ui::enterMovesNext({Edit4, ComboBox1, afterDirection}, nullptr);
+    ui::enterMovesNext({Edit1, Edit2, Edit3}, BitBtn1);
+}
+
+void TSalesLineQuery::FormShow()
+{
+    TQueryDialog::FormShow();
+    ComboBox1->setCurrentIndex(0);
+}
+
+// A line of quantity 0 is neither a sale nor a return.
+QStringList TSalesLineQuery::extraConditions() const
+{
+    switch (ComboBox1->currentIndex()) {
+    case 1: return {QStringLiteral("and sl>0")};
+    case 2: return {QStringLiteral("and sl<0")};
+    default: return {};
+    }
+}
+
+TFcxxs1::TFcxxs1(QWidget* owner)
+    : TSalesLineQuery({DM1->AQxsfx1, QStringLiteral("xsfx"),
+                       {QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("cbje"), QStringLiteral("maoli")}},
+                      [] { return Fxsfx1; }, owner, QStringLiteral("按条件查询"), QStringLiteral("查询"))
+{
+    bindGlobal(Fcxxs1);
+    routeEnter(Edit1);
+}
+
+void TFcxxs1::BitBtn1Click()
+{
+    TQueryDialog::BitBtn1Click();
+    if (Fxsfx1)
+        Fxsfx1->applyCostRule();
+}

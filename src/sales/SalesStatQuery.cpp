@@ -1,0 +1,83 @@
+#include "SalesStatQuery.h"
+#include "SalesStat.h"
+#include "common/ControlsOff.h"
+#include "data/DataModule.h"
+#include "platform/ui/Interaction.h"
+
+TFcxxstj1* Fcxxstj1 = nullptr;
+
+namespace {
+const QString Sums = QStringLiteral("sum(sl)as zsl,sum(je)as zje,sum(cbje)as zcb,sum(maoli)as zmaoli from xsfx");
+}
+
+TFcxxstj1::TFcxxstj1(QWidget* owner)
+    : TSalesLineQuery({DM1->AQxstj1, QStringLiteral("xsfx")}, nullptr, owner, QStringLiteral("按条件统计"),
+                      QStringLiteral("统计"))
+{
+    bindGlobal(Fcxxstj1);
+    RB1 = new QRadioButton(QStringLiteral("不分组统计"));
+    RB2 = new QRadioButton(QStringLiteral("会员分组统计"));
+    RB3 = new QRadioButton(QStringLiteral("员工分组统计"));
+    RB1->setObjectName(QStringLiteral("RB1"));
+    RB2->setObjectName(QStringLiteral("RB2"));
+    RB3->setObjectName(QStringLiteral("RB3"));
+    RB1->setChecked(true);
+    addLine({RB1, RB2, RB3});
+    connect(RB1, &QRadioButton::toggled, this, [this](bool on) { if (on) RB1Click(); });
+    connect(RB2, &QRadioButton::toggled, this, [this](bool on) { if (on) RB2Click(); });
+    connect(RB3, &QRadioButton::toggled, this, [this](bool on) { if (on) RB3Click(); });
+    routeEnter(Edit4, {RB1, RB2, RB3});
+}
+
+void TFcxxstj1::FormShow()
+{
+    TSalesLineQuery::FormShow();
+    DM1->AQxstj1->Close();
+    RB1->setChecked(true);
+    if (Fxstj1)
+        Fxstj1->showGrouping(QString());
+    RB1->setFocus();
+}
+
+void TFcxxstj1::regroup(const QString& title)
+{
+    if (!Fxstj1) {
+        DM1->AQxstj1->Close();
+        return;
+    }
+    Fxstj1->empty();
+    Fxstj1->showGrouping(title);
+}
+
+void TFcxxstj1::RB1Click() { regroup(QString()); }
+void TFcxxstj1::RB2Click() { regroup(TFxstj1::ByMember); }
+void TFcxxstj1::RB3Click() { regroup(TFxstj1::BySalesperson); }
+
+void TFcxxstj1::BitBtn1Click()
+{
+    Query* q = DM1->AQxstj1;
+    QString select = QStringLiteral("select txm,ppgg,dw,");
+    QStringList grouping{QStringLiteral("group by txm,ppgg,dw"), QStringLiteral("order by txm")};
+    if (RB2->isChecked()) {
+        select = QStringLiteral("select hybm as fenzu,txm,ppgg,dw,");
+        grouping = QStringList{QStringLiteral("group by hybm,txm,ppgg,dw"), QStringLiteral("order by hybm")};
+    } else if (RB3->isChecked()) {
+        select = QStringLiteral("select jsr as fenzu,txm,ppgg,dw,");
+        grouping = QStringList{QStringLiteral("group by jsr,txm,ppgg,dw"), QStringLiteral("order by jsr")};
+    }
+    {
+        ControlsOff still(q);
+        q->Close();
+        q->SQL.Clear();
+        q->SQL.Add(select + Sums);
+        for (const QString& line : conditions() + grouping)
+            q->SQL.Add(line);
+        q->Open();
+        const ListQuery result{q, QString(), {QStringLiteral("zsl"), QStringLiteral("zje"), QStringLiteral("zcb"), QStringLiteral("zmaoli")}};
+        const QStringList sums = result.sumRows();
+        if (Fxstj1)
+            Fxstj1->showTotals(sums);
+        ui::inform(QStringLiteral("统计完毕！"));
+    }
+    close();
+}

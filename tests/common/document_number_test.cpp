@@ -1,0 +1,65 @@
+#include "ProgramFolderFixture.h"
+#include "common/DocumentNumber.h"
+#include "common/types/Clock.h"
+
+namespace {
+
+class DocumentNumberTest : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        Clock::set(QDateTime(QDate(2026, 3, 7), QTime(9, 0)));
+    }
+    void TearDown() override
+    {
+        Clock::set({});
+        ProgramFolderFixture::TearDown();
+    }
+    void keyed(const QString& table, const QString& dh, const QString& kdrq)
+    {
+        exec(QStringLiteral("insert into %1 (dh, kdrq) values ('%2', '%3')").arg(table, dh, kdrq));
+    }
+};
+
+TEST_F(DocumentNumberTest, FirstOfTheDayIsOne)
+{
+    keyed("xsglz", "XS202603060042", "2026-03-06");   // yesterday's count is not today's
+    EXPECT_EQ(DocumentNumber::forToday(*DM1->AQxsz1, "XS", "xsglz"), QString("XS202603070001"));
+}
+
+TEST_F(DocumentNumberTest, ContinuesFromTheHighestOfToday)
+{
+    const struct { const char* last; const char* next; } cases[] = {
+        {"XS202603070001", "XS202603070002"},
+        {"XS202603070099", "XS202603070100"},
+        {"XS202603079998", "XS202603079999"},
+    };
+    for (const auto& c : cases) {
+        exec("delete from xsglz");
+        keyed("xsglz", "XS202603070000", "2026-03-07");
+        keyed("xsglz", c.last, "2026-03-07");
+        EXPECT_EQ(DocumentNumber::forToday(*DM1->AQxsz1, "XS", "xsglz"), QString(c.next)) << c.last;
+        EXPECT_EQ(DocumentNumber::after("XS", c.last), QString(c.next)) << c.last;
+    }
+}
+
+TEST_F(DocumentNumberTest, RefusesTheTenThousandth)
+{
+    keyed("xsglz", "XS202603079999", "2026-03-07");
+    EXPECT_FALSE(DocumentNumber::forToday(*DM1->AQxsz1, "XS", "xsglz"));
+    EXPECT_FALSE(DocumentNumber::after("XS", "XS202603079999"));
+}
+
+TEST_F(DocumentNumberTest, EachTableKeepsItsOwnCounterDatedToday)
+{
+    keyed("xsglz", "XS202603070007", "2026-03-07");
+    keyed("ysfx", "YS202603070003", "2026-03-07");
+    EXPECT_EQ(DocumentNumber::forToday(*DM1->AQysfx1, "YS", "ysfx"), QString("YS202603070004"));
+    EXPECT_EQ(DocumentNumber::forToday(*DM1->AQyffx1, "YF", "yffx"), QString("YF202603070001"));
+    // A number kept over midnight continues its counter under the new date.
+    Clock::set(QDateTime(QDate(2026, 3, 8), QTime(0, 1)));
+    EXPECT_EQ(DocumentNumber::after("YF", "YF202603070005"), QString("YF202603080006"));
+}
+
+}

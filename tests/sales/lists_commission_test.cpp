@@ -1,0 +1,99 @@
+#include "lists_fixture.h"
+#include "reports/CommissionPrintForm.h"
+#include "sales/Commission.h"
+
+namespace {
+
+class Commission : public SalesListFixture<TFxstj2> {
+protected:
+    void SetUp() override
+    {
+        SalesListFixture::SetUp();
+        Fdyxstj2 = new TFdyxstj2;
+        insert("sp", {{"txm", "A"}, {"ppgg", "商品A"}, {"dw", "个"}, {"slt", "0.5"}, {"jet", "0.1"}});
+        insert("sp", {{"txm", "B"}, {"ppgg", "商品B"}, {"dw", "个"}, {"slt", "1"}, {"jet", "0"}});
+        insert("sp", {{"txm", "A"}, {"ppgg", "商品A"}, {"dw", "箱"}, {"slt", "10"}, {"jet", "0"}});
+    }
+    void TearDown() override
+    {
+        delete Fdyxstj2;
+        SalesListFixture::TearDown();
+    }
+    void run(const QString& name, bool dates)
+    {
+        list->Edit1->setText(name);
+        list->CheckBox1->setChecked(dates);
+        click(list->BB1);
+    }
+    const QStringList Fields{"yuangong", "sltc", "jetc", "ztc"};
+};
+
+TEST_F(Commission, EachSalespersonEarnsByQuantityAndAmountAtTheGoodsRatesOfNow)
+{
+    addLine("A", "4", "40", {{"jsr", "张三"}});                       // 2 + 4
+    addLine("B", "3", "30", {{"jsr", "张三"}});                       // 3 + 0
+    addLine("A", "1", "10", {{"jsr", "张三"}, {"dw", "箱"}});         // 10 + 0: another unit, another goods
+    addLine("A", "-2", "-20", {{"jsr", "李四"}, {"rq", "2025-12-01"}});   // a return: -1 - 2
+    addLine("X", "9", "90", {{"jsr", "李四"}});                       // goods no longer kept: nothing
+    open(Fxstj2);
+    EXPECT_EQ(list->windowTitle(), "员工提成表");
+    EXPECT_EQ(QStringList({panel(0), panel(2), panel(3), panel(4)}), QStringList({"总计", "0.00", "0.00", "0.00"}));
+    EXPECT_FALSE(DM1->AQxstj2->Active());
+    EXPECT_TRUE(list->Edit1->hasFocus());
+    EXPECT_EQ(list->DateTimePicker1->date(), QDate(2026, 2, 15));
+
+    run("", false);
+    expectMessages({{"统计完毕！", "提示"}});
+    EXPECT_EQ(shown(Fields), QStringList({"张三 15 4 19", "李四 -1 -2 -3"}));
+    EXPECT_EQ(QStringList({panel(2), panel(3), panel(4)}), QStringList({"14", "2", "16"}));
+    EXPECT_FALSE(fontOfRow(0).isValid());
+    EXPECT_EQ(fontOfRow(1), QColor(255, 0, 0));
+
+    // A new rate counts for past sales at the next run.
+    exec("update sp set slt=1 where txm='A' and dw='个'");
+    run("张", false);
+    EXPECT_EQ(shown(Fields), QStringList({"张三 17 4 21"}));
+
+    run("", true);   // the return of last year drops out with the date range
+    EXPECT_EQ(shown(Fields), QStringList({"张三 17 4 21"}));
+    EXPECT_EQ(DM1->AQxstj2->SQL.Text().split('\n').mid(3),
+              QStringList({"where jsr like '%%'", "and rq>='2026-02-15'and rq<='2026-03-15'", "group by xsfx.jsr order by xsfx.jsr"}));
+
+    run("无此人", false);
+    EXPECT_TRUE(shown(Fields).isEmpty());
+    EXPECT_EQ(QStringList({panel(2), panel(3), panel(4)}), QStringList({"0", "0", "0"}));
+}
+
+TEST_F(Commission, PrintsTheCommissionsWithTheirTotals)
+{
+    addLine("A", "4", "40", {{"jsr", "张三"}});
+    addLine("B", "-1", "-10", {{"jsr", "李四"}});
+    open(Fxstj2);
+    click(list->BB2);
+    click(list->BB3);
+    run("", false);
+    capturePreview();
+    click(list->BB2);
+    expectMessages({{"数据表未打开，请先统计！", "警告"}, {"数据表未打开，请先统计！", "警告"}, {"统计完毕！", "提示"}});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].rows(), QStringList({"测试商店员工提成表", "员工 销售提成额 金额提成额 总提成额", "张三 2 4 6",
+                                            "李四 -1 0 -1", "总计 1 4 5", "（1"}));
+
+    run("无此人", false);
+    click(list->BB2);
+    EXPECT_EQ(user.last().text, "没有数据可打印，请先统计！");
+}
+
+TEST_F(Commission, EnterWalksTheSelectionAndEscCloses)
+{
+    open(Fxstj2);
+    QTest::keyClick(list->Edit1, Qt::Key_Return);
+    EXPECT_TRUE(list->CheckBox1->hasFocus());
+    list->DateTimePicker2->setDate(QDate(2026, 1, 1));
+    EXPECT_EQ(list->DateTimePicker1->date(), QDate(2026, 1, 1));
+    QTest::keyClick(list->Edit1, Qt::Key_Escape);
+    EXPECT_TRUE(list.isNull() || !list->isVisible());
+    EXPECT_FALSE(DM1->AQxstj2->Active());
+}
+
+}
