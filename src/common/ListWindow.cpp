@@ -63,14 +63,14 @@ QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, 
     return item;
 }
 
-void TListWindow::addLegend(const QString& note)
+void TListWindow::addLegend(const QString& text, const QColor& square)
 {
-    auto* square = new QLabel(Panel1);
-    square->setFixedSize(12, 12);
-    square->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+    auto* colour = new QLabel(Panel1);
+    colour->setFixedSize(12, 12);
+    colour->setStyleSheet(QStringLiteral("background-color: %1;").arg(square.name()));
     auto* row = static_cast<QHBoxLayout*>(Panel1->layout());
-    row->insertWidget(0, square);
-    row->insertWidget(1, new QLabel(note, Panel1));
+    row->insertWidget(0, colour);
+    row->insertWidget(1, new QLabel(text, Panel1));
 }
 
 void TListWindow::FormShow()

@@ -94,8 +94,8 @@ protected:
         return b;
     }
     QAction* addPopupItem(const QString& name, const QString& caption, QAbstractButton* clicks);
-    // The legend of the red rows at the left of the button row: a red square and its note.
-    void addLegend(const QString& note);
+    // The colour legend at the left of the button row: a square of the rows' colour and its meaning.
+    void addLegend(const QString& text, const QColor& square = QColor(255, 0, 0));
 
     bool requireOpen();
     bool requireRows(const QString& noDataText);

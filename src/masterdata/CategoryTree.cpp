@@ -2,9 +2,9 @@
 #include "common/ControlsOff.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
-#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QLayout>
 #include <QSplitter>
 #include <functional>
 
@@ -67,17 +67,6 @@ TCategoryTree::TCategoryTree(QWidget* parent) : QTreeWidget(parent)
     setColumnCount(1);
 }
 
-void TCategoryTree::standLeftOf(QWidget* grid)
-{
-    QWidget* window = grid->parentWidget();
-    auto* split = new QSplitter(window);
-    window->layout()->replaceWidget(grid, split);
-    split->addWidget(this);
-    split->addWidget(grid);
-    split->setStretchFactor(1, 1);
-    split->setSizes({160, 700});
-}
-
 void TCategoryTree::Treerefresh()
 {
     static const QIcon rootIcon(rootPicture());
@@ -118,4 +107,14 @@ void TCategoryTree::filterGoods(Query* goods) const
     for (const QString& line : conditions())
         goods->SQL.Add(line);
     goods->Open();
+}
+
+void TCategoryTree::standLeftOf(QWidget* grid)
+{
+    auto* split = new QSplitter(grid->parentWidget());
+    delete grid->parentWidget()->layout()->replaceWidget(grid, split);
+    split->addWidget(this);
+    split->addWidget(grid);
+    split->setStretchFactor(1, 1);
+    split->setSizes({160, 700});
 }

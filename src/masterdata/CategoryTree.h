@@ -14,12 +14,13 @@ public:
 
     static inline const QString Root = QStringLiteral("全部类别");
 
-    // Puts the tree on the left of a window's grid, the two in a splitter in the grid's place.
-    void standLeftOf(QWidget* grid);
     // Rebuilds the nodes from the category query, read again.
     void Treerefresh();
     // The condition line of the selected node: none for the root (or no node).
     QStringList conditions() const;
     // With the grids still: "select * from sp" and the selected node's condition (no order line).
     void filterGoods(Query* goods) const;
+    // Takes the place of `grid` in its window's layout, the tree on the left and the grid on
+    // the right of a splitter.
+    void standLeftOf(QWidget* grid);
 };

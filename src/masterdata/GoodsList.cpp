@@ -8,12 +8,14 @@
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
 #include "reports/GoodsPrintForm.h"
+#include <QBoxLayout>
 #include <QLabel>
 
 TFsp1* Fsp1 = nullptr;
 
 namespace {
 const QString NoGoodsToMark = QStringLiteral("没有商品可修改！");
+
 }
 
 TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree(this))
@@ -60,6 +62,7 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
     deleteQuestion = QStringLiteral("确定要删除此商品么？\n\n一旦删除，对应的库存资料也会删除  ");
     closeButton = SB100;
 
+    // The category tree stands on the left of the grid.
     TreeView1->standLeftOf(DBGrid1);
     TreeView1->Treerefresh();
     connect(TreeView1, &QTreeWidget::itemClicked, this, &TFsp1::TreeView1Click);

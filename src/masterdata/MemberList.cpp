@@ -17,6 +17,7 @@ TFkh1* Fkh1 = nullptr;
 namespace {
 const QString Unusable = QStringLiteral("不可用");
 const QString Usable = QStringLiteral("可用");
+
 }
 
 TFkh1::TFkh1(QWidget* parent) : TListWindow(parent)

@@ -4,8 +4,10 @@
 #include "StockMovement.h"
 #include "common/ControlsOff.h"
 #include "common/LoggedIn.h"
+#include "common/ModalUse.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
+#include "masterdata/VendorPicker.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/KeyFilters.h"
@@ -111,6 +113,7 @@ bool TFxgkcfx3::eventFilter(QObject* watched, QEvent* event)
 
 void TFxgkcfx3::SpeedButton1Click()
 {
+    showDialog(Fghs2, this, [](TFghs2* picker) { picker->xzbj->setText(QStringLiteral("xgkc3")); });
 }
 
 void TFxgkcfx3::SpeedButton3Click()

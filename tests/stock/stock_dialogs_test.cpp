@@ -1,5 +1,6 @@
 #include "StockFixture.h"
 #include "common/types/Clock.h"
+#include "masterdata/VendorPicker.h"
 #include "stock/Replenish.h"
 #include "stock/UnitConversion.h"
 
@@ -231,6 +232,20 @@ TEST_F(ReplenishTest, TheQuantityTakesNoSignAndTwoDecimals)
 {
     replenish(QStringLiteral("城东批发"), QStringLiteral("11"), QStringLiteral("-1.005"));
     EXPECT_EQ(scalar(QStringLiteral("select sl||'|'||je from cgfx")), QStringLiteral("1.01|3.03"));
+}
+
+TEST_F(ReplenishTest, EnterOnAnEmptyVendorOpensTheVendorPickerWhichFillsIt)
+{
+    exec(QStringLiteral("insert into ghs(mc) values('城东批发')"));
+    user.inDialog<TFxgkcfx3>([this](TFxgkcfx3* d) {
+        user.inDialog<TFghs2>([](TFghs2* picker) { QTest::keyClick(picker->DBGrid1, Qt::Key_Return); });
+        QTest::keyClick(d->ghs, Qt::Key_Return);
+        EXPECT_EQ(d->ghs->text(), QStringLiteral("城东批发"));
+        QTest::keyClick(d->ghs, Qt::Key_Return);
+        EXPECT_EQ(d->focusWidget(), d->txm);
+    });
+    QTest::mouseClick(list->SB44, Qt::LeftButton);
+    EXPECT_EQ(user.modalClasses, std::vector<QString>({"TFxgkcfx3", "TFghs2"}));
 }
 
 }
