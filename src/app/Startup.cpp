@@ -12,6 +12,8 @@
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
 #include "reports/MemberPrintForm.h"
+#include "reports/ReceiptForm.h"
+#include "reports/SalesDocument.h"
 #include "reports/SalesStatPrintForm.h"
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
@@ -60,7 +62,10 @@ bool createWindows()
     Fdyxstj2 = new TFdyxstj2;
     Fdykh1 = new TFdykh1;
     Fdyxsgl1 = new TFdyxsgl1;
+    Fdyxsd1 = new TFdyxsd1;
     Fdyxstj1 = new TFdyxstj1;
+    Fdyxsd2 = new TFdyxsd2;
+    Fdyxsd3 = new TFdyxsd3;
     return true;
 }
 
