@@ -23,6 +23,7 @@
 #include "sales/Commission.h"
 #include "sales/SalesDetail.h"
 #include "sales/SalesStat.h"
+#include "sales/TicketList.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
@@ -431,7 +432,7 @@ void TFmain1::N302Click() {}   // sales ticket entry TFtjxsd1
 void TFmain1::N303Click() {}   // other stock-in TFrkfx1
 void TFmain1::N304Click() {}   // other stock-out TFckfx1
 void TFmain1::N306Click() {}   // points exchange TFduihuan1
-void TFmain1::N401Click() {}   // sales tickets TFxsgl1
+void TFmain1::N401Click() { openChild(Fxsgl1); }
 void TFmain1::N402Click() { openChild(Fxsfx1); }
 void TFmain1::N403Click() { openChild(Fxstj1); }
 void TFmain1::N404Click() { openChild(Fxstj2); }

@@ -1,0 +1,185 @@
+#include "TicketList.h"
+#include "SalesDetail.h"
+#include "TicketListQuery.h"
+#include "common/ControlsOff.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Interaction.h"
+#include "reports/SalesTicketPrintForm.h"
+#include "stock/StockMovement.h"
+
+TFxsgl1* Fxsgl1 = nullptr;
+
+namespace {
+
+// Re-points a shared query (which closes it) to the statement's lines.
+Query* repoint(Query* q, const QStringList& lines)
+{
+    q->Close();
+    q->SQL.Clear();
+    for (const QString& line : lines)
+        q->SQL.Add(line);
+    return q;
+}
+
+void execute(Query* q, const QStringList& lines) { repoint(q, lines)->ExecSQL(); }
+void open(Query* q, const QStringList& lines) { repoint(q, lines)->Open(); }
+
+QString dhLine(const QString& dh) { return QStringLiteral("where dh=") + Sql::quote(dh); }
+
+// The detail and debt lists show nothing until they are queried again.
+void emptyDetailAndDebtViews()
+{
+    open(DM1->AQxsfx1, {QStringLiteral("SELECT * FROM xsfx"), QStringLiteral("where dh='刷新数据'")});
+    open(DM1->AQysfx1, {QStringLiteral("SELECT * FROM ysfx"), QStringLiteral("where dh='刷新数据'")});
+}
+
+// The ticket's detail lines and its customer debt bills, repaid in part or not.
+void deleteDetailAndDebts(const QString& dh)
+{
+    execute(DM1->AQxsfx1, {QStringLiteral("delete from xsfx"), dhLine(dh)});
+    execute(DM1->AQysfx1, {QStringLiteral("delete from ysfx"), dhLine(dh)});
+}
+
+// Every line of the ticket goes back into stock by the plain rule.
+void returnLinesToStock(const QString& dh)
+{
+    Query* lines = DM1->AQxsc1;
+    open(lines, {QStringLiteral("SELECT * FROM xsglc"), dhLine(dh)});
+    for (lines->First(); !lines->Eof(); lines->Next()) {
+        const auto text = [lines](const char* f) { return lines->FieldByName(QString::fromLatin1(f)).AsString(); };
+        StockMovement::moveAtStockCost({text("txm"), text("ppgg"), text("dw")},
+                                       lines->FieldByName(QStringLiteral("sl")).AsCurrency(),
+                                       {.price = text("cbjg"), .quantity = text("sl"), .reversal = true});
+    }
+}
+
+// Posts a shared query's edit, or leaves its row as the table holds it.
+template <class Change>
+void editRow(Query* q, Change change)
+{
+    q->Edit();
+    try {
+        change();
+        q->Post();
+    } catch (...) {
+        q->Cancel();
+        throw;
+    }
+}
+
+}
+
+TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
+{
+    bindGlobal(Fxsgl1);
+    setWindowTitle(QStringLiteral("销售出库单"));
+    setTable(DM1->DSxsz1, QStringLiteral("xsglz"));
+    const auto c = Qt::AlignCenter;
+    const auto l = Qt::AlignLeft;
+    const auto r = Qt::AlignRight;
+    DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核"), c, true, 60},
+                         {QStringLiteral("dh"), QStringLiteral("单号"), c, true, 110},
+                         {QStringLiteral("rq"), QStringLiteral("销售日期"), c, true, 80},
+                         {QStringLiteral("hybm"), QStringLiteral("会员卡号"), c, true, 110},
+                         {QStringLiteral("hymc"), QStringLiteral("会员姓名"), l, true, 100},
+                         {QStringLiteral("hjsl"), QStringLiteral("合计数量"), r, true, 80},
+                         {QStringLiteral("hjje"), QStringLiteral("合计金额"), r, true, 80},
+                         {QStringLiteral("bcjf"), QStringLiteral("本次积分"), r, true, 80},
+                         {QStringLiteral("jsr"), QStringLiteral("业务员"), l, true, 80},
+                         {QStringLiteral("zhidan"), QStringLiteral("操作员"), l, true, 80},
+                         {QStringLiteral("kdrq"), QStringLiteral("开单日期"), c, true, 80},
+                         {QStringLiteral("bz"), QStringLiteral("备注"), l, true, 200}});
+    addListLegend(Panel1, QStringLiteral("未审核单据"), QColor(225, 255, 225));
+    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("反审"), &TFxsgl1::SB44Click);
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFxsgl1::SB66Click);
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFxsgl1::SB77Click);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFxsgl1::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFxsgl1::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFxsgl1::SB100Click);
+    N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
+    N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB44);
+    StatusBar1->addPanel(QStringLiteral("总计"), 60, c);
+    StatusBar1->addPanel(QString(), 60);
+    StatusBar1->addPanel(QStringLiteral("0"), 90, r);
+    StatusBar1->addPanel(QStringLiteral("0"), 90, r);
+    StatusBar1->addPanel(QString(), 60);
+    StatusBar1->addPanel(QStringLiteral("默认显示当天数据"), 0, r);
+    rows.totals = {QStringLiteral("hjsl"), QStringLiteral("hjje")};
+    rows.orderLine = QStringLiteral("order by dh");
+    totalPanels = {2, 3};
+    opening = Opening::TodaysRows;
+    audited = true;
+    closeButton = SB66;   // Esc deletes the current ticket, after its question
+}
+
+// Reversal: the member's points and spending, the stock of every line, the detail lines and
+// debt bills and the header's mark change together or not at all.
+void TFxsgl1::SB44Click()
+{
+    Query* ticket = DM1->AQxsz1;
+    if (!requireRows(QStringLiteral("没有单据可反审，请先查询！")))
+        return;
+    if (ticket->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
+        ui::warn(QStringLiteral("本单据已经反审！"));
+        return;
+    }
+    if (!ui::askOkCancel(QStringLiteral("确定要反审此单据么？")))
+        return;
+    const auto field = [ticket](const char* f) { return ticket->FieldByName(QString::fromLatin1(f)); };
+    const QString dh = field("dh").AsString();
+    Query* member = DM1->AQkh1;
+    open(member, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(field("hybm").AsString()),
+                  QStringLiteral("and mc=") + Sql::quote(field("hymc").AsString())});
+    if (member->IsEmpty()) {
+        ui::warn(QStringLiteral("会员资料不存在，不可反审！"));
+        return;
+    }
+    Transaction together(*DM1->ADOC1);
+    editRow(member, [&] {
+        member->FieldByName(QStringLiteral("zjf")).setAsCurrency(member->FieldByName(QStringLiteral("zjf")).AsCurrency() -
+                                                                 field("bcjf").AsCurrency());
+        member->FieldByName(QStringLiteral("zxf")).setAsCurrency(member->FieldByName(QStringLiteral("zxf")).AsCurrency() -
+                                                                 field("hjje").AsCurrency());
+    });
+    returnLinesToStock(dh);
+    deleteDetailAndDebts(dh);
+    editRow(ticket, [&] { field("shbj").setAsString(ListText::NotAudited); });
+    together.commit();
+    emptyDetailAndDebtViews();
+}
+
+// Deleting never restores stock, points or spending: a posted ticket keeps its effects.
+void TFxsgl1::SB66Click()
+{
+    Query* ticket = DM1->AQxsz1;
+    if (!requireRows(QStringLiteral("没有单据可删除，请先查询！")) ||
+        !ui::askOkCancel(QStringLiteral("确定要删除此单据么？\r提醒：同时删除与本单对应的明细和欠款！")))
+        return;
+    const QString dh = ticket->FieldByName(QStringLiteral("dh")).AsString();
+    {
+        ControlsOff still(ticket);
+        Transaction together(*DM1->ADOC1);
+        execute(DM1->AQxsc1, {QStringLiteral("delete from xsglc"), dhLine(dh)});
+        deleteDetailAndDebts(dh);
+        ticket->Delete();
+        together.commit();
+        recount();
+    }
+    emptyDetailAndDebtViews();
+}
+
+void TFxsgl1::SB77Click() { showDialog(Fcxxsd1, this, [](TFcxxsd1*) {}); }
+
+void TFxsgl1::SB88Click()
+{
+    printList(*Fdyxsgl1, {.titleSuffix = QStringLiteral("销售单据明细表"),
+                          .fields = {QStringLiteral("rq"), QStringLiteral("dh"), QStringLiteral("hybm"), QStringLiteral("hymc"),
+                                     QStringLiteral("hjsl"), QStringLiteral("hjje")},
+                          .noDataText = ListPrint::NoTickets});
+}
+
+void TFxsgl1::SB99Click() { exportGrid(); }
+void TFxsgl1::SB100Click() { close(); }

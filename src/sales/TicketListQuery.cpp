@@ -1,0 +1,46 @@
+#include "TicketListQuery.h"
+#include "TicketList.h"
+#include "data/DataModule.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/KeyFilters.h"
+
+TFcxxsd1* Fcxxsd1 = nullptr;
+
+TFcxxsd1::TFcxxsd1(QWidget* owner)
+    : TQueryDialog({DM1->AQxsz1, QStringLiteral("xsglz"), {QStringLiteral("hjsl"), QStringLiteral("hjje")}},
+                   [] { return Fxsgl1; }, owner)
+{
+    bindGlobal(Fcxxsd1);
+    Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("单　号"));
+    Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("会员卡号"));
+    Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("会员姓名"));
+    Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("员　　工"));
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("全部"), QStringLiteral("未审核"), QStringLiteral("已审核")});
+    addField(QStringLiteral("审　核"), ComboBox1);
+    addDateRange();
+    condition(Edit1, QStringLiteral("dh"), Always);
+    condition(Edit2, QStringLiteral("hybm"), Always);
+    condition(Edit3, QStringLiteral("hymc"), Always);
+    condition(Edit4, QStringLiteral("jsr"), Always);
+    // Enter walks the fields and queries in the salesperson; from the audit mark and the
+    // dates it goes back to the number. The chains ending in the number are installed first.
+    enterWalksFields = false;
+    ui::enterMovesNext({ComboBox1, Edit1}, nullptr);
+    ui::enterMovesNext({CheckBox1, DateTimePicker1, DateTimePicker2, Edit1}, nullptr);
+    ui::enterMovesNext({Edit1, Edit2, Edit3, Edit4}, BitBtn1);
+}
+
+void TFcxxsd1::FormShow()
+{
+    TQueryDialog::FormShow();
+    ComboBox1->setCurrentIndex(0);
+}
+
+QStringList TFcxxsd1::extraConditions() const
+{
+    if (ComboBox1->currentIndex() == 0)
+        return {};
+    return {QStringLiteral("and shbj=") + Sql::quote(ComboBox1->currentText())};
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "common/QueryDialog.h"
+#include <QComboBox>
+
+// The query of the sales ticket list: ticket number, member card and name, salesperson, the
+// audit mark (全部, 未审核, 已审核) and the date range; the tickets found are listed by id.
+class TFcxxsd1 : public TQueryDialog {
+    Q_OBJECT
+public:
+    explicit TFcxxsd1(QWidget* owner);
+
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
+    QComboBox* ComboBox1;
+
+    void FormShow() override;
+
+protected:
+    QStringList extraConditions() const override;
+};
+
+extern TFcxxsd1* Fcxxsd1;
