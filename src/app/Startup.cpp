@@ -12,6 +12,7 @@
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
 #include "reports/MemberPrintForm.h"
+#include "reports/PurchaseStatForm.h"
 #include "reports/ReceiptForm.h"
 #include "reports/SalesDocument.h"
 #include "reports/SalesStatPrintForm.h"
@@ -60,6 +61,7 @@ bool createWindows()
     Fmain1->addChild(Fdaohang1);
     Fdycgfx1 = new TFdycgfx1;
     Fdyxstj2 = new TFdyxstj2;
+    Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
     Fdyxsgl1 = new TFdyxsgl1;
     Fdyxsd1 = new TFdyxsd1;
