@@ -12,6 +12,7 @@
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
 #include "reports/MemberPrintForm.h"
+#include "reports/PurchaseStatForm.h"
 #include "reports/SalesStatPrintForm.h"
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
@@ -58,6 +59,7 @@ bool createWindows()
     Fmain1->addChild(Fdaohang1);
     Fdycgfx1 = new TFdycgfx1;
     Fdyxstj2 = new TFdyxstj2;
+    Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
     Fdyxsgl1 = new TFdyxsgl1;
     Fdyxstj1 = new TFdyxstj1;

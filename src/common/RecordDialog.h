@@ -55,8 +55,11 @@ protected:
     // A money or quantity field: normalised on save, set back to `whenEmpty` when emptied.
     QLineEdit* addNumber(const QString& name, const QString& label, const QString& column,
                          ui::Sign sign = ui::Sign::AllowNegative, const QString& whenEmpty = QStringLiteral("0.00"));
+    // The same for a number field that the dialog placed itself.
+    void bindNumber(QLineEdit* edit, const QString& column, ui::Sign sign, const QString& whenEmpty);
     // Checks, run in the order they are declared.
-    void requireText(QLineEdit* field, const QString& message);     // "…不可为空！"
+    // "…不可为空！"; a refusal puts the focus on `focus` (default: the field itself).
+    void requireText(QLineEdit* field, const QString& message, QWidget* focus = nullptr);
     void requireNonZero(QLineEdit* field, const QString& message);  // "…不可为零！"
     // Add mode: "select column from table where column='key'" must find nothing.
     void unique(QLineEdit* key, const QString& table, const QString& column, const QString& message);
@@ -86,6 +89,7 @@ private:
         QLineEdit* field;
         QString message;
         enum { Text, NonZero } kind;
+        QWidget* focus;
     };
     void normaliseNumbers();
     bool checksPass();
