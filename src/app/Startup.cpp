@@ -13,6 +13,8 @@
 #include "reports/CommissionPrintForm.h"
 #include "reports/MemberPrintForm.h"
 #include "reports/PurchaseStatForm.h"
+#include "reports/ReceiptForm.h"
+#include "reports/SalesDocument.h"
 #include "reports/SalesStatPrintForm.h"
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
@@ -62,7 +64,10 @@ bool createWindows()
     Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
     Fdyxsgl1 = new TFdyxsgl1;
+    Fdyxsd1 = new TFdyxsd1;
     Fdyxstj1 = new TFdyxstj1;
+    Fdyxsd2 = new TFdyxsd2;
+    Fdyxsd3 = new TFdyxsd3;
     return true;
 }
 
