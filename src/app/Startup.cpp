@@ -14,6 +14,9 @@
 #include "reports/DebtPrintForms.h"
 #include "reports/MemberPrintForm.h"
 #include "reports/PurchaseStatForm.h"
+#include "reports/ReceiptForm.h"
+#include "reports/SalesDocument.h"
+#include "reports/StockPrintForm.h"
 #include "reports/SalesStatPrintForm.h"
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
@@ -62,10 +65,14 @@ bool createWindows()
     Fdyxstj2 = new TFdyxstj2;
     Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
+    Fdykc1 = new TFdykc1;
     Fdyfkfx1 = new TFdyfkfx1;
     Fdyyffx1 = new TFdyyffx1;
     Fdyxsgl1 = new TFdyxsgl1;
+    Fdyxsd1 = new TFdyxsd1;
     Fdyxstj1 = new TFdyxstj1;
+    Fdyxsd2 = new TFdyxsd2;
+    Fdyxsd3 = new TFdyxsd3;
     return true;
 }
 
