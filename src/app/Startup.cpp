@@ -15,6 +15,7 @@
 #include "reports/PurchaseStatForm.h"
 #include "reports/ReceiptForm.h"
 #include "reports/SalesDocument.h"
+#include "reports/StockPrintForm.h"
 #include "reports/SalesStatPrintForm.h"
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
@@ -63,6 +64,7 @@ bool createWindows()
     Fdyxstj2 = new TFdyxstj2;
     Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
+    Fdykc1 = new TFdykc1;
     Fdyxsgl1 = new TFdyxsgl1;
     Fdyxsd1 = new TFdyxsd1;
     Fdyxstj1 = new TFdyxstj1;

@@ -16,19 +16,6 @@ TFsp1* Fsp1 = nullptr;
 namespace {
 const QString NoGoodsToMark = QStringLiteral("没有商品可修改！");
 
-// The colour legend beside the buttons: a red square for the goods drawn red.
-QWidget* legend(QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* square = new QLabel(box);
-    square->setFixedSize(12, 12);
-    square->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
-    auto* line = new QHBoxLayout(box);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(square);
-    line->addWidget(new QLabel(QStringLiteral("不打折商品"), box));
-    return box;
-}
 }
 
 TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree(this))
@@ -52,7 +39,7 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
                          {QStringLiteral("bz"), QStringLiteral("备注")},
                          {QStringLiteral("ztbj"), QStringLiteral("打折标记"), Qt::AlignRight | Qt::AlignVCenter},
                          {QStringLiteral("lb"), QStringLiteral("类别")}});
-    static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(0, legend(Panel1));
+    addLegend(QStringLiteral("不打折商品"));
     SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFsp1::SB33Click);
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFsp1::SB44Click);
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFsp1::SB55Click);
@@ -125,12 +112,8 @@ void TFsp1::SB100Click() { close(); }
 
 void TFsp1::SBpicClick()
 {
-    if (!requireRows(QStringLiteral("没有数据可看图，请先查询！")))
-        return;
-    showDialog(Ftjsp2, this, [](TFtjsp2* viewer) {
-        viewer->ST1->setText(QStringLiteral("sp"));
-        viewer->showCurrent();
-    });
+    if (requireRows(QStringLiteral("没有数据可看图，请先查询！")))
+        TFtjsp2::showFor(this, QStringLiteral("sp"));
 }
 
 void TFsp1::N3Click()
