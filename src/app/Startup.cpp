@@ -9,6 +9,7 @@
 #include "platform/device/Pause.h"
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
+#include "reports/GiftPrintForm.h"
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
 #include "reports/MemberPrintForm.h"
@@ -59,6 +60,7 @@ bool createWindows()
     Fdycgfx1 = new TFdycgfx1;
     Fdyxstj2 = new TFdyxstj2;
     Fdykh1 = new TFdykh1;
+    Fdyzp1 = new TFdyzp1;
     Fdyxsgl1 = new TFdyxsgl1;
     Fdyxstj1 = new TFdyxstj1;
     return true;

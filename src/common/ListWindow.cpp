@@ -8,6 +8,7 @@
 #include "platform/ui/Interaction.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QVBoxLayout>
 
 TListWindow::TListWindow(QWidget* parent)
@@ -60,6 +61,16 @@ QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, 
     item->setObjectName(name);
     connect(item, &QAction::triggered, clicks, &QAbstractButton::click);
     return item;
+}
+
+void TListWindow::addLegend(const QString& text, const QColor& square)
+{
+    auto* colour = new QLabel(Panel1);
+    colour->setFixedSize(12, 12);
+    colour->setStyleSheet(QStringLiteral("background-color: %1;").arg(square.name()));
+    auto* row = static_cast<QHBoxLayout*>(Panel1->layout());
+    row->insertWidget(0, colour);
+    row->insertWidget(1, new QLabel(text, Panel1));
 }
 
 void TListWindow::FormShow()

@@ -94,6 +94,8 @@ protected:
         return b;
     }
     QAction* addPopupItem(const QString& name, const QString& caption, QAbstractButton* clicks);
+    // The colour legend at the left of the button row: a square of the rows' colour and its meaning.
+    void addLegend(const QString& text, const QColor& square = QColor(255, 0, 0));
 
     bool requireOpen();
     bool requireRows(const QString& noDataText);

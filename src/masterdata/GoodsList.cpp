@@ -17,19 +17,6 @@ TFsp1* Fsp1 = nullptr;
 namespace {
 const QString NoGoodsToMark = QStringLiteral("没有商品可修改！");
 
-// The colour legend beside the buttons: a red square for the goods drawn red.
-QWidget* legend(QWidget* parent)
-{
-    auto* box = new QWidget(parent);
-    auto* square = new QLabel(box);
-    square->setFixedSize(12, 12);
-    square->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
-    auto* line = new QHBoxLayout(box);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(square);
-    line->addWidget(new QLabel(QStringLiteral("不打折商品"), box));
-    return box;
-}
 }
 
 TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree(this))
@@ -53,7 +40,7 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
                          {QStringLiteral("bz"), QStringLiteral("备注")},
                          {QStringLiteral("ztbj"), QStringLiteral("打折标记"), Qt::AlignRight | Qt::AlignVCenter},
                          {QStringLiteral("lb"), QStringLiteral("类别")}});
-    static_cast<QBoxLayout*>(Panel1->layout())->insertWidget(0, legend(Panel1));
+    addLegend(QStringLiteral("不打折商品"));
     SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFsp1::SB33Click);
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFsp1::SB44Click);
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFsp1::SB55Click);

@@ -18,17 +18,6 @@ namespace {
 const QString Unusable = QStringLiteral("不可用");
 const QString Usable = QStringLiteral("可用");
 
-// The legend of the red rows, at the left of the button row.
-void addLegend(QWidget* panel)
-{
-    auto* square = new QLabel(panel);
-    square->setFixedSize(12, 12);
-    square->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
-    auto* text = new QLabel(QStringLiteral("不可用会员"), panel);
-    auto* row = static_cast<QHBoxLayout*>(panel->layout());
-    row->insertWidget(0, square);
-    row->insertWidget(1, text);
-}
 }
 
 TFkh1::TFkh1(QWidget* parent) : TListWindow(parent)
@@ -37,7 +26,7 @@ TFkh1::TFkh1(QWidget* parent) : TListWindow(parent)
     setWindowTitle(QStringLiteral("会员资料"));
     setTable(DM1->DSkh1, QStringLiteral("kh"));
     DBGrid1->setColumns(MemberRows::columns());
-    addLegend(Panel1);
+    addLegend(QStringLiteral("不可用会员"));
     SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFkh1::SB33Click);
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFkh1::SB44Click);
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFkh1::SB55Click);
