@@ -28,6 +28,7 @@
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
+#include "sales/SalesEntry.h"
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -429,7 +430,7 @@ void TFmain1::N203Click() { openChild(Fkh1); }
 void TFmain1::N204Click() { openChild(Fyg1); }
 void TFmain1::N206Click() { openChild(Fzp1); }
 void TFmain1::N301Click() {}   // purchases TFcgfx1
-void TFmain1::N302Click() {}   // sales ticket entry TFtjxsd1
+void TFmain1::N302Click() { openChild(Ftjxsd1); }
 void TFmain1::N303Click() {}   // other stock-in TFrkfx1
 void TFmain1::N304Click() {}   // other stock-out TFckfx1
 void TFmain1::N306Click() {}   // points exchange TFduihuan1

@@ -14,15 +14,7 @@ TFyg1::TFyg1(QWidget* parent) : TListWindow(parent)
     bindGlobal(Fyg1);
     setWindowTitle(Kind);
     setTable(DM1->DSyg1, QStringLiteral("yg"));
-    DBGrid1->setColumns({{QStringLiteral("xm"), QStringLiteral("姓名")},
-                         {QStringLiteral("xb"), QStringLiteral("性别")},
-                         {QStringLiteral("zw"), QStringLiteral("职务")},
-                         {QStringLiteral("bm"), QStringLiteral("部门")},
-                         {QStringLiteral("dh"), QStringLiteral("电话")},
-                         {QStringLiteral("dz"), QStringLiteral("住址")},
-                         {QStringLiteral("jbgz"), QStringLiteral("基本工资"), Qt::AlignRight},
-                         {QStringLiteral("sfz"), QStringLiteral("身份证号")},
-                         {QStringLiteral("bz"), QStringLiteral("备注")}});
+    DBGrid1->setColumns(columns());
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("新增"), &TFyg1::SB66Click);
     SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("修改"), &TFyg1::SB77Click);
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("删除"), &TFyg1::SB88Click);
@@ -33,6 +25,19 @@ TFyg1::TFyg1(QWidget* parent) : TListWindow(parent)
     useRowCountPanels();
     deleteQuestion = QStringLiteral("确定要删除此员工么？");
     closeButton = SB100;
+}
+
+std::vector<ui::GridColumn> TFyg1::columns()
+{
+    return {{QStringLiteral("xm"), QStringLiteral("姓名")},
+            {QStringLiteral("xb"), QStringLiteral("性别")},
+            {QStringLiteral("zw"), QStringLiteral("职务")},
+            {QStringLiteral("bm"), QStringLiteral("部门")},
+            {QStringLiteral("dh"), QStringLiteral("电话")},
+            {QStringLiteral("dz"), QStringLiteral("住址")},
+            {QStringLiteral("jbgz"), QStringLiteral("基本工资"), Qt::AlignRight},
+            {QStringLiteral("sfz"), QStringLiteral("身份证号")},
+            {QStringLiteral("bz"), QStringLiteral("备注")}};
 }
 
 // Unlike the vendor list, adding needs no open list.

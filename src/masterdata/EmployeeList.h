@@ -15,6 +15,9 @@ public:
     void SB88Click();
     void SB99Click();
     void SB100Click();
+
+    // The nine columns of an employee grid, shared with the employee picker.
+    static std::vector<ui::GridColumn> columns();
 };
 
 extern TFyg1* Fyg1;

@@ -18,15 +18,7 @@ TFghs1::TFghs1(QWidget* parent) : TListWindow(parent)
     bindGlobal(Fghs1);
     setWindowTitle(Kind);
     setTable(DM1->DSghs1, QStringLiteral("ghs"));
-    DBGrid1->setColumns({{QStringLiteral("mc"), QStringLiteral("名称")},
-                         {QStringLiteral("lxr"), QStringLiteral("联系人")},
-                         {QStringLiteral("lxdh"), QStringLiteral("联系方式")},
-                         {QStringLiteral("lxcz"), QStringLiteral("传真号码")},
-                         {QStringLiteral("lxdz"), QStringLiteral("联系地址")},
-                         {QStringLiteral("yb"), QStringLiteral("邮政编码")},
-                         {QStringLiteral("yhmc"), QStringLiteral("开户银行")},
-                         {QStringLiteral("yhzh"), QStringLiteral("银行帐号")},
-                         {QStringLiteral("bz"), QStringLiteral("备注")}});
+    DBGrid1->setColumns(columns());
     SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFghs1::SB33Click);
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFghs1::SB44Click);
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFghs1::SB55Click);
@@ -40,6 +32,19 @@ TFghs1::TFghs1(QWidget* parent) : TListWindow(parent)
     useRowCountPanels();
     deleteQuestion = QStringLiteral("确定要删除此厂商么？");
     closeButton = SB100;
+}
+
+std::vector<ui::GridColumn> TFghs1::columns()
+{
+    return {{QStringLiteral("mc"), QStringLiteral("名称")},
+            {QStringLiteral("lxr"), QStringLiteral("联系人")},
+            {QStringLiteral("lxdh"), QStringLiteral("联系方式")},
+            {QStringLiteral("lxcz"), QStringLiteral("传真号码")},
+            {QStringLiteral("lxdz"), QStringLiteral("联系地址")},
+            {QStringLiteral("yb"), QStringLiteral("邮政编码")},
+            {QStringLiteral("yhmc"), QStringLiteral("开户银行")},
+            {QStringLiteral("yhzh"), QStringLiteral("银行帐号")},
+            {QStringLiteral("bz"), QStringLiteral("备注")}};
 }
 
 void TFghs1::SB33Click()

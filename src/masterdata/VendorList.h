@@ -18,6 +18,9 @@ public:
     void SB88Click();
     void SB99Click();
     void SB100Click();
+
+    // The nine columns of a vendor grid, shared with the vendor picker.
+    static std::vector<ui::GridColumn> columns();
 };
 
 extern TFghs1* Fghs1;

@@ -74,7 +74,7 @@ public:
         }
         case Qt::BackgroundRole: {
             const QColor c = style(index.row()).background;
-            return c.isValid() ? QVariant(c) : QVariant();
+            return c.isValid() ? QVariant(c) : column.Color.isValid() ? QVariant(column.Color) : QVariant();
         }
         default: return {};
         }

@@ -20,6 +20,7 @@ struct GridColumn {
     bool Visible = true;
     int Width = 0;          // 0: as wide as the title and contents need
     bool TitleBold = false;
+    QColor Color = {};      // the column's background where the draw hook sets none
 };
 
 // A row of the grid's data set as the draw hook sees it.

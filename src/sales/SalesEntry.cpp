@@ -1,0 +1,564 @@
+#include "sales/SalesEntry.h"
+#include "common/ActivateChildForm.h"
+#include "common/ControlsOff.h"
+#include "common/DocumentNumber.h"
+#include "common/ModalUse.h"
+#include "common/types/Clock.h"
+#include "data/DataModule.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Interaction.h"
+#include "sales/LineEditor.h"
+#include "sales/SuspendedTickets.h"
+#include "sales/TicketGoodsPicker.h"
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenu>
+
+TFtjxsd1* Ftjxsd1 = nullptr;
+
+namespace {
+const QString TablesClosed = QStringLiteral("数据表未打开，关闭窗口后重新打开！");
+const QString NoMember = QStringLiteral("会员不可为空！");
+const QString CardUnusable = QStringLiteral("该会员卡不可用！");
+const QString Unusable = QStringLiteral("不可用");
+
+QLineEdit* field(QWidget* owner, const char* name, bool readOnly = false)
+{
+    auto* edit = new QLineEdit(owner);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QLineEdit* hidden(QWidget* owner, const char* name)
+{
+    auto* edit = field(owner, name, true);
+    edit->hide();
+    return edit;
+}
+
+template <class Button>
+Button* button(QWidget* owner, const char* name, const QString& caption)
+{
+    auto* b = new Button(owner);
+    b->setObjectName(QLatin1String(name));
+    b->setText(caption);
+    return b;
+}
+
+// Opens the shared query of a table on the rows whose key column holds the typed text.
+void lookUp(Query& q, const QString& table, const QString& column, const QString& text)
+{
+    ControlsOff still(&q);
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT * FROM ") + table);
+    q.SQL.Add(QStringLiteral("where ") + column + QLatin1Char('=') + Sql::quote(text));
+    q.Open();
+}
+
+QLabel* label(QWidget* owner, const QString& text)
+{
+    auto* l = new QLabel(text, owner);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+}
+
+TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
+{
+    bindGlobal(Ftjxsd1);
+    KeyPreview = true;
+    setObjectName(QStringLiteral("Ftjxsd1"));
+    setWindowTitle(NewCaption);
+
+    jsr = field(this, "jsr", true);
+    DateTimePicker1 = new QDateEdit(this);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DateTimePicker1->setCalendarPopup(true);
+    hybm = field(this, "hybm");
+    hymc = field(this, "hymc", true);
+    ztbj = field(this, "ztbj", true);
+    dj = field(this, "dj", true);
+    zk = field(this, "zk", true);
+    bcjf = field(this, "bcjf", true);
+    zjf = hidden(this, "zjf");
+    dhdz = field(this, "dhdz", true);
+    bz = field(this, "bz");
+    dh = field(this, "dh", true);
+    ST1 = new QLabel(Ticket::New, this);
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
+    txm = field(this, "txm");
+    ppgg = field(this, "ppgg", true);
+    dw = hidden(this, "dw");
+    zkbj = hidden(this, "zkbj");
+    yjg = hidden(this, "yjg");
+    cbjg = hidden(this, "cbjg");
+    jfjs = hidden(this, "jfjs");
+    E1 = field(this, "E1", true);
+    E2 = field(this, "E2", true);
+
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setDataSource(DM1->DSxsc1);
+    const QColor cyan(222, 253, 254);
+    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码")},
+                         {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
+                         {QStringLiteral("dw"), QStringLiteral("单位")},
+                         {.FieldName = QStringLiteral("sl"), .Title = QStringLiteral("数量"), .Color = cyan},
+                         {QStringLiteral("jg"), QStringLiteral("单价")},
+                         {.FieldName = QStringLiteral("je"), .Title = QStringLiteral("金额"), .Color = cyan}});
+    DBGrid1->DrawColumnCell = [](const ui::GridRow& row, ui::CellStyle& s) {
+        if (row.number(QStringLiteral("sl")) < Currency())
+            s.font = Qt::red;
+    };
+
+    BB2 = button<QPushButton>(this, "BB2", QStringLiteral("取单-F5"));
+    newButton = button<QPushButton>(this, "new", QStringLiteral("开单-F6"));
+    BB4 = button<QPushButton>(this, "BB4", QStringLiteral("结帐-F7"));
+    BB5 = button<QPushButton>(this, "BB5", QStringLiteral("挂单-F8"));
+    BB6 = button<QPushButton>(this, "BB6", QStringLiteral("关闭-ESC"));
+    SB1 = button<QToolButton>(this, "SB1", QStringLiteral("F9 增明细"));
+    SB2 = button<QToolButton>(this, "SB2", QStringLiteral("F10 删明细"));
+    SB3 = button<QToolButton>(this, "SB3", QStringLiteral("F11 改数量"));
+    SB4 = button<QToolButton>(this, "SB4", QStringLiteral("F12 改价格"));
+    SpeedButton1 = button<QToolButton>(this, "SpeedButton1", QStringLiteral("…"));
+    SpeedButton2 = button<QToolButton>(this, "SpeedButton2", QStringLiteral("…"));
+    SpeedButton3 = button<QToolButton>(this, "SpeedButton3", QStringLiteral("…"));
+    for (auto* b : {BB2, newButton, BB4, BB5, BB6})
+        b->setFocusPolicy(Qt::NoFocus);
+    for (auto* b : {SB1, SB2, SB3, SB4, SpeedButton1, SpeedButton2, SpeedButton3})
+        b->setFocusPolicy(Qt::NoFocus);
+
+    auto* popup = new QMenu(this);
+    N1 = popup->addAction(QStringLiteral("删除明细"));
+    N2 = popup->addAction(QStringLiteral("改数量"));
+    N3 = popup->addAction(QStringLiteral("改价格"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2->setObjectName(QStringLiteral("N2"));
+    N3->setObjectName(QStringLiteral("N3"));
+    DBGrid1->setPopupMenu(popup);
+
+    // Layout: the heading, the ticket's fields, the goods entry, the lines, the totals.
+    auto* heading = new QHBoxLayout;
+    auto* unaudited = new QLabel(Ticket::Suspended, this);
+    unaudited->setStyleSheet(QStringLiteral("color: red; font-family: \"Noto Sans CJK SC\"; font-size: 14pt;"));
+    heading->addWidget(unaudited);
+    heading->addWidget(dh);
+    heading->addWidget(new QLabel(QStringLiteral("销售出库单"), this));
+    heading->addStretch();
+    for (auto* b : {BB2, newButton, BB4, BB5, BB6})
+        heading->addWidget(b);
+
+    auto* fields = new QGridLayout;
+    const auto withButton = [this](QLineEdit* edit, QToolButton* b) {
+        auto* box = new QHBoxLayout;
+        box->setSpacing(0);
+        box->addWidget(edit);
+        box->addWidget(b);
+        return box;
+    };
+    fields->addWidget(label(this, QStringLiteral("业务员")), 0, 0);
+    fields->addLayout(withButton(jsr, SpeedButton1), 0, 1);
+    fields->addWidget(label(this, QStringLiteral("销售日期")), 0, 2);
+    fields->addWidget(DateTimePicker1, 0, 3);
+    fields->addWidget(label(this, QStringLiteral("会员卡号")), 0, 4);
+    fields->addLayout(withButton(hybm, SpeedButton2), 0, 5);
+    fields->addWidget(label(this, QStringLiteral("会员姓名")), 0, 6);
+    fields->addWidget(hymc, 0, 7);
+    fields->addWidget(label(this, QStringLiteral("卡状态")), 1, 0);
+    fields->addWidget(ztbj, 1, 1);
+    fields->addWidget(label(this, QStringLiteral("会员等级")), 1, 2);
+    fields->addWidget(dj, 1, 3);
+    fields->addWidget(label(this, QStringLiteral("折扣")), 1, 4);
+    fields->addWidget(zk, 1, 5);
+    fields->addWidget(label(this, QStringLiteral("本次积分")), 1, 6);
+    fields->addWidget(bcjf, 1, 7);
+    fields->addWidget(label(this, QStringLiteral("地址电话")), 2, 0);
+    fields->addWidget(dhdz, 2, 1, 1, 3);
+    fields->addWidget(label(this, QStringLiteral("备注")), 2, 4);
+    fields->addWidget(bz, 2, 5, 1, 3);
+
+    auto* goods = new QHBoxLayout;
+    goods->addWidget(label(this, QStringLiteral("商品编码")));
+    goods->addLayout(withButton(txm, SpeedButton3));
+    goods->addWidget(label(this, QStringLiteral("商品名称")));
+    goods->addWidget(ppgg, 1);
+    for (auto* b : {SB1, SB2, SB3, SB4})
+        goods->addWidget(b);
+
+    auto* totals = new QHBoxLayout;
+    totals->addStretch();
+    totals->addWidget(label(this, QStringLiteral("总数量:")));
+    totals->addWidget(E1);
+    totals->addWidget(label(this, QStringLiteral("总金额:")));
+    totals->addWidget(E2);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(heading);
+    page->addLayout(fields);
+    page->addLayout(goods);
+    page->addWidget(DBGrid1, 1);
+    page->addLayout(totals);
+    resize(860, 560);
+
+    setTabOrder(jsr, DateTimePicker1);
+    setTabOrder(DateTimePicker1, hybm);
+    setTabOrder(hybm, hymc);
+    setTabOrder(hymc, ztbj);
+    setTabOrder(ztbj, dj);
+    setTabOrder(dj, zk);
+    setTabOrder(zk, bcjf);
+    setTabOrder(bcjf, dhdz);
+    setTabOrder(dhdz, bz);
+    setTabOrder(bz, dh);
+    setTabOrder(dh, txm);
+    setTabOrder(txm, DBGrid1);
+
+    connect(BB2, &QPushButton::clicked, this, &TFtjxsd1::BB2Click);
+    connect(newButton, &QPushButton::clicked, this, &TFtjxsd1::newClick);
+    connect(BB4, &QPushButton::clicked, this, &TFtjxsd1::BB4Click);
+    connect(BB5, &QPushButton::clicked, this, &TFtjxsd1::BB5Click);
+    connect(BB6, &QPushButton::clicked, this, &TFtjxsd1::BB6Click);
+    connect(SB1, &QToolButton::clicked, this, &TFtjxsd1::SB1Click);
+    connect(SB2, &QToolButton::clicked, this, &TFtjxsd1::SB2Click);
+    connect(SB3, &QToolButton::clicked, this, &TFtjxsd1::SB3Click);
+    connect(SB4, &QToolButton::clicked, this, &TFtjxsd1::SB4Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton3Click);
+    connect(N1, &QAction::triggered, SB2, &QToolButton::click);
+    connect(N2, &QAction::triggered, SB3, &QToolButton::click);
+    connect(N3, &QAction::triggered, SB4, &QToolButton::click);
+    connect(DBGrid1, &ui::DBGrid::DblClick, SB3, &QToolButton::click);
+    connect(txm, &QLineEdit::textChanged, this, &TFtjxsd1::txmChange);
+    connect(hybm, &QLineEdit::textChanged, this, &TFtjxsd1::hybmChange);
+    connect(dh, &QLineEdit::textChanged, this, &TFtjxsd1::dhChange);
+    for (QWidget* w : {static_cast<QWidget*>(jsr), static_cast<QWidget*>(hybm), static_cast<QWidget*>(txm)})
+        w->installEventFilter(this);
+}
+
+void TFtjxsd1::FormShow() { newButton->click(); }
+
+void TFtjxsd1::FormClose()
+{
+    if (Fsp3)
+        Fsp3->close();
+    TicketLines::discardUnstored(*DM1->ADOC1);
+}
+
+void TFtjxsd1::FormKeyDown(int& key, Qt::KeyboardModifiers)
+{
+    const std::pair<int, QAbstractButton*> commands[] = {
+        {Qt::Key_F5, BB2}, {Qt::Key_F6, newButton}, {Qt::Key_F7, BB4}, {Qt::Key_F8, BB5},
+        {Qt::Key_Escape, BB6}, {Qt::Key_F9, SB1}, {Qt::Key_F10, SB2}, {Qt::Key_F11, SB3}, {Qt::Key_F12, SB4}};
+    for (const auto& [code, command] : commands)
+        if (key == code) {
+            key = 0;
+            command->click();
+            return;
+        }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    QWidget* at = focusWidget();
+    const auto filledOr = [](QLineEdit* edit, QWidget* next, QAbstractButton* otherwise) {
+        if (edit->text().isEmpty())
+            otherwise->click();
+        else
+            next->setFocus();
+    };
+    if (at == jsr)
+        filledOr(jsr, hybm, SpeedButton1);
+    else if (at == hybm || at == hymc)
+        filledOr(static_cast<QLineEdit*>(at), txm, SpeedButton2);
+    else if (at == ztbj || at == dj || at == zk || at == bcjf || at == dhdz || at == bz)
+        txm->setFocus();
+    else if (at == txm)
+        (txm->text().trimmed().isEmpty() ? SpeedButton3 : SB1)->click();
+    else if (at == dh || (at && (at == DateTimePicker1 || DateTimePicker1->isAncestorOf(at))))
+        focusNextChild();
+    else
+        return;
+    key = 0;
+}
+
+bool TFtjxsd1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == jsr)
+            SpeedButton1->click();
+        else if (watched == hybm)
+            SpeedButton2->click();
+        else if (watched == txm)
+            SpeedButton3->click();
+    } else if (event->type() == QEvent::FocusIn && watched == txm
+               && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+        memberUsable();
+    }
+    return ui::ChildForm::eventFilter(watched, event);
+}
+
+void TFtjxsd1::refuse(const QString& text, QWidget* focus)
+{
+    // The focus moves first, so that it comes back there when the message closes.
+    focus->setFocus();
+    ui::inform(text);
+}
+
+bool TFtjxsd1::memberUsable()
+{
+    if (hymc->text().isEmpty())
+        refuse(NoMember, hybm);
+    else if (ztbj->text() == Unusable)
+        refuse(CardUnusable, hybm);
+    else
+        return true;
+    return false;
+}
+
+bool TFtjxsd1::tablesOpen()
+{
+    if (DM1->AQxsz1->Active() && DM1->AQxsc1->Active())
+        return true;
+    ui::warn(TablesClosed);
+    closeSoon();
+    return false;
+}
+
+void TFtjxsd1::closeSoon() { close(); }
+
+bool TFtjxsd1::readyToStore()
+{
+    if (!tablesOpen())
+        return false;
+    if (jsr->text().isEmpty())
+        refuse(QStringLiteral("业务员不可为空！"), jsr);
+    else if (memberUsable()) {
+        if (!DM1->AQxsc1->IsEmpty())
+            return true;
+        ui::inform(QStringLiteral("明细不可为空！"));
+    }
+    return false;
+}
+
+Ticket TFtjxsd1::ticket() const
+{
+    return {ST1->text(), dh->text(), DateTimePicker1->date(), jsr->text(), hybm->text(), hymc->text(),
+            bcjf->text(), zjf->text(), bz->text(), E1->text(), E2->text()};
+}
+
+void TFtjxsd1::newClick()
+{
+    std::optional<QString> number;
+    {
+        ControlsOff still(DM1->AQxsz1);
+        number = DocumentNumber::forToday(*DM1->AQxsz1, QStringLiteral("XS"), QStringLiteral("xsglz"));
+    }
+    if (!number) {
+        ui::warn(DocumentNumber::limitMessage);
+        closeSoon();
+        return;
+    }
+    ST1->setText(Ticket::New);
+    if (dh->text() == *number)
+        dhChange();
+    else
+        dh->setText(*number);
+    setWindowTitle(NewCaption);
+    DateTimePicker1->setDate(Clock::today());
+    jsr->clear();
+    walkInDefaults();
+    jsr->setFocus();
+}
+
+bool TFtjxsd1::advanceNumber()
+{
+    const auto number = DocumentNumber::after(QStringLiteral("XS"), dh->text());
+    if (!number) {
+        ui::warn(DocumentNumber::limitMessage);
+        return false;
+    }
+    dh->setText(*number);
+    return true;
+}
+
+void TFtjxsd1::dhChange()
+{
+    if (ST1->text() == Ticket::New)
+        TicketLines::showNew(*DM1->AQxsc1, dh->text());
+}
+
+void TFtjxsd1::walkInDefaults()
+{
+    hybm->setText(QStringLiteral("0"));
+    hymc->setText(TicketLines::WalkIn);
+    ztbj->setText(QStringLiteral("可用"));
+    dj->setText(TicketLines::WalkIn);
+    zk->setText(QStringLiteral("1"));
+    bcjf->setText(QStringLiteral("0"));
+    zjf->setText(QStringLiteral("0"));
+    dhdz->clear();
+    bz->clear();
+    txm->clear();
+    clearGoods();
+    E1->setText(QStringLiteral("0"));
+    E2->setText(QStringLiteral("0"));
+}
+
+void TFtjxsd1::clearGoods()
+{
+    ppgg->clear();
+    dw->clear();
+    zkbj->clear();
+    yjg->setText(QStringLiteral("0"));
+    cbjg->setText(QStringLiteral("0"));
+    jfjs->setText(QStringLiteral("0"));
+}
+
+void TFtjxsd1::txmChange()
+{
+    Query& goods = *DM1->AQsp1;
+    lookUp(goods, QStringLiteral("sp"), QStringLiteral("txm"), txm->text());
+    if (goods.RecordCount() != 1) {
+        clearGoods();
+        return;
+    }
+    const auto value = [&goods](const char* name) { return goods.FieldByName(QLatin1String(name)).AsString(); };
+    ppgg->setText(value("ppgg"));
+    dw->setText(value("dw"));
+    zkbj->setText(value("ztbj"));
+    yjg->setText(value("xj"));
+    cbjg->setText(value("kcjg"));
+    jfjs->setText(value("jfjs"));
+}
+
+void TFtjxsd1::hybmChange()
+{
+    Query& members = *DM1->AQkh1;
+    lookUp(members, QStringLiteral("kh"), QStringLiteral("bm"), hybm->text());
+    if (members.RecordCount() == 1) {
+        const auto value = [&members](const char* name) { return members.FieldByName(QLatin1String(name)).AsString(); };
+        hymc->setText(value("mc"));
+        ztbj->setText(value("ztbj"));
+        dj->setText(value("dj"));
+        zk->setText(value("zk"));
+        dhdz->setText(value("lxdz") + value("lxdh"));
+        zjf->setText(value("zjf"));
+    } else {
+        hymc->clear();
+        ztbj->clear();
+        dj->clear();
+        dhdz->clear();
+        zk->setText(QStringLiteral("1"));
+        zjf->setText(QStringLiteral("0"));
+    }
+    if (!DM1->AQxsc1->IsEmpty()) {
+        TicketLines::reprice(*DM1->AQxsc1, member());
+        showTotals();
+    }
+}
+
+void TFtjxsd1::showTotals()
+{
+    const auto sum = TicketLines::totals(*DM1->AQxsc1);
+    E1->setText(sum.sl.general());
+    E2->setText(sum.je.general());
+    bcjf->setText(sum.bcjf.general());
+}
+
+void TFtjxsd1::SB1Click()
+{
+    if (!tablesOpen())
+        return;
+    if (ppgg->text().trimmed().isEmpty()) {
+        refuse(QStringLiteral("商品不可为空！"), txm);
+        return;
+    }
+    TicketLines::append(*DM1->AQxsc1, dh->text(),
+                        {txm->text(), ppgg->text(), dw->text(), zkbj->text(), yjg->text(), jfjs->text(), cbjg->text()},
+                        member());
+    txm->clear();
+    clearGoods();
+    txm->setFocus();
+    showTotals();
+}
+
+void TFtjxsd1::SB2Click()
+{
+    if (!tablesOpen())
+        return;
+    Query& lines = *DM1->AQxsc1;
+    if (lines.IsEmpty()) {
+        ui::warn(QStringLiteral("没有明细可删除！"));
+        return;
+    }
+    if (!ui::askOkCancel(QStringLiteral("确定要删除此明细么？")))
+        return;
+    if (ST1->text() == Ticket::Resumed) {
+        lines.Edit();
+        lines.FieldByName(QStringLiteral("bj")).setAsString(QStringLiteral("ds"));
+        lines.Post();
+        TicketLines::showKept(lines, dh->text());
+    } else {
+        lines.Delete();
+    }
+    showTotals();
+}
+
+void TFtjxsd1::editLine(const QString& mode)
+{
+    if (!tablesOpen())
+        return;
+    if (DM1->AQxsc1->IsEmpty()) {
+        ui::warn(QStringLiteral("没有明细可修改！"));
+        return;
+    }
+    showDialog(Fxgxsmx1, this, [&mode](TFxgxsmx1* editor) { editor->openFor(mode); });
+}
+
+void TFtjxsd1::BB5Click()
+{
+    if (!readyToStore())
+        return;
+    const Ticket t = ticket();
+    {
+        Transaction store(*DM1->ADOC1);
+        t.storeHeader(*DM1->AQxsz1, Ticket::Suspended);
+        TicketLines::markStored(*DM1->ADOC1, t.mode == Ticket::Resumed);
+        store.commit();
+    }
+    if (t.mode == Ticket::Resumed) {
+        newButton->click();
+        return;
+    }
+    if (!advanceNumber()) {
+        closeSoon();
+        return;
+    }
+    walkInDefaults();
+    hybm->setFocus();
+}
+
+void TFtjxsd1::BB2Click()
+{
+    showDialog(Fxzxs1, this, [this](TFxzxs1* chooser) {
+        chooser->Edit1->setText(hybm->text());
+        chooser->Edit2->setText(hymc->text());
+    });
+}
+
+void TFtjxsd1::SpeedButton3Click()
+{
+    if (!memberUsable())
+        return;
+    if (!ActivateChildForm(Fsp3))
+        (Fsp3 = new TFsp3)->showChild();
+}
+
+void TFtjxsd1::BB4Click()
+{
+    if (!readyToStore())
+        return;
+}

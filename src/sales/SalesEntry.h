@@ -1,0 +1,76 @@
+#pragma once
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Forms.h"
+#include "sales/Ticket.h"
+#include "sales/TicketLines.h"
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+// The counter screen on which a sales ticket is rung up: a scanned code becomes a line at
+// once, a member card reprices every line, and the ticket is suspended, resumed or checked
+// out. Function keys: F5 resume, F6 new, F7 checkout, F8 suspend, F9 to F12 the line commands,
+// Esc close.
+class TFtjxsd1 : public ui::ChildForm {
+    Q_OBJECT
+public:
+    explicit TFtjxsd1(QWidget* parent = nullptr);
+
+    QLineEdit *jsr, *hybm, *hymc, *ztbj, *dj, *zk, *bcjf, *zjf, *dhdz, *bz, *dh;
+    QDateEdit* DateTimePicker1;
+    QLabel* ST1;   // "新增" or "修改"
+    QLineEdit *txm, *ppgg, *dw, *zkbj, *yjg, *cbjg, *jfjs;
+    QLineEdit *E1, *E2;
+    ui::DBGrid* DBGrid1;
+    QPushButton *BB2, *newButton, *BB4, *BB5, *BB6;   // newButton is the component `new`
+    QToolButton *SB1, *SB2, *SB3, *SB4, *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    QAction *N1, *N2, *N3;
+
+    static inline const QString NewCaption = QStringLiteral("新增销售出库单");
+    static inline const QString ResumedCaption = QStringLiteral("修改销售出库单");
+
+    void FormShow() override;
+    void FormClose() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+
+    void BB2Click();
+    void newClick();
+    void BB4Click();
+    void BB5Click();
+    void BB6Click() { close(); }
+    void SB1Click();
+    void SB2Click();
+    void SB3Click() { editLine(QStringLiteral("xgsl")); }
+    void SB4Click() { editLine(QStringLiteral("xgjg")); }
+    void SpeedButton3Click();
+    void txmChange();
+    void hybmChange();
+    void dhChange();
+
+    // What the stores and the checkout read off the screen.
+    Ticket ticket() const;
+    TicketLines::Member member() const { return {zk->text(), dj->text()}; }
+    // Sums the lines into 总数量, 总金额 and the ticket's points.
+    void showTotals();
+    // The walk-in customer and empty goods fields, as on every new ticket and after a store.
+    void walkInDefaults();
+    // After a new ticket was stored: the next number (the screen closes at the day's limit).
+    bool advanceNumber();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool tablesOpen();
+    // The five checks before a store; false after a refusal.
+    bool readyToStore();
+    void refuse(const QString& text, QWidget* focus);
+    bool memberUsable();
+    void clearGoods();
+    void editLine(const QString& mode);
+    void closeSoon();
+};
+
+extern TFtjxsd1* Ftjxsd1;

@@ -1,0 +1,156 @@
+#include "sales/SuspendedTickets.h"
+#include "common/ControlsOff.h"
+#include "common/ListQuery.h"
+#include "common/TitleSort.h"
+#include "common/types/Clock.h"
+#include "data/DataModule.h"
+#include "platform/ui/Interaction.h"
+#include "sales/SalesEntry.h"
+#include <QBoxLayout>
+#include <QLabel>
+
+TFxzxs1* Fxzxs1 = nullptr;
+
+namespace {
+QDateEdit* datePicker(QWidget* owner, const char* name)
+{
+    auto* d = new QDateEdit(owner);
+    d->setObjectName(QLatin1String(name));
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    d->setCalendarPopup(true);
+    return d;
+}
+}
+
+TFxzxs1::TFxzxs1(QWidget* owner)
+    : ui::Dialog(owner), DBGrid1(new ui::DBGrid(this)), CheckBox1(new QCheckBox(QStringLiteral("日期"), this)),
+      DateTimePicker1(datePicker(this, "DateTimePicker1")), DateTimePicker2(datePicker(this, "DateTimePicker2")),
+      Edit1(new QLineEdit(this)), Edit2(new QLineEdit(this)), cha(new QPushButton(QStringLiteral("查询"), this)),
+      xuan(new QPushButton(QStringLiteral("选择"), this)), guan(new QPushButton(QStringLiteral("关闭"), this))
+{
+    bindGlobal(Fxzxs1);
+    KeyPreview = true;
+    setWindowTitle(QStringLiteral("选择挂单（未审销售单）"));
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    cha->setObjectName(QStringLiteral("cha"));
+    xuan->setObjectName(QStringLiteral("xuan"));
+    guan->setObjectName(QStringLiteral("guan"));
+    for (auto* b : {cha, xuan, guan})
+        b->setAutoDefault(false);
+
+    DBGrid1->setDataSource(DM1->DSxsz1);
+    DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核")},
+                         {QStringLiteral("dh"), QStringLiteral("单号")},
+                         {QStringLiteral("rq"), QStringLiteral("销售日期")},
+                         {QStringLiteral("hybm"), QStringLiteral("会员卡号")},
+                         {QStringLiteral("hymc"), QStringLiteral("会员姓名")},
+                         {QStringLiteral("hjsl"), QStringLiteral("销售数量")},
+                         {QStringLiteral("hjje"), QStringLiteral("销售金额")},
+                         {QStringLiteral("bcjf"), QStringLiteral("本次积分")},
+                         {QStringLiteral("jsr"), QStringLiteral("业务员")}});
+
+    auto* search = new QHBoxLayout;
+    search->addWidget(CheckBox1);
+    search->addWidget(DateTimePicker1);
+    search->addWidget(new QLabel(QStringLiteral("至"), this));
+    search->addWidget(DateTimePicker2);
+    search->addWidget(new QLabel(QStringLiteral("会员"), this));
+    search->addWidget(Edit1);
+    search->addWidget(Edit2);
+    search->addWidget(cha);
+    search->addStretch();
+    search->addWidget(xuan);
+    search->addWidget(guan);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(DBGrid1, 1);
+    page->addLayout(search);
+    resize(820, 420);
+
+    connect(cha, &QPushButton::clicked, this, &TFxzxs1::chaClick);
+    connect(xuan, &QPushButton::clicked, this, &TFxzxs1::xuanClick);
+    connect(guan, &QPushButton::clicked, this, &TFxzxs1::guanClick);
+    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFxzxs1::xuanClick);
+    connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
+    // The range never runs backwards: moving one end past the other takes the other along.
+    connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this](QDate from) {
+        if (from > DateTimePicker2->date())
+            DateTimePicker2->setDate(from);
+    });
+    connect(DateTimePicker2, &QDateEdit::dateChanged, this, [this](QDate to) {
+        if (to < DateTimePicker1->date())
+            DateTimePicker1->setDate(to);
+    });
+}
+
+void TFxzxs1::FormShow()
+{
+    DateTimePicker2->setDate(Clock::today());
+    DateTimePicker1->setDate(Clock::today().addMonths(-1));
+    CheckBox1->setChecked(false);
+    cha->click();
+}
+
+void TFxzxs1::FormKeyDown(int& key, Qt::KeyboardModifiers)
+{
+    QWidget* at = focusWidget();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const auto within = [at](QWidget* w) { return at && (at == w || w->isAncestorOf(at)); };
+    if (key == Qt::Key_Escape)
+        guan->click();
+    else if (enter && at == DBGrid1)
+        xuan->click();
+    else if (enter && at == Edit2)
+        cha->click();
+    else if (enter && (at == Edit1 || at == CheckBox1 || within(DateTimePicker1) || within(DateTimePicker2)))
+        focusNextChild();
+    else
+        return;
+    key = 0;
+}
+
+void TFxzxs1::chaClick()
+{
+    Query& tickets = *DM1->AQxsz1;
+    {
+        ControlsOff still(&tickets);
+        tickets.Close();
+        tickets.SQL.Clear();
+        tickets.SQL.Add(QStringLiteral("SELECT * FROM xsglz"));
+        tickets.SQL.Add(likeLine(QStringLiteral("where"), QStringLiteral("hybm"), Edit1->text()));
+        tickets.SQL.Add(likeLine(QStringLiteral("and"), QStringLiteral("hymc"), Edit2->text()));
+        if (CheckBox1->isChecked())
+            tickets.SQL.Add(dateRangeLine(QStringLiteral("and"), Clock::dateText(DateTimePicker1->date()),
+                                          Clock::dateText(DateTimePicker2->date())));
+        tickets.SQL.Add(QStringLiteral("and shbj='未审核'"));
+        tickets.SQL.Add(QStringLiteral("order by id"));
+        tickets.Open();
+    }
+    DBGrid1->setFocus();
+}
+
+void TFxzxs1::xuanClick()
+{
+    Query& tickets = *DM1->AQxsz1;
+    if (tickets.IsEmpty()) {
+        ui::warn(QStringLiteral("没有单据可选择！"));
+        return;
+    }
+    const auto value = [&tickets](const char* name) { return tickets.FieldByName(QLatin1String(name)).AsString(); };
+    TFtjxsd1* screen = Ftjxsd1;
+    screen->setWindowTitle(TFtjxsd1::ResumedCaption);
+    screen->ST1->setText(Ticket::Resumed);
+    screen->dh->setText(value("dh"));
+    screen->DateTimePicker1->setDate(QDate::fromString(value("rq"), QStringLiteral("yyyy-MM-dd")));
+    screen->jsr->setText(value("jsr"));
+    screen->hybm->setText(value("hybm"));
+    screen->hymc->setText(value("hymc"));
+    screen->bcjf->setText(value("bcjf"));
+    screen->bz->setText(value("bz"));
+    screen->E1->setText(value("hjsl"));
+    screen->E2->setText(value("hjje"));
+    TicketLines::showStored(*DM1->AQxsc1, screen->dh->text());
+    close();
+}

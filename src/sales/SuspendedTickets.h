@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Forms.h"
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+// Lists the suspended tickets (and reversed ones) by member and date, and loads the chosen
+// one into the entry screen for further work.
+class TFxzxs1 : public ui::Dialog {
+    Q_OBJECT
+public:
+    explicit TFxzxs1(QWidget* owner);
+
+    ui::DBGrid* DBGrid1;
+    QCheckBox* CheckBox1;
+    QDateEdit *DateTimePicker1, *DateTimePicker2;   // from, to
+    QLineEdit *Edit1, *Edit2;                       // member card, member name
+    QPushButton *cha, *xuan, *guan;
+
+    void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void chaClick();
+    void xuanClick();
+    void guanClick() { close(); }
+};
+
+extern TFxzxs1* Fxzxs1;

@@ -1,0 +1,31 @@
+#pragma once
+#include "masterdata/CategoryTree.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Forms.h"
+#include <QLineEdit>
+#include <QPushButton>
+
+// Finds goods by category, name or code beside the ticket entry screen and puts each choice
+// on the ticket being entered as a line of quantity 1, staying open for the next choice.
+// One at a time, opened by the entry screen, which closes it when it closes itself.
+class TFsp3 : public ui::ChildForm {
+    Q_OBJECT
+public:
+    explicit TFsp3(QWidget* parent = nullptr);
+
+    TCategoryTree* TreeView1;
+    ui::DBGrid* DBGrid1;
+    QLineEdit *Edit2, *Edit3;
+    QPushButton *xuan, *xin, *guan, *cha;
+
+    void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void chaClick();
+    void TreeView1Click();
+    void xuanClick();
+    void xinClick();
+    void guanClick() { close(); }
+    void DBGrid1TitleClick(int column);
+};
+
+extern TFsp3* Fsp3;

@@ -1,0 +1,97 @@
+#pragma once
+#include "ProgramFolderFixture.h"
+#include "common/ModalUse.h"
+#include "platform/db/Sql.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+// A stand-in for the dialogs that call the pickers: a window holding line edits named as the
+// callers name their receiving fields. A picker is opened on it with a tag, and the scripted
+// user acts inside the picker.
+class PickerFixture : public ProgramFolderFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderFixture::SetUp();
+        caller = std::make_unique<QWidget>();
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "hybm", "jsr", "ghs",
+                                 "txm", "ppgg", "dw", "cgjg", "sao", "SAO"})
+            field(QLatin1String(name));
+        caller->show();
+    }
+    void TearDown() override
+    {
+        caller.reset();
+        ProgramFolderFixture::TearDown();
+    }
+
+    QLineEdit* field(const QString& name)
+    {
+        if (auto* edit = caller->findChild<QLineEdit*>(name))
+            return edit;
+        auto* edit = new QLineEdit(caller.get());
+        edit->setObjectName(name);
+        return edit;
+    }
+    // The texts of every caller field that is not empty, "name=text", in name order.
+    QStringList filled() const
+    {
+        QMap<QString, QString> texts;
+        for (auto* edit : caller->findChildren<QLineEdit*>())
+            if (!edit->text().isEmpty())
+                texts.insert(edit->objectName(), edit->text());
+        QStringList out;
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            out << it.key() + QLatin1Char('=') + it.value();
+        return out;
+    }
+    void clearFields()
+    {
+        for (auto* edit : caller->findChildren<QLineEdit*>())
+            edit->clear();
+    }
+
+    // Opens picker P for `tag` on the caller, the user doing `act` inside it.
+    template <class P>
+    void pick(P*& global, const QString& tag, std::function<void(P*)> act)
+    {
+        // First in the queue: dialogs scripted with thenDialog open from inside the picker.
+        user.modalSteps.push_front([act](QDialog* d) {
+            QApplication::setActiveWindow(d);
+            d->activateWindow();
+            auto* picker = dynamic_cast<P*>(d);
+            EXPECT_NE(picker, nullptr) << d->metaObject()->className();
+            if (picker)
+                act(picker);
+            return 0;
+        });
+        showDialog(global, caller.get(), [&tag](P* p) { p->xzbj->setText(tag); });
+    }
+    // The next modal dialog (opened from inside a picker), of class D.
+    template <class D>
+    void thenDialog(std::function<void(D*)> act)
+    {
+        user.modalSteps.push_back([act](QDialog* d) {
+            QApplication::setActiveWindow(d);
+            auto* dialog = dynamic_cast<D*>(d);
+            EXPECT_NE(dialog, nullptr) << d->metaObject()->className();
+            if (dialog)
+                act(dialog);
+            return 0;
+        });
+    }
+    static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // The values of a column over the rows of a query, in its order.
+    static QStringList column(Query* q, const QString& name)
+    {
+        QStringList out;
+        for (int i = 0; i < q->RecordCount(); ++i)
+            out << q->displayText(i, q->fieldIndex(name));
+        return out;
+    }
+
+    std::unique_ptr<QWidget> caller;
+};
