@@ -10,20 +10,6 @@
 
 namespace {
 
-// The data module on the large shop, with its fifty categories.
-void largeShopModule()
-{
-    if (DM1)
-        return;
-    DM1 = new TDM1(qApp);
-    DM1->ADOC1->ConnectionString = largeShop().ConnectionString;
-    DM1->ADOC1->Open();
-    Transaction t(*DM1->ADOC1);
-    for (int i = 0; i < 50; ++i)
-        DM1->ADOC1->Execute(QStringLiteral("insert into lb(lb) values(%1)").arg(Sql::quote(QStringLiteral("类别%1").arg(i))));
-    t.commit();
-}
-
 // The goods list as the menu opens it: created, its tree built, shown with every goods item.
 void BM_GoodsListOpen_Query(benchmark::State& state)
 {

@@ -1,7 +1,9 @@
 #pragma once
+#include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,20 @@ inline Connection& largeShop()
         return c;
     }();
     return *conn;
+}
+
+// The data module on the large shop, with its fifty categories.
+inline void largeShopModule()
+{
+    if (DM1)
+        return;
+    DM1 = new TDM1(qApp);
+    DM1->ADOC1->ConnectionString = largeShop().ConnectionString;
+    DM1->ADOC1->Open();
+    Transaction t(*DM1->ADOC1);
+    for (int i = 0; i < 50; ++i)
+        DM1->ADOC1->Execute(QStringLiteral("insert into lb(lb) values(%1)").arg(Sql::quote(QStringLiteral("类别%1").arg(i))));
+    t.commit();
 }
 
 // What any caller of SQLite must do at least: step every row and read every column.

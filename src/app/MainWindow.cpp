@@ -25,6 +25,8 @@
 #include "sales/SalesDetail.h"
 #include "sales/SalesStat.h"
 #include "sales/TicketList.h"
+#include "stock/PurchaseList.h"
+#include "stock/PurchaseStatistics.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
@@ -429,7 +431,7 @@ void TFmain1::N202Click() { openChild(Fghs1); }
 void TFmain1::N203Click() { openChild(Fkh1); }
 void TFmain1::N204Click() { openChild(Fyg1); }
 void TFmain1::N206Click() { openChild(Fzp1); }
-void TFmain1::N301Click() {}   // purchases TFcgfx1
+void TFmain1::N301Click() { openChild(Fcgfx1); }
 void TFmain1::N302Click() { openChild(Ftjxsd1); }
 void TFmain1::N303Click() {}   // other stock-in TFrkfx1
 void TFmain1::N304Click() {}   // other stock-out TFckfx1
@@ -438,7 +440,7 @@ void TFmain1::N401Click() { openChild(Fxsgl1); }
 void TFmain1::N402Click() { openChild(Fxsfx1); }
 void TFmain1::N403Click() { openChild(Fxstj1); }
 void TFmain1::N404Click() { openChild(Fxstj2); }
-void TFmain1::N406Click() {}   // purchase statistics TFcgtj1
+void TFmain1::N406Click() { openChild(Fcgtj1); }
 void TFmain1::N407Click() {}   // current stock TFkcfx1
 void TFmain1::N701Click() {}   // shop debts TFyffx1
 void TFmain1::N702Click() {}   // customer debts TFysfx1

@@ -13,6 +13,7 @@
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
 #include "reports/MemberPrintForm.h"
+#include "reports/PurchaseStatForm.h"
 #include "reports/SalesStatPrintForm.h"
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
@@ -59,6 +60,7 @@ bool createWindows()
     Fmain1->addChild(Fdaohang1);
     Fdycgfx1 = new TFdycgfx1;
     Fdyxstj2 = new TFdyxstj2;
+    Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
     Fdyzp1 = new TFdyzp1;
     Fdyxsgl1 = new TFdyxsgl1;

@@ -29,9 +29,8 @@ void TRecordDialog::bind(QLineEdit* edit, const QString& column) { bindings_.pus
 QLineEdit* TRecordDialog::addNumber(const QString& name, const QString& label, const QString& column, ui::Sign sign,
                                     const QString& whenEmpty)
 {
-    QLineEdit* edit = addEdit(name, label, column);
-    bindings_.back().number = true;
-    ui::numberEdit(edit, sign, whenEmpty);
+    QLineEdit* edit = addLineEdit(name, label);
+    bindNumber(edit, column, sign, whenEmpty);
     return edit;
 }
 
@@ -92,10 +91,19 @@ void TRecordDialog::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
     TFieldDialog::FormKeyDown(key, shift);
 }
 
-void TRecordDialog::requireText(QLineEdit* field, const QString& message) { checks_.push_back({field, message, Check::Text}); }
+void TRecordDialog::bindNumber(QLineEdit* edit, const QString& column, ui::Sign sign, const QString& whenEmpty)
+{
+    bindings_.push_back({edit, column, true});
+    ui::numberEdit(edit, sign, whenEmpty);
+}
+
+void TRecordDialog::requireText(QLineEdit* field, const QString& message, QWidget* focus)
+{
+    checks_.push_back({field, message, Check::Text, focus ? focus : field});
+}
 void TRecordDialog::requireNonZero(QLineEdit* field, const QString& message)
 {
-    checks_.push_back({field, message, Check::NonZero});
+    checks_.push_back({field, message, Check::NonZero, field});
 }
 
 void TRecordDialog::unique(QLineEdit* key, const QString& table, const QString& column, const QString& message)
@@ -162,7 +170,7 @@ bool TRecordDialog::checksPass()
         const bool refused = c.kind == Check::Text ? text.isEmpty() : Currency::parse(text).value_or(Currency()).isZero();
         if (refused) {
             ui::inform(c.message);
-            c.field->setFocus();
+            c.focus->setFocus();
             return false;
         }
     }
@@ -190,6 +198,7 @@ bool TRecordDialog::keyIsFree()
 void TRecordDialog::write()
 {
     Transaction together(*query->connection());
+    bool posted = false;
     try {
         if (adding())
             query->Append();
@@ -197,10 +206,13 @@ void TRecordDialog::write()
             query->Edit();
         writeColumns();
         query->Post();
+        posted = true;
         applyEffects();
     } catch (...) {
         if (query->State() != DataSetState::Browse && query->State() != DataSetState::Inactive)
             query->Cancel();
+        else if (posted && adding())
+            query->Delete();   // the open result must not keep a row the rollback takes away
         throw;
     }
     together.commit();

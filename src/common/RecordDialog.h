@@ -67,8 +67,11 @@ protected:
     // Puts `next` after `field` on its line.
     void placeBeside(QWidget* field, QWidget* next);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The same for a number field that the dialog placed itself.
+    void bindNumber(QLineEdit* edit, const QString& column, ui::Sign sign, const QString& whenEmpty);
     // Checks, run in the order they are declared.
-    void requireText(QLineEdit* field, const QString& message);     // "…不可为空！"
+    // "…不可为空！"; a refusal puts the focus on `focus` (default: the field itself).
+    void requireText(QLineEdit* field, const QString& message, QWidget* focus = nullptr);
     void requireNonZero(QLineEdit* field, const QString& message);  // "…不可为零！"
     // Add mode: "select column from table where column='key'" must find nothing.
     void unique(QLineEdit* key, const QString& table, const QString& column, const QString& message);
@@ -98,6 +101,7 @@ private:
         QLineEdit* field;
         QString message;
         enum { Text, NonZero } kind;
+        QWidget* focus;
     };
     void normaliseNumbers();
     bool checksPass();

@@ -5,8 +5,11 @@
 #include "common/ModalUse.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
+#include "masterdata/EmployeePicker.h"
+#include "masterdata/MemberPicker.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Interaction.h"
 #include "sales/LineEditor.h"
 #include "sales/SuspendedTickets.h"
@@ -146,7 +149,8 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     // Layout: the heading, the ticket's fields, the goods entry, the lines, the totals.
     auto* heading = new QHBoxLayout;
     auto* unaudited = new QLabel(Ticket::Suspended, this);
-    unaudited->setStyleSheet(QStringLiteral("color: red; font-family: \"Noto Sans CJK SC\"; font-size: 14pt;"));
+    unaudited->setFont(ui::font(QStringLiteral("黑体"), 14));
+    unaudited->setStyleSheet(QStringLiteral("color: red;"));
     heading->addWidget(unaudited);
     heading->addWidget(dh);
     heading->addWidget(new QLabel(QStringLiteral("销售出库单"), this));
@@ -228,6 +232,8 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     connect(SB2, &QToolButton::clicked, this, &TFtjxsd1::SB2Click);
     connect(SB3, &QToolButton::clicked, this, &TFtjxsd1::SB3Click);
     connect(SB4, &QToolButton::clicked, this, &TFtjxsd1::SB4Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton3Click);
     connect(N1, &QAction::triggered, SB2, &QToolButton::click);
     connect(N2, &QAction::triggered, SB3, &QToolButton::click);
@@ -323,11 +329,10 @@ bool TFtjxsd1::tablesOpen()
     if (DM1->AQxsz1->Active() && DM1->AQxsc1->Active())
         return true;
     ui::warn(TablesClosed);
-    closeSoon();
+    close();
     return false;
 }
 
-void TFtjxsd1::closeSoon() { close(); }
 
 bool TFtjxsd1::readyToStore()
 {
@@ -358,7 +363,7 @@ void TFtjxsd1::newClick()
     }
     if (!number) {
         ui::warn(DocumentNumber::limitMessage);
-        closeSoon();
+        close();
         return;
     }
     ST1->setText(Ticket::New);
@@ -534,7 +539,7 @@ void TFtjxsd1::BB5Click()
         return;
     }
     if (!advanceNumber()) {
-        closeSoon();
+        close();
         return;
     }
     walkInDefaults();
@@ -547,6 +552,16 @@ void TFtjxsd1::BB2Click()
         chooser->Edit1->setText(hybm->text());
         chooser->Edit2->setText(hymc->text());
     });
+}
+
+void TFtjxsd1::SpeedButton1Click()
+{
+    showDialog(Fyg2, this, [](TFyg2* picker) { picker->xzbj->setText(QStringLiteral("tjxs")); });
+}
+
+void TFtjxsd1::SpeedButton2Click()
+{
+    showDialog(Fkh2, this, [](TFkh2* picker) { picker->xzbj->setText(QStringLiteral("tjxs")); });
 }
 
 void TFtjxsd1::SpeedButton3Click()

@@ -44,6 +44,8 @@ public:
     void SB2Click();
     void SB3Click() { editLine(QStringLiteral("xgsl")); }
     void SB4Click() { editLine(QStringLiteral("xgjg")); }
+    void SpeedButton1Click();
+    void SpeedButton2Click();
     void SpeedButton3Click();
     void txmChange();
     void hybmChange();
@@ -70,7 +72,6 @@ private:
     bool memberUsable();
     void clearGoods();
     void editLine(const QString& mode);
-    void closeSoon();
 };
 
 extern TFtjxsd1* Ftjxsd1;

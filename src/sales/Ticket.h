@@ -22,7 +22,8 @@ struct Ticket {
     QString hjsl, hjje; // total quantity and amount, as shown
 
     // Writes the header with the audit mark `shbj`: a new ticket appends its row (keyed in
-    // today), a resumed one edits the current row of `headers` (number and day kept).
+    // today), a resumed one edits its own row, the current one of `headers` as the chooser
+    // left it (number and day kept).
     // Runs inside the caller's transaction.
     void storeHeader(Query& headers, const QString& shbj) const;
 };

@@ -1,5 +1,7 @@
 #include "counter_fixture.h"
 #include "common/LoggedIn.h"
+#include "masterdata/EmployeePicker.h"
+#include "masterdata/MemberPicker.h"
 #include "sales/LineEditor.h"
 #include "sales/SuspendedTickets.h"
 
@@ -317,6 +319,84 @@ TEST_F(CounterEntry, AQuoteInACodeOrCardIsJustText)
     EXPECT_EQ(user.last().text, "商品不可为空！");
     screen->hybm->setText("8'8");
     EXPECT_EQ(screen->hymc->text(), "");
+}
+
+}
+
+namespace {
+
+TEST_F(CounterEntry, ThePickersFillSalespersonAndCard)
+{
+    exec("insert into yg(xm) values('小张')");
+    open();
+    inDialog<TFyg2>([](TFyg2* picker) { picker->xuan->click(); });
+    key(screen->jsr, Qt::Key_Return);   // an empty salesperson opens the employee picker
+    EXPECT_EQ(screen->jsr->text(), "小张");
+    inDialog<TFkh2>([](TFkh2* picker) {
+        picker->Edit1->setText("888");
+        picker->xuan->click();
+    });
+    QTest::mouseDClick(screen->hybm, Qt::LeftButton);
+    EXPECT_EQ(screen->hybm->text(), "888");
+    EXPECT_EQ(screen->hymc->text(), "王芳");   // the card's change looks the member up
+    EXPECT_EQ(user.modalClasses, (std::vector<QString>{"TFyg2", "TFkh2"}));
+}
+
+}
+
+namespace {
+
+TEST_F(CounterResume, SuspendEditsTheResumedHeaderWhereverTheSharedQueryMoved)
+{
+    resume();
+    DM1->AQxsz1->SQL.setText("select * from xsglz order by id desc");   // as another list may leave it
+    DM1->AQxsz1->Open();
+    screen->bz->setText("已通知");
+    key(screen->txm, Qt::Key_F8);
+    EXPECT_EQ(scalar("select bz from xsglz where dh='XS202603060005'"), "已通知");
+    EXPECT_EQ(scalar("select shbj || bz from xsglz where dh='XS202603060006'"), "已审核");
+}
+
+TEST_F(CounterEntry, ClosedTicketTablesCloseTheScreen)
+{
+    open();
+    scan("6901");
+    DM1->AQxsc1->Close();
+    key(screen->txm, Qt::Key_F8);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(user.last().text, "数据表未打开，关闭窗口后重新打开！");
+    EXPECT_EQ(user.last().caption, "警告");
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_EQ(count("xsglz"), 0);
+    EXPECT_EQ(count("xsglc"), 0);
+}
+
+}
+
+namespace {
+
+TEST_F(CounterEntry, ThePickersTreeFiltersByCategory)
+{
+    exec("insert into lb(lb) values('茶具'), ('其他')");
+    exec("insert into sp(txm, ppgg, dw, lb, ztbj, xj) values('5', '纸巾', '包', '其他', '打折', 2)");
+    open();
+    screen->SpeedButton3->click();
+    ASSERT_NE(Fsp3, nullptr);
+    Fsp3->Edit3->setText("69");
+    EXPECT_EQ(DM1->AQsp1->RecordCount(), 2);
+    const auto click = [](const QString& node) {
+        Fsp3->TreeView1->setCurrentItem(Fsp3->TreeView1->findItems(node, Qt::MatchExactly | Qt::MatchRecursive).front());
+        Fsp3->TreeView1Click();
+    };
+    click("其他");
+    EXPECT_EQ(Fsp3->Edit3->text(), "");
+    EXPECT_EQ(DM1->AQsp1->RecordCount(), 1);
+    click("全部类别");
+    EXPECT_EQ(DM1->AQsp1->RecordCount(), 5);
+    key(Fsp3->Edit2, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Fsp3, nullptr);
+    EXPECT_TRUE(DM1->AQsp1->Active());
 }
 
 }

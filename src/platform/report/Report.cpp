@@ -20,7 +20,9 @@ QString DataText::text(int) const
 {
     if (!DataSet || !DataSet->Active() || DataSet->Eof())
         return {};
-    return DataSet->FieldByName(DataField).AsString();
+    // A field the data set does not have prints nothing (a form shared by several queries).
+    const int field = DataSet->fieldIndex(DataField);
+    return field < 0 ? QString() : DataSet->Fields(field).AsString();
 }
 
 void Shape::print(QPainter& painter, QPoint origin, int) const

@@ -157,6 +157,12 @@ void DBGrid::setTitleBold(int column, bool bold)
     model_->titleChanged(column);
 }
 
+void DBGrid::setColumnTitle(int column, const QString& title)
+{
+    columns_.at(column).Title = title;
+    model_->titleChanged(column);
+}
+
 void DBGrid::applyColumnLayout()
 {
     for (int i = 0; i < int(columns_.size()); ++i) {

@@ -64,6 +64,7 @@ public:
     const GridColumn& Columns(int column) const { return columns_.at(column); }
     void setColumnVisible(int column, bool visible);
     void setTitleBold(int column, bool bold);
+    void setColumnTitle(int column, const QString& title);
 
     // Sets the colours of a row's cells before they are drawn.
     std::function<void(const GridRow&, CellStyle&)> DrawColumnCell;

@@ -1,0 +1,37 @@
+#include "PurchaseStatForm.h"
+
+TFdycgtj1* Fdycgtj1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout statisticsLayout()
+{
+    return {.columns = {{QStringLiteral("商品名称"), 0, 63.5, Align::Left},
+                        {QStringLiteral("单位"), 63.5, 79.4, Align::Center},
+                        {QStringLiteral("采购数量"), 79.4, 109.0, Align::Right},
+                        {QStringLiteral("采购金额"), 109.0, 138.6, Align::Right},
+                        {QStringLiteral("分组"), 138.6, 190.0, Align::Left}},
+            .summary = true,
+            .summaryCaption = QStringLiteral("总　　计"),
+            .totalColumns = {2, 3}};
+}
+}
+
+TFdycgtj1::TFdycgtj1(QWidget* parent) : TListForm(statisticsLayout(), parent)
+{
+    QRL5 = columnTitles[4];
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+    QRD5 = dataTexts[4];
+    e1 = totalLabels[0];
+    e2 = totalLabels[1];
+}
+
+TFdycgtj1::~TFdycgtj1()
+{
+    if (Fdycgtj1 == this)
+        Fdycgtj1 = nullptr;
+}

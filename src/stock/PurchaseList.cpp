@@ -1,0 +1,96 @@
+#include "PurchaseList.h"
+#include "PurchaseDialog.h"
+#include "PurchaseQuery.h"
+#include "StockMovement.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+#include "reports/DetailListForm.h"
+#include <QLabel>
+#include <QLayout>
+
+TFcgfx1* Fcgfx1 = nullptr;
+
+void addReturnsNote(QWidget* panel)
+{
+    panel->layout()->addWidget(new QLabel(QStringLiteral("<span style='color:red'>■</span>数量＜0：采购退货"), panel));
+}
+
+TFcgfx1::TFcgfx1(QWidget* parent) : TListWindow(parent)
+{
+    bindGlobal(Fcgfx1);
+    setWindowTitle(QStringLiteral("采购入库"));
+    setTable(DM1->DScgfx1, QStringLiteral("cgfx"));
+    rows.totals = {QStringLiteral("sl"), QStringLiteral("je")};
+    opening = Opening::TodaysRows;
+    audited = true;
+    DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核")},
+                         {QStringLiteral("rq"), QStringLiteral("日期")},
+                         {QStringLiteral("txm"), QStringLiteral("编码")},
+                         {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
+                         {QStringLiteral("dw"), QStringLiteral("单位")},
+                         {QStringLiteral("sl"), QStringLiteral("数量"), Qt::AlignRight, true, 0, false, PurchaseNumberColumns},
+                         {QStringLiteral("jg"), QStringLiteral("单价"), Qt::AlignRight},
+                         {QStringLiteral("je"), QStringLiteral("金额"), Qt::AlignRight, true, 0, false, PurchaseNumberColumns},
+                         {QStringLiteral("ghs"), QStringLiteral("厂商")},
+                         {QStringLiteral("jsr"), QStringLiteral("经办人")},
+                         {QStringLiteral("bz"), QStringLiteral("备注")}});
+    redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("sl")) <= Currency(); };
+
+    addReturnsNote(Panel1);
+    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), &TFcgfx1::SB33Click);
+    SB33->setToolTip(QStringLiteral("取消审核"));
+    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFcgfx1::SB44Click);
+    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFcgfx1::SB55Click);
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFcgfx1::SB66Click);
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFcgfx1::SB77Click);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFcgfx1::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFcgfx1::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFcgfx1::SB100Click);
+    N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
+    N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
+    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFcgfx1::SB55Click);
+
+    for (const QString& text : {QStringLiteral("总计"), QString(), QStringLiteral("0"), QString(), QStringLiteral("0"),
+                                QString(), QStringLiteral("默认显示当天数据")})
+        StatusBar1->addPanel(text, 100);
+    totalPanels = {2, 4};
+    closeButton = SB100;
+}
+
+// The purchase's stock effect taken back by the moving-average rule; a goods row deleted
+// meanwhile comes back holding the negative stock.
+void TFcgfx1::SB33Click()
+{
+    reverseAudit([] {
+        Query* row = DM1->AQcgfx1;
+        const auto text = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsString(); };
+        const Currency quantity = -row->FieldByName(QStringLiteral("sl")).AsCurrency();
+        const Currency amount = -row->FieldByName(QStringLiteral("je")).AsCurrency();
+        StockMovement::moveAtAverageCost({text("txm"), text("ppgg"), text("dw")}, quantity, amount,
+                                         {.price = text("jg"), .quantity = quantity.general(),
+                                          .amount = amount.general(), .reversal = true});
+    });
+}
+
+void TFcgfx1::SB44Click() { showDialog(Ftjcg1, this, [](TFtjcg1* d) { d->openAdd(); }); }
+
+void TFcgfx1::SB55Click()
+{
+    if (requireModifiable())
+        showDialog(Ftjcg1, this, [](TFtjcg1* d) { d->openModify(); });
+}
+
+void TFcgfx1::SB66Click() { deleteRow(); }
+
+void TFcgfx1::SB77Click() { showDialog(Fcxcg1, this, [](TFcxcg1*) {}); }
+
+void TFcgfx1::SB88Click()
+{
+    printList(*Fdycgfx1, {.titleSuffix = QStringLiteral("采购明细表"),
+                          .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
+                                     QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
+}
+
+void TFcgfx1::SB99Click() { exportGrid(); }
+
+void TFcgfx1::SB100Click() { close(); }
