@@ -4,6 +4,8 @@
 #include "platform/db/Sql.h"
 #include <QPainter>
 #include <QPainterPath>
+#include <QLayout>
+#include <QSplitter>
 #include <functional>
 
 namespace {
@@ -105,4 +107,14 @@ void TCategoryTree::filterGoods(Query* goods) const
     for (const QString& line : conditions())
         goods->SQL.Add(line);
     goods->Open();
+}
+
+void TCategoryTree::standLeftOf(QWidget* grid)
+{
+    auto* split = new QSplitter(grid->parentWidget());
+    delete grid->parentWidget()->layout()->replaceWidget(grid, split);
+    split->addWidget(this);
+    split->addWidget(grid);
+    split->setStretchFactor(1, 1);
+    split->setSizes({160, 700});
 }

@@ -20,4 +20,7 @@ public:
     QStringList conditions() const;
     // With the grids still: "select * from sp" and the selected node's condition (no order line).
     void filterGoods(Query* goods) const;
+    // Takes the place of `grid` in its window's layout, the tree on the left and the grid on
+    // the right of a splitter.
+    void standLeftOf(QWidget* grid);
 };

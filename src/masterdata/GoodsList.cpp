@@ -10,7 +10,6 @@
 #include "reports/GoodsPrintForm.h"
 #include <QBoxLayout>
 #include <QLabel>
-#include <QSplitter>
 
 TFsp1* Fsp1 = nullptr;
 
@@ -64,12 +63,7 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
     closeButton = SB100;
 
     // The category tree stands on the left of the grid.
-    auto* split = new QSplitter(this);
-    static_cast<QBoxLayout*>(layout())->replaceWidget(DBGrid1, split);
-    split->addWidget(TreeView1);
-    split->addWidget(DBGrid1);
-    split->setStretchFactor(1, 1);
-    split->setSizes({160, 700});
+    TreeView1->standLeftOf(DBGrid1);
     TreeView1->Treerefresh();
     connect(TreeView1, &QTreeWidget::itemClicked, this, &TFsp1::TreeView1Click);
 }

@@ -2,8 +2,12 @@
 #include "PurchaseList.h"
 #include "StockMovement.h"
 #include "common/ListWindow.h"
+#include "common/ModalUse.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
+#include "masterdata/EmployeePicker.h"
+#include "masterdata/StockGoodsPicker.h"
+#include "masterdata/VendorPicker.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include <QEvent>
@@ -15,6 +19,7 @@ namespace {
 const QString Kind = QStringLiteral("采购入库");
 const QString Scan = QStringLiteral("sao");
 const QString Picked = QStringLiteral("xuan");
+const QString Tag = QStringLiteral("tjcg");   // what the pickers know this dialog by
 
 // The value of a price, quantity or amount field; an empty field counts as 0. A text that
 // the key filters let through but that is no number ("." or "5-") fails whatever uses it.
@@ -239,6 +244,17 @@ void TFtjcg1::clearForNext()
     Edit4->setFocus();
 }
 
-void TFtjcg1::SpeedButton1Click() {}
-void TFtjcg1::SpeedButton2Click() {}
-void TFtjcg1::SpeedButton3Click() {}
+void TFtjcg1::SpeedButton1Click() { showDialog(Fghs2, this, [](TFghs2* p) { p->xzbj->setText(Tag); }); }
+
+void TFtjcg1::SpeedButton2Click() { showDialog(Fyg2, this, [](TFyg2* p) { p->xzbj->setText(Tag); }); }
+
+// The goods picker with the purchase price shown and the stock unit cost hidden.
+void TFtjcg1::SpeedButton3Click()
+{
+    sao->setText(Picked);
+    showDialog(Fsp2, this, [](TFsp2* p) {
+        p->xzbj->setText(Tag);
+        p->DBGrid1->setColumnVisible(TFsp2::PurchasePriceColumn, true);
+        p->DBGrid1->setColumnVisible(TFsp2::StockCostColumn, false);
+    });
+}

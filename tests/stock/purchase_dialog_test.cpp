@@ -1,6 +1,7 @@
 #include "purchase_fixture.h"
 #include "stock/PurchaseDialog.h"
 #include "stock/PurchaseList.h"
+#include "masterdata/StockGoodsPicker.h"
 
 namespace {
 
@@ -177,4 +178,67 @@ TEST_F(PurchaseDialog, AFailedStockUpdateLeavesNoLine)
     EXPECT_EQ(user.last().caption, QStringLiteral("错误"));
     EXPECT_EQ(count(QStringLiteral("cgfx")), 0);
     EXPECT_EQ(DM1->AQcgfx1->RecordCount(), 0);
+}
+TEST_F(PurchaseDialog, EnterOpensThePickerOfAnEmptyFieldAndMovesOnOtherwise)
+{
+    nextDialog<TFtjcg1>([this](TFtjcg1* d) {
+        nextDialog<QDialog>([](QDialog* picker) { picker->close(); });
+        QTest::keyClick(d->Edit1, Qt::Key_Return);   // empty vendor: its picker
+        d->Edit1->setText(QStringLiteral("甲厂"));
+        d->Edit1->setFocus();
+        QTest::keyClick(d->Edit1, Qt::Key_Return);
+        EXPECT_EQ(d->focusWidget(), d->Edit2);
+        d->Edit2->setText(QStringLiteral("张三"));
+        QTest::keyClick(d->Edit2, Qt::Key_Return);
+        EXPECT_EQ(d->focusWidget(), d->Edit4);
+        QTest::keyClicks(d->Edit4, QStringLiteral("01"));
+        QTest::keyClick(d->Edit4, Qt::Key_Return);   // a name: on to the price
+        EXPECT_EQ(d->focusWidget(), d->Edit7);
+        QTest::keyClick(d->Edit7, Qt::Key_Return);
+        EXPECT_EQ(d->focusWidget(), d->Edit8);
+        d->Edit8->selectAll();
+        QTest::keyClicks(d->Edit8, QStringLiteral("-1-.5."));   // one minus, one point
+        EXPECT_EQ(d->Edit8->text(), QStringLiteral("-1.5"));
+        QTest::keyClick(d->Edit8, Qt::Key_Return);
+        EXPECT_EQ(d->focusWidget(), d->Edit10);
+        QTest::keyClick(d->Edit10, Qt::Key_Escape);   // closes
+        EXPECT_FALSE(d->isVisible());
+    });
+    click(list->SB44);
+    EXPECT_EQ(user.modalClasses, (std::vector<QString>{"TFtjcg1", "TFghs2"}));
+}
+
+TEST_F(PurchaseDialog, ThePickersFillVendorHandlerAndGoods)
+{
+    exec(QStringLiteral("insert into ghs (mc) values ('甲厂')"));
+    exec(QStringLiteral("insert into yg (xm) values ('张三')"));
+    addGoods(QStringLiteral("01"), QStringLiteral("可乐"), QStringLiteral("箱"), "48");
+    const auto choose = [](QDialog* d) {
+        auto* picker = static_cast<TPicker*>(d);
+        QTest::mouseClick(picker->xuan, Qt::LeftButton);
+        return 0;
+    };
+    nextDialog<TFtjcg1>([&](TFtjcg1* d) {
+        user.modalSteps.push_back(choose);
+        QTest::mouseDClick(d->Edit1, Qt::LeftButton);
+        user.modalSteps.push_back(choose);
+        d->SpeedButton2->click();
+        user.modalSteps.push_back([d](QDialog* p) {
+            auto* goods = static_cast<TFsp2*>(p);
+            EXPECT_EQ(d->sao->text(), QStringLiteral("xuan"));
+            EXPECT_TRUE(goods->DBGrid1->Columns(TFsp2::PurchasePriceColumn).Visible);
+            EXPECT_FALSE(goods->DBGrid1->Columns(TFsp2::StockCostColumn).Visible);
+            DM1->AQsp1->Last();   // 可乐 箱
+            QTest::mouseClick(goods->xuan, Qt::LeftButton);
+            return 0;
+        });
+        d->SpeedButton3->click();
+        EXPECT_EQ(d->sao->text(), QStringLiteral("sao"));
+        EXPECT_EQ((QStringList{d->Edit1->text(), d->Edit2->text(), d->Edit4->text(), d->Edit5->text(), d->Edit6->text(),
+                               d->Edit7->text()}),
+                  (QStringList{"甲厂", "张三", "01", "可乐", "箱", "48"}));
+        d->close();
+    });
+    click(list->SB44);
+    EXPECT_EQ(user.modalClasses, (std::vector<QString>{"TFtjcg1", "TFghs2", "TFyg2", "TFsp2"}));
 }

@@ -1,0 +1,73 @@
+#include "StockGoodsPicker.h"
+#include "GoodsDialog.h"
+#include "PickerFields.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+
+TFsp2* Fsp2 = nullptr;
+
+namespace {
+const QStringList CallerTags = {QStringLiteral("tjcg"), QStringLiteral("tjrk"), QStringLiteral("tjck"),
+                                QStringLiteral("xgkc2"), QStringLiteral("xgkc3")};
+}
+
+TFsp2::TFsp2(QWidget* owner)
+    : TPicker(DM1->DSsp1, QStringLiteral("sp"), QStringLiteral("选择商品资料"), QStringLiteral("没有商品可选择！"), owner),
+      TreeView1(new TCategoryTree(this))
+{
+    bindGlobal(Fsp2);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码"), centred},
+                         {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
+                         {QStringLiteral("dw"), QStringLiteral("单位"), centred},
+                         {QStringLiteral("kcsl"), QStringLiteral("库存数量")},
+                         {QStringLiteral("jj"), QStringLiteral("采购单价")},
+                         {QStringLiteral("kcjg"), QStringLiteral("库存单价")},
+                         {QStringLiteral("ms"), QStringLiteral("商品描述")},
+                         {QStringLiteral("bz"), QStringLiteral("备注")},
+                         {QStringLiteral("ztbj"), QStringLiteral("打折标记"), Qt::AlignRight | Qt::AlignVCenter},
+                         {QStringLiteral("lb"), QStringLiteral("类别")}});
+    searchOn(QStringLiteral("ppgg"), QStringLiteral("按商品名称查询"), QStringLiteral("txm"), QStringLiteral("按商品编码查询"),
+             SecondAlways);
+    const auto stockEntry = [owner](const char* price) {
+        return PickerFields::copy(owner, {{QStringLiteral("txm"), QStringLiteral("Edit4")},
+                                          {QStringLiteral("ppgg"), QStringLiteral("Edit5")},
+                                          {QStringLiteral("dw"), QStringLiteral("Edit6")},
+                                          {QLatin1String(price), QStringLiteral("Edit7")}});
+    };
+    onTag(QStringLiteral("tjcg"), stockEntry("jj"));
+    onTag(QStringLiteral("tjrk"), stockEntry("kcjg"));
+    onTag(QStringLiteral("tjck"), stockEntry("kcjg"));
+    onTag(QStringLiteral("xgkc2"), PickerFields::copy(owner, {{QStringLiteral("txm"), QStringLiteral("Edit5")},
+                                                              {QStringLiteral("ppgg"), QStringLiteral("Edit6")},
+                                                              {QStringLiteral("dw"), QStringLiteral("Edit7")}}));
+    onTag(QStringLiteral("xgkc3"), PickerFields::copy(owner, {{QStringLiteral("txm"), QStringLiteral("txm")},
+                                                              {QStringLiteral("ppgg"), QStringLiteral("ppgg")},
+                                                              {QStringLiteral("dw"), QStringLiteral("dw")},
+                                                              {QStringLiteral("jj"), QStringLiteral("cgjg")}}));
+    addRecord = [this] { showDialog(Ftjsp1, this, [](TFtjsp1* d) { d->openAdd(TFtjsp1::Kind); }); };
+
+    // The category tree stands on the left of the grid.
+    TreeView1->standLeftOf(DBGrid1);
+    resize(900, 500);
+    TreeView1->Treerefresh();
+    connect(TreeView1, &QTreeWidget::itemClicked, this, &TFsp2::TreeView1Click);
+}
+
+void TFsp2::TreeView1Click()
+{
+    Edit2->clear();
+    Edit3->clear();
+    TreeView1->filterGoods(query);
+    DBGrid1->setFocus();
+}
+
+// The caller looks a code up again once the picker is gone, whether or not it chose.
+void TFsp2::FormClose()
+{
+    if (CallerTags.contains(xzbj->text()))
+        PickerFields::write(parentWidget(), QStringLiteral("sao"), QStringLiteral("sao"));
+}
