@@ -14,6 +14,8 @@
 #include "reports/CommissionPrintForm.h"
 #include "reports/MemberPrintForm.h"
 #include "reports/PurchaseStatForm.h"
+#include "reports/ReceiptForm.h"
+#include "reports/SalesDocument.h"
 #include "reports/SalesStatPrintForm.h"
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
@@ -64,7 +66,10 @@ bool createWindows()
     Fdykh1 = new TFdykh1;
     Fdyzp1 = new TFdyzp1;
     Fdyxsgl1 = new TFdyxsgl1;
+    Fdyxsd1 = new TFdyxsd1;
     Fdyxstj1 = new TFdyxstj1;
+    Fdyxsd2 = new TFdyxsd2;
+    Fdyxsd3 = new TFdyxsd3;
     return true;
 }
 

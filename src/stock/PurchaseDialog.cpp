@@ -63,6 +63,7 @@ TFtjcg1::TFtjcg1(QWidget* owner)
     Edit8 = new QLineEdit(this);
     Edit8->setObjectName(QStringLiteral("Edit8"));
     Edit6 = pickedField(QStringLiteral("Edit6"));
+    Edit6->setFixedWidth(60);
     addLine({new QLabel(QStringLiteral("采购数量")), Edit8, Edit6, new QLabel(QStringLiteral("数量＜0：退货"))});
     Edit9 = addLineEdit(QStringLiteral("Edit9"), QStringLiteral("采购金额"));
     Edit9->setReadOnly(true);
