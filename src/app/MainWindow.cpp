@@ -30,6 +30,7 @@
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
+#include "stock/StockList.h"
 #include "sales/SalesEntry.h"
 #include <QCloseEvent>
 #include <QLabel>
@@ -441,7 +442,7 @@ void TFmain1::N402Click() { openChild(Fxsfx1); }
 void TFmain1::N403Click() { openChild(Fxstj1); }
 void TFmain1::N404Click() { openChild(Fxstj2); }
 void TFmain1::N406Click() { openChild(Fcgtj1); }
-void TFmain1::N407Click() {}   // current stock TFkcfx1
+void TFmain1::N407Click() { openChild(Fkcfx1); }
 void TFmain1::N701Click() {}   // shop debts TFyffx1
 void TFmain1::N702Click() {}   // customer debts TFysfx1
 void TFmain1::N704Click() {}   // shop repayments TFfkfx1

@@ -16,6 +16,7 @@
 #include "reports/PurchaseStatForm.h"
 #include "reports/ReceiptForm.h"
 #include "reports/SalesDocument.h"
+#include "reports/StockPrintForm.h"
 #include "reports/SalesStatPrintForm.h"
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
@@ -64,6 +65,7 @@ bool createWindows()
     Fdyxstj2 = new TFdyxstj2;
     Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
+    Fdykc1 = new TFdykc1;
     Fdyzp1 = new TFdyzp1;
     Fdyxsgl1 = new TFdyxsgl1;
     Fdyxsd1 = new TFdyxsd1;

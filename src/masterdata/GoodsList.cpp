@@ -112,12 +112,8 @@ void TFsp1::SB100Click() { close(); }
 
 void TFsp1::SBpicClick()
 {
-    if (!requireRows(QStringLiteral("没有数据可看图，请先查询！")))
-        return;
-    showDialog(Ftjsp2, this, [](TFtjsp2* viewer) {
-        viewer->ST1->setText(QStringLiteral("sp"));
-        viewer->showCurrent();
-    });
+    if (requireRows(QStringLiteral("没有数据可看图，请先查询！")))
+        TFtjsp2::showFor(this, QStringLiteral("sp"));
 }
 
 void TFsp1::N3Click()

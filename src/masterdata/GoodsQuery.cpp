@@ -31,8 +31,19 @@ QStringList TFcxsp1::extraConditions() const
     return {};
 }
 
+void TFcxsp1::queryStock(const ListQuery& stock, std::function<void(const QStringList&)> shown)
+{
+    ST1->setText(QStringLiteral("kc"));
+    stock_ = stock;
+    stockShown_ = std::move(shown);
+}
+
 void TFcxsp1::BitBtn1Click()
 {
-    if (ST1->text() == QLatin1String("sp"))
+    if (ST1->text() == QLatin1String("sp")) {
         TQueryDialog::BitBtn1Click();
+    } else if (ST1->text() == QLatin1String("kc")) {
+        stockShown_(stock_.open(conditions()));
+        close();
+    }
 }

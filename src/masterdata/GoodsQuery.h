@@ -4,7 +4,8 @@
 #include <QLabel>
 
 // Finds goods by code, name and category (each a part of the text) and by their stock:
-// all, above, at or below zero. The caller's tag "sp" rebuilds the goods list.
+// all, above, at or below zero. The caller's tag "sp" rebuilds the goods list; "kc" (set by
+// queryStock) rebuilds the stock list's rows and hands their sums to that list.
 class TFcxsp1 : public TQueryDialog {
     Q_OBJECT
 public:
@@ -14,10 +15,16 @@ public:
     QComboBox* ComboBox1;
     QLabel* ST1;   // the caller's tag, hidden
 
+    // The stock list's use: its rows are queried and `shown` gets their sums.
+    void queryStock(const ListQuery& stock, std::function<void(const QStringList&)> shown);
     void BitBtn1Click() override;
 
 protected:
     QStringList extraConditions() const override;
+
+private:
+    ListQuery stock_;
+    std::function<void(const QStringList&)> stockShown_;
 };
 
 extern TFcxsp1* Fcxsp1;

@@ -1,11 +1,20 @@
 #include "PictureViewer.h"
 #include "GoodsPicture.h"
+#include "common/ModalUse.h"
 #include "data/DataModule.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 TFtjsp2* Ftjsp2 = nullptr;
+
+void TFtjsp2::showFor(QWidget* list, const QString& tag)
+{
+    showDialog(Ftjsp2, list, [&tag](TFtjsp2* viewer) {
+        viewer->ST1->setText(tag);
+        viewer->showCurrent();
+    });
+}
 
 TFtjsp2::TFtjsp2(QWidget* owner)
     : ui::Dialog(owner), Image1(makePictureLabel(QStringLiteral("Image1"), this)),

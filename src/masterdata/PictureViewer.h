@@ -19,6 +19,8 @@ public:
     QPushButton *BB1, *BB2, *BB3, *BB4, *BB5;
     QLabel* ST1;   // the caller's tag, hidden
 
+    // The viewer of a list ("sp" or "kc") on its current row, shown modally.
+    static void showFor(QWidget* list, const QString& tag);
     // Fills the fields from the current row of the tagged list.
     void showCurrent();
     void BB1Click();

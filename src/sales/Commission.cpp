@@ -80,7 +80,9 @@ void TFxstj2::DateTimePicker2CloseUp()
 }
 
 // Sales lines meet their goods by the whole triple; the condition on the salesperson drops
-// the goods never sold.
+// the goods never sold, so the goods' outer join counts just the lines that an inner join of
+// the lines counts. Over all dates the goods lead the join; within a date range the lines of
+// those days lead, found by their date's index instead of through every goods row.
 void TFxstj2::BB1Click()
 {
     Query* q = DM1->AQxstj2;
@@ -89,8 +91,9 @@ void TFxstj2::BB1Click()
         q->Close();
         q->SQL.Clear();
         q->SQL.Add(QStringLiteral("select xsfx.jsr as yuangong,"));
-        q->SQL.Add(QStringLiteral("sum(xsfx.sl*sp.slt) as sltc,sum(xsfx.je*sp.jet) as jetc,"
-                                  "sum(xsfx.sl*sp.slt+xsfx.je*sp.jet)as ztc from sp left join xsfx on sp.txm=xsfx.txm"));
+        q->SQL.Add(QStringLiteral("sum(xsfx.sl*sp.slt) as sltc,sum(xsfx.je*sp.jet) as jetc,sum(xsfx.sl*sp.slt+xsfx.je*sp.jet)as ztc ") +
+                   (CheckBox1->isChecked() ? QStringLiteral("from xsfx join sp on sp.txm=xsfx.txm")
+                                           : QStringLiteral("from sp left join xsfx on sp.txm=xsfx.txm")));
         q->SQL.Add(QStringLiteral("and sp.txm=xsfx.txm and sp.ppgg=xsfx.ppgg and sp.dw=xsfx.dw"));
         q->SQL.Add(likeLine(QStringLiteral("where"), QStringLiteral("jsr"), Edit1->text()));
         if (CheckBox1->isChecked())

@@ -1,6 +1,7 @@
 #include "TicketList.h"
 #include "SalesDetail.h"
 #include "TicketListQuery.h"
+#include "accounts/Debts.h"
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
@@ -29,18 +30,13 @@ void open(Query* q, const QStringList& lines) { repoint(q, lines)->Open(); }
 
 QString dhLine(const QString& dh) { return QStringLiteral("where dh=") + Sql::quote(dh); }
 
-// The detail and debt lists show nothing until they are queried again.
-void emptyDetailAndDebtViews()
-{
-    open(DM1->AQxsfx1, {QStringLiteral("SELECT * FROM xsfx"), QStringLiteral("where dh='刷新数据'")});
-    open(DM1->AQysfx1, {QStringLiteral("SELECT * FROM ysfx"), QStringLiteral("where dh='刷新数据'")});
-}
-
-// The ticket's detail lines and its customer debt bills, repaid in part or not.
+// The ticket's detail lines and its customer debt bills, repaid in part or not. The detail
+// list (as the debt list) shows nothing until it is queried again.
 void deleteDetailAndDebts(const QString& dh)
 {
     execute(DM1->AQxsfx1, {QStringLiteral("delete from xsfx"), dhLine(dh)});
-    execute(DM1->AQysfx1, {QStringLiteral("delete from ysfx"), dhLine(dh)});
+    Debts::dropTicketBills(dh);
+    open(DM1->AQxsfx1, {QStringLiteral("SELECT * FROM xsfx"), QStringLiteral("where dh='刷新数据'")});
 }
 
 // Every line of the ticket goes back into stock by the plain rule.
@@ -148,7 +144,6 @@ void TFxsgl1::SB44Click()
     deleteDetailAndDebts(dh);
     editRow(ticket, [&] { field("shbj").setAsString(ListText::NotAudited); });
     together.commit();
-    emptyDetailAndDebtViews();
 }
 
 // Deleting never restores stock, points or spending: a posted ticket keeps its effects.
@@ -168,7 +163,6 @@ void TFxsgl1::SB66Click()
         together.commit();
         recount();
     }
-    emptyDetailAndDebtViews();
 }
 
 void TFxsgl1::SB77Click() { showDialog(Fcxxsd1, this, [](TFcxxsd1*) {}); }

@@ -23,9 +23,9 @@ struct Goods {
 // "未知" too when the movement reverses an earlier one, the stock columns as the writer has
 // them (texts written as they are).
 struct NewRow {
-    QString price;     // kcjg
-    QString quantity;  // kcsl
-    QString amount;    // kcje; empty: kcsl × kcjg, "0.00"
+    QString price = {};     // kcjg
+    QString quantity = {};  // kcsl
+    QString amount = {};    // kcje; empty: kcsl × kcjg, "0.00"
     bool reversal = false;
 };
 

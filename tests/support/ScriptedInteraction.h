@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/ui/Interaction.h"
+#include <QApplication>
 #include <QDialog>
+#include <gtest/gtest.h>
 #include <QString>
 #include <deque>
 #include <functional>
@@ -56,6 +58,23 @@ public:
     {
         shellOpened.push_back(target);
         return shellSucceeds;
+    }
+
+    // A step for the next modal dialog, which must be of class D: `act` runs while it is
+    // shown and active.
+    template <class D>
+    void inDialog(std::function<void(D*)> act)
+    {
+        modalSteps.push_back([act](QDialog* d) {
+            QApplication::setActiveWindow(d);
+            d->activateWindow();
+            auto* dialog = dynamic_cast<D*>(d);
+            if (!dialog)
+                ADD_FAILURE() << "a modal " << d->metaObject()->className();
+            else
+                act(dialog);
+            return d->result();
+        });
     }
 
     const Message& last() const { return messages.back(); }

@@ -1,0 +1,37 @@
+#include "StockPrintForm.h"
+
+TFdykc1* Fdykc1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout stockLayout()
+{
+    return {.columns = {{QStringLiteral("编码"), 0, 34.4, Align::Center},
+                        {QStringLiteral("商品名称"), 34.4, 93.7, Align::Left},
+                        {QStringLiteral("单位"), 93.7, 109.0, Align::Center},
+                        {QStringLiteral("库存数量"), 109.0, 133.9, Align::Right},
+                        {QStringLiteral("库存单价"), 133.9, 159.3, Align::Right},
+                        {QStringLiteral("库存金额"), 159.3, 190.0, Align::Right}},
+            .summary = true,
+            .totalColumns = {3, 5}};
+}
+}
+
+TFdykc1::TFdykc1(QWidget* parent) : TListForm(stockLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+    QRD5 = dataTexts[4];
+    QRD6 = dataTexts[5];
+    e1 = totalLabels[0];
+    e2 = totalLabels[1];
+}
+
+TFdykc1::~TFdykc1()
+{
+    if (Fdykc1 == this)
+        Fdykc1 = nullptr;
+}

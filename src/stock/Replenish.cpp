@@ -1,0 +1,196 @@
+#include "Replenish.h"
+#include "StockEntry.h"
+#include "StockList.h"
+#include "StockMovement.h"
+#include "common/ControlsOff.h"
+#include "common/LoggedIn.h"
+#include "common/ModalUse.h"
+#include "common/types/Clock.h"
+#include "data/DataModule.h"
+#include "masterdata/VendorPicker.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ui/KeyFilters.h"
+#include <QEvent>
+
+TFxgkcfx3* Fxgkcfx3 = nullptr;
+
+using StockEntry::amount;
+using StockEntry::refuse;
+
+namespace {
+QToolButton* pickerButton(const char* name, const QString& hint, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QStringLiteral("…"));
+    b->setToolTip(hint);
+    return b;
+}
+
+QLineEdit* edit(const char* name, QWidget* parent, bool readOnly = false)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setReadOnly(readOnly);
+    return e;
+}
+}
+
+TFxgkcfx3::TFxgkcfx3(QWidget* owner)
+    : TFieldDialog(owner, QStringLiteral("确定")), DateTimePicker1(new QDateEdit(Clock::today(), this)),
+      ghs(edit("ghs", this, true)), txm(edit("txm", this)), ppgg(edit("ppgg", this, true)), cgsl(edit("cgsl", this)),
+      dw(edit("dw", this, true)), cgjg(edit("cgjg", this)), cgje(edit("cgje", this)),
+      SpeedButton1(pickerButton("SpeedButton1", QStringLiteral("选择厂商"), this)),
+      SpeedButton3(pickerButton("SpeedButton3", QStringLiteral("选择商品"), this)), sao(new QLabel(StockEntry::Scan, this))
+{
+    bindGlobal(Fxgkcfx3);
+    setWindowTitle(QStringLiteral("补货"));
+    enterWalksFields = false;
+    BitBtn2->setText(QStringLiteral("取消"));
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DateTimePicker1->setCalendarPopup(true);
+    addField(QStringLiteral("　　日期"), DateTimePicker1);
+    addLine({new QLabel(QStringLiteral("　　厂商")), ghs, SpeedButton1});
+    addLine({new QLabel(QStringLiteral("　　编码")), txm, SpeedButton3});
+    addField(QStringLiteral("商品名称"), ppgg);
+    addLine({new QLabel(QStringLiteral("补货数量")), cgsl, dw});
+    for (QWidget* hidden : std::initializer_list<QWidget*>{cgjg, cgje, sao})
+        hidden->hide();
+    sao->setObjectName(QStringLiteral("sao"));
+    ui::numberEdit(cgsl, ui::Sign::PositiveOnly, QStringLiteral("0"));
+    StockEntry::scanOnFocus(txm, sao);
+    ghs->installEventFilter(this);   // a double click opens the picker
+    txm->installEventFilter(this);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx3::SpeedButton1Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TFxgkcfx3::SpeedButton3Click);
+    connect(txm, &QLineEdit::textChanged, this, &TFxgkcfx3::txmChange);
+    connect(cgsl, &QLineEdit::textChanged, this, &TFxgkcfx3::cgslChange);
+    connect(cgjg, &QLineEdit::textChanged, this, &TFxgkcfx3::cgslChange);
+}
+
+void TFxgkcfx3::openEmpty()
+{
+    sao->setText(StockEntry::Scan);
+    for (QLineEdit* e : {ghs, txm, ppgg, dw})
+        e->clear();
+    for (QLineEdit* e : {cgsl, cgjg, cgje})
+        e->setText(QStringLiteral("0"));
+}
+
+void TFxgkcfx3::FormShow() { ghs->setFocus(); }
+
+// Enter moves on, opens a picker for a field still empty or, in the quantity, saves; Esc does nothing.
+void TFxgkcfx3::FormKeyDown(int& key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    QWidget* at = focusWidget();
+    key = 0;
+    if (at == DateTimePicker1)
+        ghs->setFocus();
+    else if (at == ghs)
+        ghs->text().isEmpty() ? SpeedButton1Click() : txm->setFocus();
+    else if (at == txm || at == ppgg)
+        ppgg->text().isEmpty() ? SpeedButton3Click() : cgsl->setFocus();
+    else if (at == dw)
+        cgsl->setFocus();
+    else if (at == cgsl)
+        BitBtn1->click();
+}
+
+bool TFxgkcfx3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == ghs)
+            SpeedButton1Click();
+        else if (watched == txm)
+            SpeedButton3Click();
+    }
+    return TFieldDialog::eventFilter(watched, event);
+}
+
+void TFxgkcfx3::SpeedButton1Click()
+{
+    showDialog(Fghs2, this, [](TFghs2* picker) { picker->xzbj->setText(QStringLiteral("xgkc3")); });
+}
+
+void TFxgkcfx3::SpeedButton3Click()
+{
+    sao->setText(StockEntry::Picking);
+}
+
+void TFxgkcfx3::txmChange()
+{
+    if (sao->text() != StockEntry::Scan)
+        return;
+    const bool found = StockEntry::lookUpCode(txm->text());
+    Query* goods = DM1->AQsp1;
+    ppgg->setText(found ? goods->FieldByName(QStringLiteral("ppgg")).AsString() : QString());
+    dw->setText(found ? goods->FieldByName(QStringLiteral("dw")).AsString() : QString());
+    cgjg->setText(found ? goods->FieldByName(QStringLiteral("jj")).AsString() : QStringLiteral("0"));
+}
+
+// The quantity or the price changed: the amount follows.
+void TFxgkcfx3::cgslChange() { cgje->setText((amount(cgsl) * amount(cgjg)).format2()); }
+
+void TFxgkcfx3::BitBtn1Click()
+{
+    StockEntry::normaliseAmount(cgsl);
+    if (refused())
+        return;
+    replenish();
+    close();
+}
+
+bool TFxgkcfx3::refused()
+{
+    if (ghs->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("厂商不可为空！"), ghs);
+    if (ppgg->text().isEmpty())
+        return refuse(QStringLiteral("商品不可为空！"), txm);
+    if (amount(cgsl).isZero())
+        return refuse(QStringLiteral("补货数量不可为0！"), cgsl);
+    return false;
+}
+
+// The purchase row and its stock change are written together or not at all.
+void TFxgkcfx3::replenish()
+{
+    Query* stock = DM1->AQkcfx1;
+    Query* purchases = DM1->AQcgfx1;
+    {
+        ControlsOff still(stock);
+        Transaction together(*DM1->ADOC1);
+        if (!purchases->Active())
+            purchases->Open();
+        const auto set = [purchases](const char* column, const QString& value) {
+            purchases->FieldByName(QLatin1String(column)).setAsString(value);
+        };
+        const Currency quantity = amount(cgsl);
+        purchases->Append();
+        try {
+            set("shbj", QStringLiteral("已审核"));
+            set("rq", Clock::todayText());
+            set("ghs", ghs->text());
+            set("jsr", LoggedIn::operatorName);
+            set("txm", txm->text());
+            set("ppgg", ppgg->text());
+            set("dw", dw->text());
+            set("jg", cgjg->text());
+            set("sl", cgsl->text());
+            set("je", (quantity * amount(cgjg)).format2());
+            set("bz", QStringLiteral("补货"));
+            purchases->Post();
+        } catch (...) {
+            purchases->Cancel();
+            throw;
+        }
+        StockMovement::moveAtAverageCost({txm->text(), ppgg->text(), dw->text()}, quantity, amount(cgje),
+                                         {.price = cgjg->text(), .quantity = cgsl->text()});
+        together.commit();
+    }
+    if (Fkcfx1)
+        Fkcfx1->showStockTotals(Fkcfx1->rows.sumRows());
+}

@@ -1,0 +1,195 @@
+#include "UnitConversion.h"
+#include "StockEntry.h"
+#include "StockList.h"
+#include "StockMovement.h"
+#include "common/ControlsOff.h"
+#include "data/DataModule.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ui/KeyFilters.h"
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TFxgkcfx2* Fxgkcfx2 = nullptr;
+
+using StockEntry::amount;
+using StockEntry::refuse;
+
+namespace {
+const QString CodeLabel = QStringLiteral("编　　码");
+
+QLineEdit* field(const char* name, QWidget* parent, bool readOnly)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+// A group of labelled fields, one a line; `extra` stands beside the first field.
+QGroupBox* group(const QString& title, const std::vector<std::pair<QString, QLineEdit*>>& fields, QWidget* extra, QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* grid = new QGridLayout(box);
+    for (int row = 0; row < int(fields.size()); ++row) {
+        grid->addWidget(new QLabel(fields[row].first, box), row, 0, Qt::AlignRight);
+        grid->addWidget(fields[row].second, row, 1);
+    }
+    if (extra)
+        grid->addWidget(extra, 0, 2);
+    return box;
+}
+}
+
+TFxgkcfx2::TFxgkcfx2(QWidget* owner)
+    : ui::Dialog(owner), Edit1(field("Edit1", this, true)), Edit2(field("Edit2", this, true)),
+      Edit3(field("Edit3", this, true)), Edit4(field("Edit4", this, true)), Edit5(field("Edit5", this, false)),
+      Edit6(field("Edit6", this, true)), Edit7(field("Edit7", this, true)), Edit8(field("Edit8", this, false)),
+      Edit9(field("Edit9", this, false)), Edit10(field("Edit10", this, true)), SpeedButton1(new QToolButton(this)),
+      BitBtn1(new QPushButton(QStringLiteral("保存"), this)), BitBtn2(new QPushButton(QStringLiteral("取消"), this)),
+      sao(new QLabel(StockEntry::Scan, this))
+{
+    bindGlobal(Fxgkcfx2);
+    KeyPreview = true;
+    setWindowTitle(QStringLiteral("同一商品不同单位换算"));
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("…"));
+    SpeedButton1->setToolTip(QStringLiteral("选择商品"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1->setAutoDefault(false);
+    BitBtn2->setAutoDefault(false);
+    sao->setObjectName(QStringLiteral("sao"));
+    sao->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group(QStringLiteral("当前商品"),
+                            {{CodeLabel, Edit1}, {QStringLiteral("商品名称"), Edit2}, {QStringLiteral("计量单位"), Edit3},
+                             {QStringLiteral("库存数量"), Edit4}},
+                            nullptr, this));
+    layout->addWidget(group(QStringLiteral("换算商品"),
+                            {{CodeLabel, Edit5}, {QStringLiteral("商品名称"), Edit6}, {QStringLiteral("计量单位"), Edit7},
+                             {QStringLiteral("换算基数"), Edit8}, {QStringLiteral("换算数量"), Edit9},
+                             {QStringLiteral("完成总量"), Edit10}},
+                            SpeedButton1, this));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+
+    ui::numberEdit(Edit8, ui::Sign::PositiveOnly, QStringLiteral("0"));
+    ui::numberEdit(Edit9, ui::Sign::PositiveOnly, QStringLiteral("0"));
+    Edit5->installEventFilter(this);   // a double click opens the picker
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx2::SpeedButton1Click);
+    connect(Edit5, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit5Change);
+    connect(Edit8, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit8Change);
+    connect(Edit9, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit8Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFxgkcfx2::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TFxgkcfx2::BitBtn2Click);
+}
+
+void TFxgkcfx2::openForCurrentRow()
+{
+    Query* stock = DM1->AQkcfx1;
+    sao->setText(StockEntry::Scan);
+    Edit1->setText(stock->FieldByName(QStringLiteral("txm")).AsString());
+    Edit2->setText(stock->FieldByName(QStringLiteral("ppgg")).AsString());
+    Edit3->setText(stock->FieldByName(QStringLiteral("dw")).AsString());
+    Edit4->setText(stock->FieldByName(QStringLiteral("kcsl")).AsString());
+    for (QLineEdit* target : {Edit5, Edit6, Edit7})
+        target->clear();
+    for (QLineEdit* number : {Edit8, Edit9, Edit10})
+        number->setText(QStringLiteral("0"));
+}
+
+void TFxgkcfx2::FormShow() { Edit5->setFocus(); }
+
+void TFxgkcfx2::FormKeyDown(int& key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Escape) {
+        key = 0;
+        BitBtn2->click();
+        return;
+    }
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    QWidget* at = focusWidget();
+    key = 0;
+    if (at == Edit1 || at == Edit2 || at == Edit3 || at == Edit4)
+        Edit5->setFocus();
+    else if (at == Edit6 || at == Edit7)
+        Edit8->setFocus();
+    else if (at == Edit5)
+        Edit6->text().isEmpty() ? SpeedButton1Click() : Edit8->setFocus();
+    else if (at == Edit8)
+        Edit9->setFocus();
+    else if (at == Edit9 || at == Edit10)
+        BitBtn1->click();
+}
+
+bool TFxgkcfx2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit5 && event->type() == QEvent::MouseButtonDblClick)
+        SpeedButton1Click();
+    return ui::Dialog::eventFilter(watched, event);
+}
+
+void TFxgkcfx2::SpeedButton1Click()
+{
+    sao->setText(StockEntry::Picking);
+}
+
+void TFxgkcfx2::Edit5Change()
+{
+    if (sao->text() != StockEntry::Scan)
+        return;
+    const bool found = StockEntry::lookUpCode(Edit5->text());
+    Edit6->setText(found ? DM1->AQsp1->FieldByName(QStringLiteral("ppgg")).AsString() : QString());
+    Edit7->setText(found ? DM1->AQsp1->FieldByName(QStringLiteral("dw")).AsString() : QString());
+}
+
+// The factor or the quantity changed: the target quantity follows.
+void TFxgkcfx2::Edit8Change() { Edit10->setText((amount(Edit8) * amount(Edit9)).format2()); }
+
+void TFxgkcfx2::BitBtn1Click()
+{
+    for (QLineEdit* number : {Edit8, Edit9, Edit10})
+        StockEntry::normaliseAmount(number);
+    if (refused())
+        return;
+    convert();
+    close();
+}
+
+bool TFxgkcfx2::refused()
+{
+    if (Edit6->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("换算商品不可为空！"), Edit5);
+    if (Edit3->text().trimmed() == Edit7->text().trimmed())
+        return refuse(QStringLiteral("计量单位相同，不可转换！"), Edit3);
+    if (amount(Edit8).isZero())
+        return refuse(QStringLiteral("换算基数不可为0！"), Edit8);
+    if (amount(Edit9).isZero())
+        return refuse(QStringLiteral("换算数量不可为0！"), Edit9);
+    return false;
+}
+
+// Both rows change together or not at all; the stock list then shows the target row and its totals.
+void TFxgkcfx2::convert()
+{
+    Query* stock = DM1->AQkcfx1;
+    {
+        ControlsOff still(stock);
+        Transaction together(*DM1->ADOC1);
+        StockMovement::moveCurrentRow(-amount(Edit9));
+        StockMovement::moveAtStockCost({Edit5->text(), Edit6->text(), Edit7->text()}, amount(Edit10),
+                                       {.price = QStringLiteral("0"), .quantity = Edit10->text(), .amount = QStringLiteral("0")});
+        together.commit();
+    }
+    if (Fkcfx1)
+        Fkcfx1->recount();
+}
