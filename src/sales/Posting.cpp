@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "stock/StockMovement.h"
 #include <algorithm>
+#include <stdexcept>
 #include <initializer_list>
 
 namespace Posting {
@@ -60,6 +61,14 @@ void writeHeader(const SaleTicket& ticket, const QString& audit)
     Query& header = *DM1->AQxsz1;
     auto set = [&](const char* column, const QString& value) { header.FieldByName(QLatin1String(column)).setAsString(value); };
     if (ticket.resumed) {
+        // Another window may have moved the shared query off the resumed ticket meanwhile.
+        if (header.IsEmpty() || header.FieldByName(QStringLiteral("dh")).AsString() != ticket.number) {
+            header.Close();
+            header.SQL.setText(QStringLiteral("SELECT * FROM xsglz where dh=") + Sql::quote(ticket.number));
+            header.Open();
+        }
+        if (header.IsEmpty())
+            throw std::runtime_error(QStringLiteral("销售单%1已不存在").arg(ticket.number).toStdString());
         header.Edit();
     } else {
         header.Append();

@@ -11,6 +11,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Interaction.h"
+#include "sales/Checkout.h"
 #include "sales/LineEditor.h"
 #include "sales/SuspendedTickets.h"
 #include "sales/TicketGoodsPicker.h"
@@ -92,7 +93,7 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     dhdz = field(this, "dhdz", true);
     bz = field(this, "bz");
     dh = field(this, "dh", true);
-    ST1 = new QLabel(Ticket::New, this);
+    ST1 = new QLabel(NewMode, this);
     ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();
     txm = field(this, "txm");
@@ -148,7 +149,7 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
 
     // Layout: the heading, the ticket's fields, the goods entry, the lines, the totals.
     auto* heading = new QHBoxLayout;
-    auto* unaudited = new QLabel(Ticket::Suspended, this);
+    auto* unaudited = new QLabel(Posting::Suspended, this);
     unaudited->setFont(ui::font(QStringLiteral("黑体"), 14));
     unaudited->setStyleSheet(QStringLiteral("color: red;"));
     heading->addWidget(unaudited);
@@ -348,10 +349,21 @@ bool TFtjxsd1::readyToStore()
     return false;
 }
 
-Ticket TFtjxsd1::ticket() const
+SaleTicket TFtjxsd1::ticket() const
 {
-    return {ST1->text(), dh->text(), DateTimePicker1->date(), jsr->text(), hybm->text(), hymc->text(),
-            bcjf->text(), zjf->text(), bz->text(), E1->text(), E2->text()};
+    return {.number = dh->text(),
+            .resumed = ST1->text() == ResumedMode,
+            .salesDate = Clock::dateText(DateTimePicker1->date()),
+            .salesperson = jsr->text(),
+            .card = hybm->text(),
+            .member = hymc->text(),
+            .level = dj->text(),
+            .points = bcjf->text(),
+            .memberPoints = zjf->text(),
+            .addressPhone = dhdz->text(),
+            .remark = bz->text(),
+            .totalQuantity = E1->text(),
+            .totalAmount = E2->text()};
 }
 
 void TFtjxsd1::newClick()
@@ -366,7 +378,7 @@ void TFtjxsd1::newClick()
         close();
         return;
     }
-    ST1->setText(Ticket::New);
+    ST1->setText(NewMode);
     if (dh->text() == *number)
         dhChange();
     else
@@ -378,20 +390,9 @@ void TFtjxsd1::newClick()
     jsr->setFocus();
 }
 
-bool TFtjxsd1::advanceNumber()
-{
-    const auto number = DocumentNumber::after(QStringLiteral("XS"), dh->text());
-    if (!number) {
-        ui::warn(DocumentNumber::limitMessage);
-        return false;
-    }
-    dh->setText(*number);
-    return true;
-}
-
 void TFtjxsd1::dhChange()
 {
-    if (ST1->text() == Ticket::New)
+    if (ST1->text() == NewMode)
         TicketLines::showNew(*DM1->AQxsc1, dh->text());
 }
 
@@ -501,7 +502,7 @@ void TFtjxsd1::SB2Click()
     }
     if (!ui::askOkCancel(QStringLiteral("确定要删除此明细么？")))
         return;
-    if (ST1->text() == Ticket::Resumed) {
+    if (ST1->text() == ResumedMode) {
         lines.Edit();
         lines.FieldByName(QStringLiteral("bj")).setAsString(QStringLiteral("ds"));
         lines.Post();
@@ -527,25 +528,27 @@ void TFtjxsd1::BB5Click()
 {
     if (!readyToStore())
         return;
-    const Ticket t = ticket();
-    {
-        Transaction store(*DM1->ADOC1);
-        t.storeHeader(*DM1->AQxsz1, Ticket::Suspended);
-        TicketLines::markStored(*DM1->ADOC1, t.mode == Ticket::Resumed);
-        store.commit();
-    }
-    if (t.mode == Ticket::Resumed) {
-        newButton->click();
-        return;
-    }
-    if (!advanceNumber()) {
+    Posting::storeTicket(ticket(), Posting::Suspended);
+    if (!nextTicket())
         close();
-        return;
-    }
-    walkInDefaults();
-    hybm->setFocus();
 }
 
+bool TFtjxsd1::nextTicket()
+{
+    if (ST1->text() == ResumedMode) {
+        newButton->click();
+        return true;
+    }
+    const auto number = DocumentNumber::after(QStringLiteral("XS"), dh->text());
+    if (!number) {
+        ui::warn(DocumentNumber::limitMessage);
+        return false;
+    }
+    dh->setText(*number);
+    walkInDefaults();
+    hybm->setFocus();
+    return true;
+}
 void TFtjxsd1::BB2Click()
 {
     showDialog(Fxzxs1, this, [this](TFxzxs1* chooser) {
@@ -574,6 +577,7 @@ void TFtjxsd1::SpeedButton3Click()
 
 void TFtjxsd1::BB4Click()
 {
-    if (!readyToStore())
-        return;
+    // At the day's limit of numbers the screen keeps the number just checked out.
+    if (readyToStore() && Checkout::run(this, ticket()))
+        nextTicket();
 }

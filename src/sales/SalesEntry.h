@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Forms.h"
-#include "sales/Ticket.h"
+#include "sales/Posting.h"
 #include "sales/TicketLines.h"
 #include <QDateEdit>
 #include <QLabel>
@@ -28,6 +28,8 @@ public:
     QToolButton *SB1, *SB2, *SB3, *SB4, *SpeedButton1, *SpeedButton2, *SpeedButton3;
     QAction *N1, *N2, *N3;
 
+    static inline const QString NewMode = QStringLiteral("新增");        // a ticket not stored yet
+    static inline const QString ResumedMode = QStringLiteral("修改");    // a suspended one taken up again
     static inline const QString NewCaption = QStringLiteral("新增销售出库单");
     static inline const QString ResumedCaption = QStringLiteral("修改销售出库单");
 
@@ -52,14 +54,12 @@ public:
     void dhChange();
 
     // What the stores and the checkout read off the screen.
-    Ticket ticket() const;
+    SaleTicket ticket() const;
     TicketLines::Member member() const { return {zk->text(), dj->text()}; }
     // Sums the lines into 总数量, 总金额 and the ticket's points.
     void showTotals();
     // The walk-in customer and empty goods fields, as on every new ticket and after a store.
     void walkInDefaults();
-    // After a new ticket was stored: the next number (the screen closes at the day's limit).
-    bool advanceNumber();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,6 +72,9 @@ private:
     bool memberUsable();
     void clearGoods();
     void editLine(const QString& mode);
+    // After a store: a resumed ticket makes way for a new one; after a new one the next number
+    // follows with the walk-in customer. Answers false at the day's limit of numbers.
+    bool nextTicket();
 };
 
 extern TFtjxsd1* Ftjxsd1;

@@ -141,7 +141,7 @@ void TFxzxs1::xuanClick()
     const auto value = [&tickets](const char* name) { return tickets.FieldByName(QLatin1String(name)).AsString(); };
     TFtjxsd1* screen = Ftjxsd1;
     screen->setWindowTitle(TFtjxsd1::ResumedCaption);
-    screen->ST1->setText(Ticket::Resumed);
+    screen->ST1->setText(TFtjxsd1::ResumedMode);
     screen->dh->setText(value("dh"));
     screen->DateTimePicker1->setDate(QDate::fromString(value("rq"), QStringLiteral("yyyy-MM-dd")));
     screen->jsr->setText(value("jsr"));

@@ -129,13 +129,6 @@ void showNew(Query& lines, const QString& dh) { show(lines, dh, QStringLiteral("
 void showStored(Query& lines, const QString& dh) { show(lines, dh, QStringLiteral("bj='yz'"), true); }
 void showKept(Query& lines, const QString& dh) { show(lines, dh, QStringLiteral("bj<>'ds'"), true); }
 
-void markStored(Connection& db, bool dropDeleted)
-{
-    db.Execute(QStringLiteral("update xsglc\nset bj='yz'\nwhere bj='dz'"));
-    if (dropDeleted)
-        db.Execute(QStringLiteral("delete from xsglc\nwhere bj='ds'"));
-}
-
 void discardUnstored(Connection& db)
 {
     Transaction t(db);

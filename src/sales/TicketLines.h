@@ -53,9 +53,6 @@ void showNew(Query& lines, const QString& dh);
 void showStored(Query& lines, const QString& dh);
 void showKept(Query& lines, const QString& dh);
 
-// Every line added since the last store becomes stored; with `dropDeleted`, lines deleted
-// from a resumed ticket go for good. Runs inside the caller's transaction.
-void markStored(Connection& db, bool dropDeleted);
 // The clean-up when the entry screen closes: unstored lines go, deleted ones come back.
 void discardUnstored(Connection& db);
 

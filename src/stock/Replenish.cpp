@@ -7,6 +7,7 @@
 #include "common/ModalUse.h"
 #include "common/types/Clock.h"
 #include "data/DataModule.h"
+#include "masterdata/StockGoodsPicker.h"
 #include "masterdata/VendorPicker.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -119,6 +120,11 @@ void TFxgkcfx3::SpeedButton1Click()
 void TFxgkcfx3::SpeedButton3Click()
 {
     sao->setText(StockEntry::Picking);
+    showDialog(Fsp2, this, [](TFsp2* picker) {
+        picker->xzbj->setText(QStringLiteral("xgkc3"));
+        picker->DBGrid1->setColumnVisible(TFsp2::PurchasePriceColumn, false);
+        picker->DBGrid1->setColumnVisible(TFsp2::StockCostColumn, false);
+    });
 }
 
 void TFxgkcfx3::txmChange()

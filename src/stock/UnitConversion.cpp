@@ -3,7 +3,9 @@
 #include "StockList.h"
 #include "StockMovement.h"
 #include "common/ControlsOff.h"
+#include "common/ModalUse.h"
 #include "data/DataModule.h"
+#include "masterdata/StockGoodsPicker.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/KeyFilters.h"
@@ -141,6 +143,12 @@ bool TFxgkcfx2::eventFilter(QObject* watched, QEvent* event)
 void TFxgkcfx2::SpeedButton1Click()
 {
     sao->setText(StockEntry::Picking);
+    showDialog(Fsp2, this, [](TFsp2* picker) {
+        picker->xzbj->setText(QStringLiteral("xgkc2"));
+        picker->DBGrid1->setColumnVisible(TFsp2::StockCostColumn, false);
+        picker->DBGrid1->setColumnVisible(TFsp2::DescriptionColumn, false);
+        picker->DBGrid1->setColumnVisible(TFsp2::RemarkColumn, true);
+    });
 }
 
 void TFxgkcfx2::Edit5Change()

@@ -2,6 +2,7 @@
 #include "common/LoggedIn.h"
 #include "masterdata/EmployeePicker.h"
 #include "masterdata/MemberPicker.h"
+#include "sales/Checkout.h"
 #include "sales/LineEditor.h"
 #include "sales/SuspendedTickets.h"
 
@@ -397,6 +398,45 @@ TEST_F(CounterEntry, ThePickersTreeFiltersByCategory)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Fsp3, nullptr);
     EXPECT_TRUE(DM1->AQsp1->Active());
+}
+
+}
+
+namespace {
+
+TEST_F(CounterEntry, CheckoutStoresThePaidTicketAndStartsTheNext)
+{
+    open();
+    salesperson("小张");
+    screen->hybm->setText("888");
+    scan("6901");
+    scan("6902");
+    inDialog<TFzhaoling1>([](TFzhaoling1* checkout) {
+        EXPECT_EQ(checkout->yse->text(), "33.0");
+        EXPECT_EQ(checkout->zjf->text(), "178");   // 120 before and 58 of this ticket
+        checkout->CheckBox1->setChecked(false);
+        checkout->SpeedButton1->click();
+        checkout->BitBtn1->click();
+    });
+    key(screen->txm, Qt::Key_F7);
+    EXPECT_EQ(scalar("select shbj from xsglz where dh='XS202603070001'"), "已审核");
+    EXPECT_EQ(count("xsfx", "dh='XS202603070001'"), 2);
+    EXPECT_EQ(count("xsglc", "bj='yz'"), 2);
+    EXPECT_EQ(screen->dh->text(), "XS202603070002");
+    EXPECT_EQ(screen->hymc->text(), "无卡顾客");
+    EXPECT_EQ(screen->focusWidget(), screen->hybm);
+}
+
+TEST_F(CounterEntry, CheckoutLeftWithoutPayingStoresNothing)
+{
+    open();
+    salesperson("小张");
+    scan("6901");
+    inDialog<TFzhaoling1>([](TFzhaoling1* checkout) { checkout->BitBtn3->click(); });
+    key(screen->txm, Qt::Key_F7);
+    EXPECT_EQ(count("xsglz"), 0);
+    EXPECT_EQ(screen->dh->text(), "XS202603070001");
+    EXPECT_EQ(DM1->AQxsc1->RecordCount(), 1);
 }
 
 }

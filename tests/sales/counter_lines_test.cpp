@@ -1,7 +1,4 @@
 #include "ProgramFolderFixture.h"
-#include "common/LoggedIn.h"
-#include "common/types/Clock.h"
-#include "sales/Ticket.h"
 #include "sales/TicketLines.h"
 
 namespace {
@@ -92,34 +89,11 @@ TEST_F(CounterLinesTest, ANumberThatIsNoNumberWritesNothing)
     EXPECT_EQ(cells("xsglc", {"zk", "sl", "je"}), "1/1/10");
 }
 
-TEST_F(CounterLinesTest, MarksMoveFromEntryToStore)
+TEST_F(CounterLinesTest, ClosingTheScreenDropsUnstoredLinesAndUndoesDeletions)
 {
     exec("insert into xsglc (dh, bj) values ('A', 'dz'), ('B', 'yz'), ('B', 'ds')");
     TicketLines::discardUnstored(*DM1->ADOC1);
-    EXPECT_EQ(scalar("select group_concat(dh || bj) from xsglc"), "Byz,Byz");
-    exec("delete from xsglc");
-    exec("insert into xsglc (dh, bj) values ('A', 'dz'), ('B', 'yz'), ('B', 'ds')");
-    TicketLines::markStored(*DM1->ADOC1, true);
-    EXPECT_EQ(scalar("select group_concat(dh || bj) from xsglc"), "Ayz,Byz");
-}
-
-TEST_F(CounterLinesTest, HeaderIsAppendedNewAndEditedResumed)
-{
-    Clock::set(QDateTime(QDate(2026, 3, 7), QTime(9, 0)));
-    LoggedIn::operatorName = "张三";
-    Ticket t{Ticket::New, "XS202603070001", QDate(2026, 3, 5), "李四", "0", "无卡顾客", "0", "0", "", "2", "20.5"};
-    DM1->AQxsz1->SQL.setText("select * from xsglz");
-    DM1->AQxsz1->Open();
-    t.storeHeader(*DM1->AQxsz1, Ticket::Suspended);
-    LoggedIn::operatorName = "王五";
-    Clock::set(QDateTime(QDate(2026, 3, 8), QTime(9, 0)));
-    t.mode = Ticket::Resumed;
-    t.hjje = "30";
-    t.storeHeader(*DM1->AQxsz1, Ticket::CheckedOut);
-    EXPECT_EQ(cells("xsglz", {"shbj", "dh", "kdrq", "zhidan", "rq", "jsr", "hybm", "hymc", "hjsl", "hjje"}),
-              "已审核/XS202603070001/2026-03-07/王五/2026-03-05/李四/0/无卡顾客/2/30");
-    Clock::set({});
-    LoggedIn::operatorName.clear();
+    EXPECT_EQ(cells("xsglc", {"group_concat(dh || bj)"}), "Byz,Byz");
 }
 
 }

@@ -1,5 +1,6 @@
 #include "StockFixture.h"
 #include "common/types/Clock.h"
+#include "masterdata/StockGoodsPicker.h"
 #include "masterdata/VendorPicker.h"
 #include "stock/Replenish.h"
 #include "stock/UnitConversion.h"
@@ -71,6 +72,30 @@ TEST_F(UnitConversionTest, AMissingTargetRowIsMadeWithoutCostAndTheSourceMayGoNe
     EXPECT_EQ(stockOf(QStringLiteral("可乐"), QStringLiteral("箱")), QStringLiteral("-1 / 24 / -24"));
     EXPECT_EQ(stockOf(QStringLiteral("可乐"), QStringLiteral("罐")), QStringLiteral("144 / 0 / 0"));
     EXPECT_EQ(scalar(QStringLiteral("select lb || '|' || txm from sp where dw='罐'")), QStringLiteral("未知|71"));
+}
+
+TEST_F(UnitConversionTest, EnterOnAnUnknownTargetOpensTheGoodsPickerWhoseRowIsTaken)
+{
+    user.inDialog<TFxgkcfx2>([this](TFxgkcfx2* d) {
+        user.inDialog<TFsp2>([](TFsp2* picker) {
+            EXPECT_EQ(picker->xzbj->text(), QStringLiteral("xgkc2"));
+            EXPECT_TRUE(picker->DBGrid1->isColumnHidden(TFsp2::StockCostColumn));
+            EXPECT_TRUE(picker->DBGrid1->isColumnHidden(TFsp2::DescriptionColumn));
+            EXPECT_FALSE(picker->DBGrid1->isColumnHidden(TFsp2::RemarkColumn));
+            DM1->AQsp1->MoveTo(1);   // the bottle row of a code that two rows share
+            QTest::keyClick(picker->DBGrid1, Qt::Key_Return);
+        });
+        QTest::keyClick(d->Edit5, Qt::Key_Return);
+        EXPECT_EQ(QStringList({d->Edit5->text(), d->Edit6->text(), d->Edit7->text()}), QStringList({"69", "可乐", "瓶"}));
+        EXPECT_EQ(d->sao->text(), QStringLiteral("sao"));
+        d->Edit8->setText(QStringLiteral("12"));
+        d->Edit9->setText(QStringLiteral("1"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    QTest::mouseClick(list->SB66, Qt::LeftButton);
+    EXPECT_EQ(user.modalClasses, std::vector<QString>({"TFxgkcfx2", "TFsp2"}));
+    EXPECT_EQ(stockOf(QStringLiteral("可乐"), QStringLiteral("瓶")), QStringLiteral("18 / 2.5 / 45"));
+    EXPECT_EQ(stockOf(QStringLiteral("可乐"), QStringLiteral("箱")), QStringLiteral("4 / 24 / 96"));
 }
 
 TEST_F(UnitConversionTest, RefusalsSaveNothing)
@@ -246,6 +271,28 @@ TEST_F(ReplenishTest, EnterOnAnEmptyVendorOpensTheVendorPickerWhichFillsIt)
     });
     QTest::mouseClick(list->SB44, Qt::LeftButton);
     EXPECT_EQ(user.modalClasses, std::vector<QString>({"TFxgkcfx3", "TFghs2"}));
+}
+
+TEST_F(ReplenishTest, TheGoodsPickerFillsTheGoodsAndItsPurchasePrice)
+{
+    user.inDialog<TFxgkcfx3>([this](TFxgkcfx3* d) {
+        user.inDialog<TFsp2>([](TFsp2* picker) {
+            EXPECT_EQ(picker->xzbj->text(), QStringLiteral("xgkc3"));
+            EXPECT_TRUE(picker->DBGrid1->isColumnHidden(TFsp2::PurchasePriceColumn));
+            EXPECT_TRUE(picker->DBGrid1->isColumnHidden(TFsp2::StockCostColumn));
+            DM1->AQsp1->MoveTo(0);
+            QTest::keyClick(picker->DBGrid1, Qt::Key_Return);
+        });
+        d->ghs->setText(QStringLiteral("城东批发"));
+        QTest::mouseClick(d->SpeedButton3, Qt::LeftButton);
+        EXPECT_EQ(QStringList({d->txm->text(), d->ppgg->text(), d->dw->text(), d->cgjg->text()}),
+                  QStringList({"11", "牛奶", "个", "3"}));
+        d->cgsl->setText(QStringLiteral("2"));
+        EXPECT_EQ(d->cgje->text(), QStringLiteral("6.00"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    QTest::mouseClick(list->SB44, Qt::LeftButton);
+    EXPECT_EQ(stockOf(QStringLiteral("牛奶")), QStringLiteral("12 / 2.17 / 26"));
 }
 
 }
