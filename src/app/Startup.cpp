@@ -9,6 +9,7 @@
 #include "platform/device/Pause.h"
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
+#include "reports/GiftPrintForm.h"
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
 #include "reports/DebtPrintForms.h"
@@ -66,6 +67,7 @@ bool createWindows()
     Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
     Fdykc1 = new TFdykc1;
+    Fdyzp1 = new TFdyzp1;
     Fdyfkfx1 = new TFdyfkfx1;
     Fdyyffx1 = new TFdyyffx1;
     Fdyxsgl1 = new TFdyxsgl1;
