@@ -15,6 +15,7 @@
 #include "data/DataModule.h"
 #include "masterdata/BirthdayReminder.h"
 #include "masterdata/EmployeeList.h"
+#include "masterdata/GiftList.h"
 #include "masterdata/GoodsList.h"
 #include "masterdata/MemberList.h"
 #include "masterdata/VendorList.h"
@@ -430,7 +431,7 @@ void TFmain1::N201Click() { openChild(Fsp1); }
 void TFmain1::N202Click() { openChild(Fghs1); }
 void TFmain1::N203Click() { openChild(Fkh1); }
 void TFmain1::N204Click() { openChild(Fyg1); }
-void TFmain1::N206Click() {}   // gifts TFzp1
+void TFmain1::N206Click() { openChild(Fzp1); }
 void TFmain1::N301Click() { openChild(Fcgfx1); }
 void TFmain1::N302Click() { openChild(Ftjxsd1); }
 void TFmain1::N303Click() {}   // other stock-in TFrkfx1

@@ -9,6 +9,7 @@
 #include "platform/device/Pause.h"
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
+#include "reports/GiftPrintForm.h"
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
 #include "reports/MemberPrintForm.h"
@@ -65,6 +66,7 @@ bool createWindows()
     Fdycgtj1 = new TFdycgtj1;
     Fdykh1 = new TFdykh1;
     Fdykc1 = new TFdykc1;
+    Fdyzp1 = new TFdyzp1;
     Fdyxsgl1 = new TFdyxsgl1;
     Fdyxsd1 = new TFdyxsd1;
     Fdyxstj1 = new TFdyxstj1;

@@ -3,6 +3,8 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Interaction.h"
+#include <QEvent>
+#include <QGridLayout>
 
 TRecordDialog::TRecordDialog(Query* query, QWidget* owner)
     : TFieldDialog(owner, QStringLiteral("保存")), ST1(new QLabel(this)), query(query)
@@ -30,6 +32,63 @@ QLineEdit* TRecordDialog::addNumber(const QString& name, const QString& label, c
     QLineEdit* edit = addLineEdit(name, label);
     bindNumber(edit, column, sign, whenEmpty);
     return edit;
+}
+
+QLineEdit* TRecordDialog::addPickedEdit(const QString& name, const QString& label, const QString& column)
+{
+    QLineEdit* edit = addEdit(name, label, column);
+    edit->setReadOnly(true);
+    QPalette cream = edit->palette();
+    cream.setColor(QPalette::Base, QColor(255, 251, 240));
+    edit->setPalette(cream);
+    return edit;
+}
+
+QToolButton* TRecordDialog::addPickerButton(QLineEdit* field, const QString& name, const QString& hint)
+{
+    QToolButton* button = addBeside(field, name, hint);
+    pickers_.emplace_back(field, button);
+    field->installEventFilter(this);   // a double click opens the picker
+    return button;
+}
+
+QToolButton* TRecordDialog::addBeside(QWidget* field, const QString& name, const QString& hint)
+{
+    auto* button = new QToolButton(Panel1);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setText(QStringLiteral("…"));
+    button->setToolTip(hint);
+    placeBeside(field, button);
+    return button;
+}
+
+void TRecordDialog::placeBeside(QWidget* field, QWidget* next)
+{
+    auto* grid = static_cast<QGridLayout*>(Panel1->layout());
+    for (int i = 0; i < grid->count(); ++i)
+        if (QLayout* line = grid->itemAt(i)->layout(); line && line->indexOf(field) >= 0)
+            line->addWidget(next);
+}
+
+bool TRecordDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (const auto& [field, button] : pickers_)
+            if (watched == field)
+                button->click();
+    return TFieldDialog::eventFilter(watched, event);
+}
+
+void TRecordDialog::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        for (const auto& [field, button] : pickers_)
+            if (focusWidget() == field && field->text().trimmed().isEmpty()) {
+                key = 0;
+                button->click();
+            }
+    TFieldDialog::FormKeyDown(key, shift);
 }
 
 void TRecordDialog::bindNumber(QLineEdit* edit, const QString& column, ui::Sign sign, const QString& whenEmpty)

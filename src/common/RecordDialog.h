@@ -2,6 +2,7 @@
 #include "FieldDialog.h"
 #include "platform/ui/KeyFilters.h"
 #include <QLabel>
+#include <QToolButton>
 #include <vector>
 
 class Query;
@@ -45,6 +46,7 @@ public:
     bool adding() const { return mode() == RecordText::Add; }
 
     void BitBtn1Click() override;   // 保存
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 protected:
     // A text field bound to a column ("" for none), on the next line of the panel.
@@ -55,6 +57,16 @@ protected:
     // A money or quantity field: normalised on save, set back to `whenEmpty` when emptied.
     QLineEdit* addNumber(const QString& name, const QString& label, const QString& column,
                          ui::Sign sign = ui::Sign::AllowNegative, const QString& whenEmpty = QStringLiteral("0.00"));
+    // A field that a picker fills: read-only on a cream background, bound to its column.
+    QLineEdit* addPickedEdit(const QString& name, const QString& label, const QString& column);
+    // The picker's button after a picked field; a double click on the field, and Enter in it
+    // while it is empty, click it.
+    QToolButton* addPickerButton(QLineEdit* field, const QString& name, const QString& hint);
+    // A button after a field; like a speed button it takes no focus.
+    QToolButton* addBeside(QWidget* field, const QString& name, const QString& hint);
+    // Puts `next` after `field` on its line.
+    void placeBeside(QWidget* field, QWidget* next);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The same for a number field that the dialog placed itself.
     void bindNumber(QLineEdit* edit, const QString& column, ui::Sign sign, const QString& whenEmpty);
     // Checks, run in the order they are declared.
@@ -98,6 +110,7 @@ private:
     void clearEdits();
 
     std::vector<Binding> bindings_;
+    std::vector<std::pair<QLineEdit*, QToolButton*>> pickers_;
     std::vector<Check> checks_;
     struct {
         std::vector<std::pair<QLineEdit*, QString>> keys;

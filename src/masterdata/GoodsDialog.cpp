@@ -6,8 +6,6 @@
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
-#include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -25,12 +23,12 @@ TFtjsp1::TFtjsp1(QWidget* owner) : TRecordDialog(DM1->AQsp1, owner), Image1(make
     const auto number = [this](const char* name, const QString& label, const char* column) {
         return addNumber(QLatin1String(name), label, QLatin1String(column), ui::Sign::PositiveOnly, QStringLiteral("0"));
     };
-    Edit1 = pickedField(QStringLiteral("Edit1"), QStringLiteral("　　类别"), QStringLiteral("lb"));
-    SpeedButton1 = addBeside(Edit1, QStringLiteral("SpeedButton1"), QStringLiteral("选择商品类别"));
+    Edit1 = addPickedEdit(QStringLiteral("Edit1"), QStringLiteral("　　类别"), QStringLiteral("lb"));
+    SpeedButton1 = addPickerButton(Edit1, QStringLiteral("SpeedButton1"), QStringLiteral("选择商品类别"));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("商品名称"), QStringLiteral("ppgg"));
     Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("商品编码"), QStringLiteral("txm"));
-    Edit4 = pickedField(QStringLiteral("Edit4"), QStringLiteral("计量单位"), QStringLiteral("dw"));
-    SpeedButton2 = addBeside(Edit4, QStringLiteral("SpeedButton2"), QStringLiteral("选择计量单位"));
+    Edit4 = addPickedEdit(QStringLiteral("Edit4"), QStringLiteral("计量单位"), QStringLiteral("dw"));
+    SpeedButton2 = addPickerButton(Edit4, QStringLiteral("SpeedButton2"), QStringLiteral("选择计量单位"));
     Edit5 = number("Edit5", QStringLiteral("采购单价"), "jj");
     Edit6 = number("Edit6", QStringLiteral("销售单价"), "xj");
     Edit7 = number("Edit7", QStringLiteral("数量提成"), "slt");
@@ -67,61 +65,6 @@ TFtjsp1::TFtjsp1(QWidget* owner) : TRecordDialog(DM1->AQsp1, owner), Image1(make
     connect(Edit3, &QLineEdit::textChanged, this, &TFtjsp1::Edit3Change);
     Edit3Change();
     connect(Edit13, &QLineEdit::textChanged, this, &TFtjsp1::Edit13Change);
-}
-
-QLineEdit* TFtjsp1::pickedField(const QString& name, const QString& label, const QString& column)
-{
-    QLineEdit* edit = addEdit(name, label, column);
-    edit->setReadOnly(true);
-    QPalette cream = edit->palette();
-    cream.setColor(QPalette::Base, QColor(255, 251, 240));
-    edit->setPalette(cream);
-    edit->installEventFilter(this);   // a double click opens the picker
-    return edit;
-}
-
-// A picker's button after a field; like a speed button it takes no focus.
-QToolButton* TFtjsp1::addBeside(QWidget* field, const QString& name, const QString& hint)
-{
-    auto* button = new QToolButton(Panel1);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setText(QStringLiteral("…"));
-    button->setToolTip(hint);
-    placeBeside(field, button);
-    return button;
-}
-
-void TFtjsp1::placeBeside(QWidget* field, QWidget* next)
-{
-    auto* grid = static_cast<QGridLayout*>(Panel1->layout());
-    for (int i = 0; i < grid->count(); ++i)
-        if (QLayout* line = grid->itemAt(i)->layout(); line && line->indexOf(field) >= 0)
-            line->addWidget(next);
-}
-
-bool TFtjsp1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == Edit1)
-            SpeedButton1->click();
-        else if (watched == Edit4)
-            SpeedButton2->click();
-    }
-    return TRecordDialog::eventFilter(watched, event);
-}
-
-void TFtjsp1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
-{
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (enter && focusWidget() == Edit1 && Edit1->text().trimmed().isEmpty()) {
-        key = 0;
-        SpeedButton1->click();
-    } else if (enter && focusWidget() == Edit4 && Edit4->text().trimmed().isEmpty()) {
-        key = 0;
-        SpeedButton2->click();
-    }
-    TRecordDialog::FormKeyDown(key, shift);
 }
 
 void TFtjsp1::SpeedButton1Click() { showDialog(Flb1, this, [](TFlb1*) {}); }

@@ -19,7 +19,6 @@ public:
     QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
     QLabel* Image1;
 
-    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -29,12 +28,6 @@ public:
 protected:
     void writeColumns() override;
     void clearForNext() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QLineEdit* pickedField(const QString& name, const QString& label, const QString& column);
-    QToolButton* addBeside(QWidget* field, const QString& name, const QString& hint);
-    void placeBeside(QWidget* field, QWidget* next);
 };
 
 extern TFtjsp1* Ftjsp1;

@@ -1,4 +1,5 @@
 #include "UnitPicker.h"
+#include "GiftDialog.h"
 #include "GoodsDialog.h"
 #include "UnitDialog.h"
 
@@ -17,4 +18,6 @@ void TFdw1::choose(const QString& name)
 {
     if (xzbj->text() == QLatin1String("tjsp") && Ftjsp1)
         Ftjsp1->Edit4->setText(name);
+    if (xzbj->text() == QLatin1String("tjzp") && Ftjzp1)
+        Ftjzp1->Edit3->setText(name);
 }

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // The units of measure, kept here and chosen for the dialog named by the caller's tag:
-// "tjsp" the goods dialog.
+// "tjsp" the goods dialog, "tjzp" the gift dialog.
 class TFdw1 : public TCodeTablePicker {
     Q_OBJECT
 public:

@@ -11,7 +11,7 @@ using report::BandType;
 using report::FontSpec;
 
 constexpr int Width = 480;    // the narrower receipt's printable width, in tenths of a millimetre
-constexpr int Row = 42;
+constexpr int Row = 38;
 const FontSpec Song9{QStringLiteral("宋体"), 9};
 const QString Dashes = QStringLiteral("-----------------------");
 

@@ -1,5 +1,8 @@
 #pragma once
+#include "PageText.h"
 #include "ProgramFolderFixture.h"
+#include "common/PreviewWindow.h"
+#include "platform/report/PreviewArea.h"
 #include "platform/db/Sql.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,6 +69,18 @@ protected:
     }
     QString panel(int i) const { return list->StatusBar1->panelText(i); }
     void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    // Clicks the list's print button and answers the pages the preview window showed.
+    std::vector<PageText> printPages(QAbstractButton* printButton)
+    {
+        std::vector<PageText> pages;
+        nextDialog<TFdyPreview1>([&](TFdyPreview1* d) {
+            auto* job = d->QRPreview1->job();
+            for (int n = 1; n <= job->PageCount(); ++n)
+                pages.emplace_back(job->page(n));
+        });
+        click(printButton);
+        return pages;
+    }
 
     QPointer<W> list;
 };

@@ -48,18 +48,6 @@ protected:
         });
         click(list->SB77);
     }
-    // Prints and answers the pages the preview window showed.
-    std::vector<PageText> print()
-    {
-        std::vector<PageText> pages;
-        nextDialog<TFdyPreview1>([&](TFdyPreview1* d) {
-            auto* job = d->QRPreview1->job();
-            for (int n = 1; n <= job->PageCount(); ++n)
-                pages.emplace_back(job->page(n));
-        });
-        click(list->SB88);
-        return pages;
-    }
 };
 
 }
@@ -121,7 +109,7 @@ TEST_F(VendorList, PrintShowsTheShopTitleAndTheRowsInTheirOrder)
     open(Fghs1);
     list->DBGrid1TitleClick(0);
     list->DBGrid1TitleClick(0);   // 名称 descending
-    const auto pages = print();
+    const auto pages = printPages(list->SB88);
     ASSERT_EQ(pages.size(), 1u);
     const QStringList rows = pages[0].rows();
     ASSERT_GE(rows.size(), 4);

@@ -264,6 +264,9 @@ TEST_F(ReplenishTest, EnterOnAnEmptyVendorOpensTheVendorPickerWhichFillsIt)
     exec(QStringLiteral("insert into ghs(mc) values('城东批发')"));
     user.inDialog<TFxgkcfx3>([this](TFxgkcfx3* d) {
         user.inDialog<TFghs2>([](TFghs2* picker) { QTest::keyClick(picker->DBGrid1, Qt::Key_Return); });
+        d->DateTimePicker1->setFocus();
+        QTest::keyClick(d->DateTimePicker1, Qt::Key_Return);
+        EXPECT_EQ(d->focusWidget(), d->ghs);
         QTest::keyClick(d->ghs, Qt::Key_Return);
         EXPECT_EQ(d->ghs->text(), QStringLiteral("城东批发"));
         QTest::keyClick(d->ghs, Qt::Key_Return);

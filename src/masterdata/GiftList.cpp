@@ -1,0 +1,82 @@
+#include "GiftList.h"
+#include "GiftDialog.h"
+#include "GiftQuery.h"
+#include "Import.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+#include "reports/GiftPrintForm.h"
+
+TFzp1* Fzp1 = nullptr;
+
+TFzp1::TFzp1(QWidget* parent) : TListWindow(parent)
+{
+    bindGlobal(Fzp1);
+    setWindowTitle(TFtjzp1::Kind);
+    setTable(DM1->DSzp1, QStringLiteral("zp"));
+    rows.totals = {QStringLiteral("sl"), QStringLiteral("je")};
+    const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码"), centred},
+                         {QStringLiteral("ppgg"), QStringLiteral("赠品名称")},
+                         {QStringLiteral("dw"), QStringLiteral("单位"), centred},
+                         {QStringLiteral("sl"), QStringLiteral("库存数量"), right},
+                         {QStringLiteral("jg"), QStringLiteral("库存单价"), right},
+                         {QStringLiteral("je"), QStringLiteral("库存金额"), right},
+                         {QStringLiteral("jfjs"), QStringLiteral("所需积分"), right}});
+    addLegend(QStringLiteral("数量＜＝0：不正常库存"));
+    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFzp1::SB33Click);
+    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFzp1::SB44Click);
+    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFzp1::SB55Click);
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFzp1::SB66Click);
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFzp1::SB77Click);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFzp1::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFzp1::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFzp1::SB100Click);
+    N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
+    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFzp1::SB55Click);
+
+    StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignHCenter);
+    StatusBar1->addPanel(QString(), 80);
+    StatusBar1->addPanel(QString(), 100, Qt::AlignRight);
+    StatusBar1->addPanel(QString(), 80);
+    StatusBar1->addPanel(QString(), 100, Qt::AlignRight);
+    StatusBar1->addPanel(QString(), 80);
+    StatusBar1->addPanel(QStringLiteral("默认显示全部库存"), 0, Qt::AlignRight);
+    totalPanels = {2, 4};
+    redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("sl")) <= Currency(); };
+    deleteQuestion = QStringLiteral("确定要删除此赠品么？");
+    closeButton = SB100;
+}
+
+void TFzp1::SB33Click()
+{
+    if (requireOpen())
+        TFdr1::run(this, QStringLiteral("zp"));
+}
+
+void TFzp1::SB44Click()
+{
+    showDialog(Ftjzp1, this, [](TFtjzp1* d) { d->openAdd(TFtjzp1::Kind); });
+}
+
+void TFzp1::SB55Click()
+{
+    if (requireModifiable())
+        showDialog(Ftjzp1, this, [](TFtjzp1* d) { d->openModify(TFtjzp1::Kind); });
+}
+
+void TFzp1::SB66Click() { deleteRow(); }
+
+void TFzp1::SB77Click() { showDialog(Fcxzp1, this, [](TFcxzp1*) {}); }
+
+void TFzp1::SB88Click()
+{
+    printList(*Fdyzp1, {.titleSuffix = QStringLiteral("赠品库存表"),
+                        .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("sl"),
+                                   QStringLiteral("jfjs")},
+                        .captions = {{Fdyzp1->QRL2, QStringLiteral("赠品名称")}, {Fdyzp1->QRL5, QStringLiteral("所需积分")}}});
+}
+
+void TFzp1::SB99Click() { exportGrid(); }
+
+void TFzp1::SB100Click() { close(); }

@@ -1,0 +1,39 @@
+#include "GiftPrintForm.h"
+
+TFdyzp1* Fdyzp1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout giftLayout()
+{
+    return {.columns = {{QStringLiteral("编码"), 0, 40.0, Align::Center},
+                        {QString(), 40.0, 110.0, Align::Left},
+                        {QStringLiteral("单位"), 110.0, 130.0, Align::Center},
+                        {QStringLiteral("库存数量"), 130.0, 160.0, Align::Right},
+                        {QString(), 160.0, 190.0, Align::Right}},
+            .summary = true,
+            .totalColumns = {3}};
+}
+}
+
+TFdyzp1::TFdyzp1(QWidget* parent) : TListForm(giftLayout(), parent)
+{
+    QRL1 = columnTitles[0];
+    QRL2 = columnTitles[1];
+    QRL3 = columnTitles[2];
+    QRL4 = columnTitles[3];
+    QRL5 = columnTitles[4];
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+    QRD5 = dataTexts[4];
+    e1 = totalLabels[0];
+}
+
+TFdyzp1::~TFdyzp1()
+{
+    if (Fdyzp1 == this)
+        Fdyzp1 = nullptr;
+}

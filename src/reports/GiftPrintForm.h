@@ -1,0 +1,18 @@
+#pragma once
+#include "ListForm.h"
+
+// The gift stock print form: code, name, unit, quantity and a fifth column, with the total
+// quantity e1 in the summary. The caller names the second and fifth columns (QRL2, QRL5):
+// the gift list prints names and points, the stock list its own.
+class TFdyzp1 : public TListForm {
+    Q_OBJECT
+public:
+    explicit TFdyzp1(QWidget* parent = nullptr);
+    ~TFdyzp1() override;
+
+    report::Label *QRL1, *QRL2, *QRL3, *QRL4, *QRL5;
+    report::DataText *QRD1, *QRD2, *QRD3, *QRD4, *QRD5;
+    report::Label* e1;
+};
+
+extern TFdyzp1* Fdyzp1;
