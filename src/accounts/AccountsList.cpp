@@ -1,5 +1,4 @@
 #include "AccountsList.h"
-#include "Legend.h"
 #include "reports/DebtPrintForms.h"
 #include <QBoxLayout>
 
@@ -11,7 +10,7 @@ TAccountsList::TAccountsList(const Debts::Side& side, DataSource* source, const 
     setTable(source, table);
     rows.totals = {amountField};
     DBGrid1->setColumns(texts.columns);
-    addRedLegend(Panel1, texts.legend);
+    addLegend(texts.legend);
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TAccountsList::SB44Click);
     SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TAccountsList::SB55Click);
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TAccountsList::SB66Click);

@@ -65,12 +65,15 @@ QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, 
 
 void TListWindow::addLegend(const QString& text, const QColor& square)
 {
-    auto* colour = new QLabel(Panel1);
-    colour->setFixedSize(12, 12);
-    colour->setStyleSheet(QStringLiteral("background-color: %1;").arg(square.name()));
     auto* row = static_cast<QHBoxLayout*>(Panel1->layout());
-    row->insertWidget(0, colour);
-    row->insertWidget(1, new QLabel(text, Panel1));
+    int at = 0;
+    if (square.isValid()) {
+        auto* colour = new QLabel(Panel1);
+        colour->setFixedSize(12, 12);
+        colour->setStyleSheet(QStringLiteral("background-color: %1;").arg(square.name()));
+        row->insertWidget(at++, colour);
+    }
+    row->insertWidget(at, new QLabel(text, Panel1));
 }
 
 void TListWindow::FormShow()

@@ -95,6 +95,7 @@ protected:
     }
     QAction* addPopupItem(const QString& name, const QString& caption, QAbstractButton* clicks);
     // The colour legend at the left of the button row: a square of the rows' colour and its meaning.
+    // An invalid colour gives the text alone.
     void addLegend(const QString& text, const QColor& square = QColor(255, 0, 0));
 
     bool requireOpen();

@@ -13,19 +13,6 @@ TFxsfx1* Fxsfx1 = nullptr;
 
 bool seesCosts() { return LoggedIn::operatorName == Schema::Administrator; }
 
-void addListLegend(QWidget* panel, const QString& text, const QColor& square)
-{
-    auto* row = static_cast<QHBoxLayout*>(panel->layout());
-    int at = 0;
-    if (square.isValid()) {
-        auto* box = new QLabel(panel);
-        box->setFixedSize(12, 12);
-        box->setStyleSheet(QStringLiteral("background-color: %1;").arg(square.name()));
-        row->insertWidget(at++, box);
-    }
-    row->insertWidget(at, new QLabel(text, panel));
-}
-
 TFxsfx1::TFxsfx1(QWidget* parent) : TListWindow(parent)
 {
     bindGlobal(Fxsfx1);
@@ -47,7 +34,7 @@ TFxsfx1::TFxsfx1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("jsr"), QStringLiteral("业务员"), Qt::AlignLeft, true, 80},
                          {QStringLiteral("bz"), QStringLiteral("备注"), Qt::AlignLeft, true, 200},
                          {QStringLiteral("dh"), QStringLiteral("单号"), Qt::AlignLeft, true, 110}});
-    addListLegend(Panel1, QStringLiteral("数量＜0：销售退货"));
+    addLegend(QStringLiteral("数量＜0：销售退货"), QColor());
     SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFxsfx1::SB77Click);
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFxsfx1::SB88Click);
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFxsfx1::SB99Click);

@@ -4,10 +4,6 @@
 // Whether the logged-in operator may see cost and gross profit ("系统管理员" only).
 bool seesCosts();
 
-// The note at the left of a sales list's button row: a square of the given colour (none when
-// invalid) and its text.
-void addListLegend(QWidget* panel, const QString& text, const QColor& square = {});
-
 // The sales detail list: one row per posted ticket line, today's on opening; query, print,
 // export. Cost and gross profit show only to the administrator; lines of quantity 0 or less
 // are drawn red.

@@ -25,7 +25,7 @@ TFxstj1::TFxstj1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("zcb"), QStringLiteral("成本额"), r, true, 80},
                          {QStringLiteral("zmaoli"), QStringLiteral("毛利润"), r, true, 80},
                          {QStringLiteral("fenzu"), QStringLiteral("分组"), Qt::AlignLeft, false, 160}});
-    addListLegend(Panel1, QStringLiteral("数量＜0：销售退货"), QColor(255, 0, 0));
+    addLegend(QStringLiteral("数量＜0：销售退货"));
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("统计"), &TFxstj1::SB66Click);
     SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("明细"), &TFxstj1::SB77Click);
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFxstj1::SB88Click);

@@ -88,7 +88,7 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("zhidan"), QStringLiteral("操作员"), l, true, 80},
                          {QStringLiteral("kdrq"), QStringLiteral("开单日期"), c, true, 80},
                          {QStringLiteral("bz"), QStringLiteral("备注"), l, true, 200}});
-    addListLegend(Panel1, QStringLiteral("未审核单据"), QColor(225, 255, 225));
+    addLegend(QStringLiteral("未审核单据"), QColor(225, 255, 225));
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("反审"), &TFxsgl1::SB44Click);
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFxsgl1::SB66Click);
     SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFxsgl1::SB77Click);
