@@ -3,6 +3,7 @@
 #include "masterdata/GoodsQuery.h"
 #include "masterdata/PictureViewer.h"
 #include "platform/report/PreparedJob.h"
+#include "reports/GiftPrintForm.h"
 #include "reports/StockPrintForm.h"
 #include "stock/StockMovement.h"
 
@@ -168,6 +169,29 @@ TEST_F(StockListTest, PrintWithPricesNeedsThePriceRightAndPrintsTheTotals)
     EXPECT_EQ(printed[0], QStringLiteral("小店商品库存表"));
     EXPECT_EQ(printed[1], QStringLiteral("编码 商品名称 单位 库存数量 库存单价 库存金额"));
     EXPECT_EQ(printed.mid(2, 3), QStringList({"1 面包 个 4 2.5 10", "3 饼干 个 -2 1 -2", "总计 2 8"}));
+}
+
+TEST_F(StockListTest, PrintWithoutPricesUsesTheGiftFormWithTheQuantityTotal)
+{
+    exec(QStringLiteral("update danwei set mcdy='小店'"));
+    DM1->ATdanwei1->Close();
+    seedShop();
+    Fdyzp1 = new TFdyzp1;
+    QStringList printed;
+    Fdyzp1->QuickRep1->OnPreview = [&printed](report::PreparedJob& job) {
+        job.generate();
+        printed = PageText(job.page(1)).rows();
+    };
+    LoggedIn::showsStockPrices = false;
+    openList();
+    clickNode(QStringLiteral("食品"));
+    list->N11->trigger();
+    delete Fdyzp1;
+    EXPECT_TRUE(user.messages.empty());
+    ASSERT_GE(printed.size(), 5);
+    EXPECT_EQ(printed[0], QStringLiteral("小店商品库存表"));
+    EXPECT_EQ(printed[1], QStringLiteral("编码 商品名称 单位 库存数量 销售单价"));
+    EXPECT_EQ(printed.mid(2, 3), QStringList({"1 面包 个 4 9", "3 饼干 个 -2 9", "总计 2"}));
 }
 
 TEST_F(StockListTest, EscClosesAndThePictureViewerShowsTheStockRow)
