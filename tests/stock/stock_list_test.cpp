@@ -29,6 +29,17 @@ protected:
         list->TreeView1->setCurrentItem(found.front());
         QTest::mouseClick(list->TreeView1->viewport(), Qt::LeftButton, {}, list->TreeView1->visualItemRect(found.front()).center());
     }
+    // The shop "小店" and the first page of the form's next preview, kept in `printed`.
+    void capturePrint(report::Report* report)
+    {
+        exec(QStringLiteral("update danwei set mcdy='小店'"));
+        DM1->ATdanwei1->Close();
+        report->OnPreview = [this](report::PreparedJob& job) {
+            job.generate();
+            printed = PageText(job.page(1)).rows();
+        };
+    }
+    QStringList printed;
     bool columnShown(int column) const { return !list->DBGrid1->isColumnHidden(column); }
     const QString ResetQuestion = QStringLiteral("确定要归零本批库存么？\n\n1、一旦归零，当前显示的这批库存会统一为0  \n\n"
                                                  "2、归零只对当前显示的这批库存操作，建议先查询后归零");
@@ -143,15 +154,9 @@ TEST_F(StockListTest, TheGoodsQueryRebuildsTheStockRowsAndTotals)
 
 TEST_F(StockListTest, PrintWithPricesNeedsThePriceRightAndPrintsTheTotals)
 {
-    exec(QStringLiteral("update danwei set mcdy='小店'"));
-    DM1->ATdanwei1->Close();
     seedShop();
     Fdykc1 = new TFdykc1;
-    QStringList printed;
-    Fdykc1->QuickRep1->OnPreview = [&printed](report::PreparedJob& job) {
-        job.generate();
-        printed = PageText(job.page(1)).rows();
-    };
+    capturePrint(Fdykc1->QuickRep1);
     LoggedIn::showsStockPrices = false;
     openList();
     list->N22->trigger();
@@ -173,15 +178,9 @@ TEST_F(StockListTest, PrintWithPricesNeedsThePriceRightAndPrintsTheTotals)
 
 TEST_F(StockListTest, PrintWithoutPricesUsesTheGiftFormWithTheQuantityTotal)
 {
-    exec(QStringLiteral("update danwei set mcdy='小店'"));
-    DM1->ATdanwei1->Close();
     seedShop();
     Fdyzp1 = new TFdyzp1;
-    QStringList printed;
-    Fdyzp1->QuickRep1->OnPreview = [&printed](report::PreparedJob& job) {
-        job.generate();
-        printed = PageText(job.page(1)).rows();
-    };
+    capturePrint(Fdyzp1->QuickRep1);
     LoggedIn::showsStockPrices = false;
     openList();
     clickNode(QStringLiteral("食品"));
