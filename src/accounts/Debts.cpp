@@ -1,16 +1,20 @@
 #include "Debts.h"
 #include "common/ControlsOff.h"
 #include "data/DataModule.h"
+#include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 
 namespace Debts {
 
 const Side Vendor{QStringLiteral("yffx"), QStringLiteral("YF"), QStringLiteral("fkfx"), {QStringLiteral("ghs")},
-                  [] { return DM1->AQyffx1; }, [] { return DM1->AQfkfx1; }};
+                  [] { return DM1->DSyffx1; }, [] { return DM1->DSfkfx1; }};
 const Side Customer{QStringLiteral("ysfx"), QStringLiteral("YS"), QStringLiteral("skfx"),
-                    {QStringLiteral("hybm"), QStringLiteral("hymc")}, [] { return DM1->AQysfx1; },
-                    [] { return DM1->AQskfx1; }};
+                    {QStringLiteral("hybm"), QStringLiteral("hymc")}, [] { return DM1->DSysfx1; },
+                    [] { return DM1->DSskfx1; }};
+
+Query* Side::bills() const { return billSource()->DataSet; }
+Query* Side::repayments() const { return repaymentSource()->DataSet; }
 
 namespace {
 const QString Owed = QStringLiteral("qk");

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class DataSource;
 class Query;
 
 // The debt books: open bills (yffx: what the shop owes vendors, ysfx: what customers owe the
@@ -16,8 +17,11 @@ struct Side {
     QString prefix;           // "YF" / "YS"
     QString repaymentTable;   // "fkfx" / "skfx"
     QStringList party;        // {"ghs"} / {"hybm", "hymc"}
-    Query* (*bills)();        // the shared bill query: AQyffx1 / AQysfx1
-    Query* (*repayments)();   // AQfkfx1 / AQskfx1
+    DataSource* (*billSource)();        // DSyffx1 / DSysfx1
+    DataSource* (*repaymentSource)();   // DSfkfx1 / DSskfx1
+    // The shared bill query (AQyffx1 / AQysfx1) and repayment query (AQfkfx1 / AQskfx1).
+    Query* bills() const;
+    Query* repayments() const;
 };
 extern const Side Vendor;
 extern const Side Customer;

@@ -2,6 +2,8 @@
 #include "About.h"
 #include "LockScreen.h"
 #include "Navigation.h"
+#include "accounts/DebtLists.h"
+#include "accounts/RepaymentLists.h"
 #include "admin/AmountConverter.h"
 #include "admin/Backup.h"
 #include "admin/ClearData.h"
@@ -443,10 +445,10 @@ void TFmain1::N403Click() { openChild(Fxstj1); }
 void TFmain1::N404Click() { openChild(Fxstj2); }
 void TFmain1::N406Click() { openChild(Fcgtj1); }
 void TFmain1::N407Click() { openChild(Fkcfx1); }
-void TFmain1::N701Click() {}   // shop debts TFyffx1
-void TFmain1::N702Click() {}   // customer debts TFysfx1
-void TFmain1::N704Click() {}   // shop repayments TFfkfx1
-void TFmain1::N705Click() {}   // customer repayments TFskfx1
+void TFmain1::N701Click() { openChild(Fyffx1); }
+void TFmain1::N702Click() { openChild(Fysfx1); }
+void TFmain1::N704Click() { openChild(Ffkfx1); }
+void TFmain1::N705Click() { openChild(Fskfx1); }
 void TFmain1::N707Click() {}   // income and expense TFszfx1
 void TFmain1::N802Click() { openChild(Fntoc1); }
 

@@ -12,6 +12,7 @@
 #include "reports/GiftPrintForm.h"
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
+#include "reports/DebtPrintForms.h"
 #include "reports/MemberPrintForm.h"
 #include "reports/PurchaseStatForm.h"
 #include "reports/ReceiptForm.h"
@@ -67,6 +68,8 @@ bool createWindows()
     Fdykh1 = new TFdykh1;
     Fdykc1 = new TFdykc1;
     Fdyzp1 = new TFdyzp1;
+    Fdyfkfx1 = new TFdyfkfx1;
+    Fdyyffx1 = new TFdyyffx1;
     Fdyxsgl1 = new TFdyxsgl1;
     Fdyxsd1 = new TFdyxsd1;
     Fdyxstj1 = new TFdyxstj1;

@@ -1,10 +1,8 @@
 #pragma once
 #include "common/ModalUse.h"
+#include "TablePicker.h"
 #include "common/RecordDialog.h"
-#include "platform/ui/DBGrid.h"
-#include "platform/ui/Forms.h"
 #include <QMenu>
-#include <QPushButton>
 
 class DataSource;
 
@@ -30,38 +28,28 @@ public:
 
 // The maintenance window of a code table, at the same time the picker of its callers:
 // 新增, 修改 (pop-up), 删除, 选择 (also a double click or Enter in the grid) and 关闭 (Esc).
-class TCodeTablePicker : public ui::Dialog {
+class TCodeTablePicker : public TEntryKindPicker {
     Q_OBJECT
 public:
     TCodeTablePicker(const CodeTable& table, QWidget* owner);
 
-    ui::DBGrid* DBGrid1;
-    QPushButton *xin, *xuan, *chu, *guan;
     QMenu* PopupMenu1;
     QAction *N1, *N2;
 
-    void FormShow() override;
-    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-    void xinClick();
+    void xinClick() override;
     void N1Click();
-    void chuClick();
-    void xuanClick();
-    void guanClick() { close(); }
 
 protected:
     // Runs the table's dialog, adding or modifying the current row.
     virtual void runDialog(bool adding) = 0;
     // Writes the current row's name into the caller's field.
-    virtual void choose(const QString& name) = 0;
+    void choose(const QString& name) override = 0;
     template <class Dialog> void runTableDialog(Dialog*& global, bool adding)
     {
         showDialog(global, this, [this, adding](Dialog* d) {
             adding ? d->openAdd(table_.record) : d->openModify(table_.record);
         });
     }
-    bool hasRows() const;
-
-    Query* query;
 
 private:
     CodeTable table_;

@@ -245,6 +245,10 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     connect(dh, &QLineEdit::textChanged, this, &TFtjxsd1::dhChange);
     for (QWidget* w : {static_cast<QWidget*>(jsr), static_cast<QWidget*>(hybm), static_cast<QWidget*>(txm)})
         w->installEventFilter(this);
+
+    // A run that ended with the screen open left its unstored lines behind; they must not
+    // turn up on a new ticket that takes the same number.
+    TicketLines::discardUnstored(*DM1->ADOC1);
 }
 
 void TFtjxsd1::FormShow() { newButton->click(); }

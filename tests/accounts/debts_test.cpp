@@ -7,7 +7,7 @@ namespace {
 Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
 }
 
-class DebtRulesTest : public DebtFixture {};
+class DebtRulesTest : public DebtFixture<> {};
 
 TEST_F(DebtRulesTest, SettlingLowersTheFirstBillAndDeletesItAtExactlyZero)
 {

@@ -440,3 +440,17 @@ TEST_F(CounterEntry, CheckoutLeftWithoutPayingStoresNothing)
 }
 
 }
+
+namespace {
+
+TEST_F(CounterEntry, LinesLeftByAnEndedRunDoNotReappear)
+{
+    exec("insert into xsglc(dh, bj, txm, ppgg, sl) values('XS202603070001', 'dz', '6901', '茶杯', 1),"
+         "('XS202603060002', 'ds', '6902', '茶壶', 1)");
+    open();
+    EXPECT_EQ(screen->dh->text(), "XS202603070001");
+    EXPECT_EQ(DM1->AQxsc1->RecordCount(), 0);
+    EXPECT_EQ(scalar("select group_concat(bj) from xsglc"), "yz");
+}
+
+}

@@ -1,0 +1,140 @@
+#include "BillPickers.h"
+#include "RepaymentDialog.h"
+#include "common/ControlsOff.h"
+#include "common/ListQuery.h"
+#include "common/TitleSort.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TFxzyf1* Fxzyf1 = nullptr;
+TFxzys1* Fxzys1 = nullptr;
+
+namespace {
+using ui::GridColumn;
+QLineEdit* searchEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    return edit;
+}
+}
+
+TBillPicker::TBillPicker(const Debts::Side& side, const QString& caption, QWidget* owner)
+    : ui::Dialog(owner), DBGrid1(new ui::DBGrid(this)), cha(new QPushButton(QStringLiteral("查询"), this)),
+      xuan(new QPushButton(QStringLiteral("选择"), this)), guan(new QPushButton(QStringLiteral("关闭"), this)), side_(side)
+{
+    KeyPreview = true;
+    setWindowTitle(caption);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    cha->setObjectName(QStringLiteral("cha"));
+    xuan->setObjectName(QStringLiteral("xuan"));
+    guan->setObjectName(QStringLiteral("guan"));
+    DBGrid1->setDataSource(side.billSource());
+    connect(cha, &QPushButton::clicked, this, &TBillPicker::chaClick);
+    connect(xuan, &QPushButton::clicked, this, &TBillPicker::xuanClick);
+    connect(guan, &QPushButton::clicked, this, &TBillPicker::guanClick);
+    connect(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
+    connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
+    ui::enterMovesNext({DBGrid1}, xuan);
+    resize(760, 460);
+}
+
+void TBillPicker::searchFields(const std::vector<QWidget*>& searchRow,
+                               const std::vector<std::pair<QLineEdit*, QString>>& fields,
+                               const std::vector<ui::GridColumn>& columns)
+{
+    auto* bottom = new QHBoxLayout;
+    for (QWidget* w : searchRow)
+        bottom->addWidget(w);
+    bottom->addStretch();
+    for (QWidget* w : {cha, xuan, guan})
+        bottom->addWidget(w);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(bottom);
+    fields_ = fields;
+    DBGrid1->setColumns(columns);
+    std::vector<QWidget*> chain;
+    for (const auto& [edit, column] : fields)
+        chain.push_back(edit);
+    ui::enterMovesNext(chain, cha);
+}
+
+void TBillPicker::FormShow()
+{
+    for (const auto& [edit, column] : fields_)
+        edit->clear();
+    cha->click();
+}
+
+void TBillPicker::FormKeyDown(int& key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Escape) {
+        key = 0;
+        guan->click();
+    }
+}
+
+void TBillPicker::chaClick()
+{
+    Query* bills = side_.bills();
+    {
+        ControlsOff still(bills);
+        bills->Close();
+        bills->SQL.Clear();
+        bills->SQL.Add(QStringLiteral("SELECT * FROM ") + side_.billTable);
+        for (const auto& [edit, column] : fields_)
+            bills->SQL.Add(likeLine(bills->SQL.Count() == 1 ? QStringLiteral("where") : QStringLiteral("and"), column, edit->text()));
+        bills->SQL.Add(QStringLiteral("order by id"));
+        bills->Open();
+    }
+    DBGrid1->setFocus();
+}
+
+void TBillPicker::xuanClick()
+{
+    Query* bills = side_.bills();
+    if (!bills->Active() || bills->IsEmpty()) {
+        ui::warn(QStringLiteral("没有帐单可选择！"));
+        return;
+    }
+    QStringList party;
+    for (const QString& column : side_.party)
+        party << bills->FieldByName(column).AsString();
+    if (auto* entry = qobject_cast<TRepaymentDialog*>(parentWidget()))
+        entry->chooseBill(party, bills->FieldByName(QStringLiteral("dh")).AsString());
+    close();
+}
+
+TFxzyf1::TFxzyf1(QWidget* owner)
+    : TBillPicker(Debts::Vendor, QStringLiteral("选择欠款帐单（跟厂商之间）"), owner), Edit1(searchEdit(this, "Edit1")),
+      Edit2(searchEdit(this, "Edit2"))
+{
+    bindGlobal(Fxzyf1);
+    searchFields({new QLabel(QStringLiteral("厂商"), this), Edit1, new QLabel(QStringLiteral("单号"), this), Edit2},
+                 {{Edit1, QStringLiteral("ghs")}, {Edit2, QStringLiteral("dh")}},
+                 {GridColumn{QStringLiteral("rq"), QStringLiteral("日期")}, GridColumn{QStringLiteral("dh"), QStringLiteral("单号")},
+                  GridColumn{QStringLiteral("ghs"), QStringLiteral("厂商")},
+                  GridColumn{QStringLiteral("qk"), QStringLiteral("欠款"), Qt::AlignRight},
+                  GridColumn{QStringLiteral("jsr"), QStringLiteral("经办人")}, GridColumn{QStringLiteral("bz"), QStringLiteral("备注")}});
+}
+
+TFxzys1::TFxzys1(QWidget* owner)
+    : TBillPicker(Debts::Customer, QStringLiteral("选择欠款帐单（跟顾客之间）"), owner), Edit1(searchEdit(this, "Edit1")),
+      Edit2(searchEdit(this, "Edit2")), Edit3(searchEdit(this, "Edit3"))
+{
+    bindGlobal(Fxzys1);
+    Edit1->setToolTip(QStringLiteral("会员卡号"));
+    Edit2->setToolTip(QStringLiteral("会员姓名"));
+    searchFields({new QLabel(QStringLiteral("会员"), this), Edit1, Edit2, new QLabel(QStringLiteral("单号"), this), Edit3},
+                 {{Edit1, QStringLiteral("hybm")}, {Edit2, QStringLiteral("hymc")}, {Edit3, QStringLiteral("dh")}},
+                 {GridColumn{QStringLiteral("rq"), QStringLiteral("日期")}, GridColumn{QStringLiteral("dh"), QStringLiteral("单号")},
+                  GridColumn{QStringLiteral("hybm"), QStringLiteral("会员卡号")},
+                  GridColumn{QStringLiteral("hymc"), QStringLiteral("会员姓名")},
+                  GridColumn{QStringLiteral("qk"), QStringLiteral("欠款"), Qt::AlignRight},
+                  GridColumn{QStringLiteral("jsr"), QStringLiteral("经办人")}, GridColumn{QStringLiteral("bz"), QStringLiteral("备注")}});
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "Debts.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Forms.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <vector>
+
+// Chooses the debt bill a repayment pays, on the side's shared bill query, and copies its
+// party and number into the repayment dialog that owns the picker. Showing searches every
+// bill; Enter in the last search field searches, in the others moves on; Enter in the grid
+// or a double click chooses; Esc closes.
+class TBillPicker : public ui::Dialog {
+    Q_OBJECT
+public:
+    TBillPicker(const Debts::Side& side, const QString& caption, QWidget* owner);
+
+    ui::DBGrid* DBGrid1;
+    QPushButton *cha, *xuan, *guan;   // 查询, 选择, 关闭
+
+    void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void chaClick();
+    void xuanClick();
+    void guanClick() { close(); }
+
+protected:
+    // The search row under the grid (labels and fields), the fields in order with the column
+    // each searches, and the grid's columns.
+    void searchFields(const std::vector<QWidget*>& searchRow, const std::vector<std::pair<QLineEdit*, QString>>& fields,
+                      const std::vector<ui::GridColumn>& columns);
+
+private:
+    const Debts::Side& side_;
+    std::vector<std::pair<QLineEdit*, QString>> fields_;
+};
+
+// 选择欠款帐单（跟厂商之间）
+class TFxzyf1 : public TBillPicker {
+    Q_OBJECT
+public:
+    explicit TFxzyf1(QWidget* owner);
+    QLineEdit *Edit1, *Edit2;   // vendor, number
+};
+
+// 选择欠款帐单（跟顾客之间）
+class TFxzys1 : public TBillPicker {
+    Q_OBJECT
+public:
+    explicit TFxzys1(QWidget* owner);
+    QLineEdit *Edit1, *Edit2, *Edit3;   // card, name, number
+};
+
+extern TFxzyf1* Fxzyf1;
+extern TFxzys1* Fxzys1;

@@ -1,0 +1,86 @@
+#include "TablePicker.h"
+#include "common/ControlsOff.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+TEntryKindPicker::TEntryKindPicker(const EntryKindTable& table, QWidget* owner)
+    : ui::Dialog(owner), DBGrid1(new ui::DBGrid(this)), xin(new QPushButton(QStringLiteral("新增"), this)),
+      chu(new QPushButton(QStringLiteral("删除"), this)), xuan(new QPushButton(QStringLiteral("选择"), this)),
+      guan(new QPushButton(QStringLiteral("关闭"), this)), query(table.source->DataSet), table_(table)
+{
+    KeyPreview = true;
+    setWindowTitle(table.caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    for (auto [w, name] : std::initializer_list<std::pair<QObject*, const char*>>{
+             {DBGrid1, "DBGrid1"}, {xin, "xin"}, {chu, "chu"}, {xuan, "xuan"}, {guan, "guan"}})
+        w->setObjectName(QLatin1String(name));
+    DBGrid1->setDataSource(table.source);
+    DBGrid1->setColumns(table.columns);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {xin, chu, xuan, guan})
+        buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(DBGrid1, 1);
+    layout->addLayout(buttons);
+    resize(380, 420);
+
+    connect(xin, &QPushButton::clicked, this, &TEntryKindPicker::xinClick);
+    connect(chu, &QPushButton::clicked, this, &TEntryKindPicker::chuClick);
+    connect(xuan, &QPushButton::clicked, this, &TEntryKindPicker::xuanClick);
+    connect(guan, &QPushButton::clicked, this, &TEntryKindPicker::guanClick);
+    connect(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
+    ui::enterMovesNext({DBGrid1}, xuan);
+}
+
+void TEntryKindPicker::FormShow()
+{
+    ControlsOff still(query);
+    query->Close();
+    query->SQL.Clear();
+    query->SQL.Add(QStringLiteral("SELECT * FROM ") + table_.table);
+    query->SQL.Add(QStringLiteral("order by id"));
+    query->Open();
+    DBGrid1->setFocus();
+}
+
+void TEntryKindPicker::FormKeyDown(int& key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_Escape) {
+        key = 0;
+        guan->click();
+    }
+}
+
+bool TEntryKindPicker::hasRows() const { return query->Active() && query->RecordCount() > 0; }
+
+void TEntryKindPicker::chuClick()
+{
+    if (!hasRows())
+        ui::warn(QStringLiteral("没有%1可删除！").arg(table_.noun));
+    else if (ui::askOkCancel(QStringLiteral("确定要删除此%1么？").arg(table_.noun))) {
+        ControlsOff still(query);
+        query->Delete();
+    }
+}
+
+void TEntryKindPicker::xuanClick()
+{
+    if (!hasRows()) {
+        ui::warn(QStringLiteral("没有%1可选择！").arg(table_.noun));
+        return;
+    }
+    choose(query->FieldByName(table_.nameColumn).AsString());
+    close();
+}
+
+void TEntryKindPicker::choose(const QString& name)
+{
+    if (receiver)
+        receiver->setText(name);
+}

@@ -1,0 +1,47 @@
+#include "DebtPrintForms.h"
+
+TFdyyffx1* Fdyyffx1 = nullptr;
+TFdyfkfx1* Fdyfkfx1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout debtLayout()
+{
+    return {.columns = {{QStringLiteral("日期"), 0, 28.0, Align::Center},
+                        {QStringLiteral("单号"), 28.0, 68.0, Align::Center},
+                        {QStringLiteral("厂商"), 68.0, 120.0, Align::Left},
+                        {QStringLiteral("应付款"), 120.0, 155.0, Align::Right},
+                        {QStringLiteral("经办人"), 155.0, 190.0, Align::Center}},
+            .summary = true,
+            .totalColumns = {3}};
+}
+}
+
+TDebtPrintForm::TDebtPrintForm(QWidget* parent) : TListForm(debtLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+    QRD5 = dataTexts[4];
+    QRL3 = columnTitles[2];
+    QRL4 = columnTitles[3];
+    e1 = totalLabels[0];
+}
+
+TFdyyffx1::TFdyyffx1(QWidget* parent) : TDebtPrintForm(parent) {}
+
+TFdyyffx1::~TFdyyffx1()
+{
+    if (Fdyyffx1 == this)
+        Fdyyffx1 = nullptr;
+}
+
+TFdyfkfx1::TFdyfkfx1(QWidget* parent) : TDebtPrintForm(parent) {}
+
+TFdyfkfx1::~TFdyfkfx1()
+{
+    if (Fdyfkfx1 == this)
+        Fdyfkfx1 = nullptr;
+}
