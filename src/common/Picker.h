@@ -18,7 +18,7 @@ class Query;
 //       : TPicker(DM1->DSghs1, "ghs", "选择厂商资料", "没有厂商可选择！", owner) {
 //       DBGrid1->setColumns({{"mc", "名称"}, …});
 //       searchOn("mc", "按厂商名称名称", "lxdz", "按联系地址查询", SecondWhenFilled);
-//       onTag("tjcg", [](Query* q) { Ftjcg1->Edit1->setText(q->FieldByName("mc").AsString()); });
+//       onTag("tjcg", PickerFields::copy(owner, {{"mc", "Edit1"}}));   // masterdata/PickerFields.h
 //       addRecord = [this] { … open the vendor dialog in mode "新增" … };
 //   }
 //   caller:  Fghs2 = new TFghs2(this); Fghs2->xzbj->setText("tjcg"); Fghs2->showModal(); Fghs2 = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
+#include "reports/GiftPrintForm.h"
 #include "reports/StockPrintForm.h"
 
 TFkcfx1* Fkcfx1 = nullptr;
@@ -163,9 +164,13 @@ void TFkcfx1::SBpicClick()
         TFtjsp2::showFor(this, QStringLiteral("kc"));
 }
 
+// Without stock prices the list prints on the gift stock form, its name and price columns renamed.
 void TFkcfx1::N11Click()
 {
-    // Filled in with the gift stock form.
+    printList(*Fdyzp1, {.titleSuffix = Title,
+                        .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("kcsl"),
+                                   QStringLiteral("xj")},
+                        .captions = {{Fdyzp1->QRL2, QStringLiteral("商品名称")}, {Fdyzp1->QRL5, QStringLiteral("销售单价")}}});
 }
 
 void TFkcfx1::N22Click()

@@ -83,6 +83,14 @@ protected:
             return 0;
         });
     }
+    // The one message shown: a warning with this text.
+    void expectOnlyWarning(const QString& text)
+    {
+        ASSERT_EQ(user.messages.size(), 1u) << user.texts().join(u'|').toStdString();
+        EXPECT_EQ(user.last().text, text);
+        EXPECT_EQ(user.last().caption, QStringLiteral("警告"));
+        EXPECT_EQ(user.last().icon, ui::Icon::Warning);
+    }
     static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     // The values of a column over the rows of a query, in its order.
     static QStringList column(Query* q, const QString& name)

@@ -120,9 +120,7 @@ TEST_F(StockGoodsPicker, ChoosingInAnEmptyResultWarnsAndStaysOpen)
         EXPECT_TRUE(p->isVisible());
         click(p->guan);
     });
-    ASSERT_EQ(user.messages.size(), 1u);
-    EXPECT_EQ(user.last().text, QStringLiteral("没有商品可选择！"));
-    EXPECT_EQ(user.last().caption, QStringLiteral("警告"));
+    expectOnlyWarning(QStringLiteral("没有商品可选择！"));
     EXPECT_EQ(filled(), QStringList({"sao=sao"}));
 }
 

@@ -150,10 +150,7 @@ TEST_F(PeoplePickers, ChoosingInAnEmptyResultWarnsAndStaysOpen)
         EXPECT_TRUE(p->isVisible());
         click(p->guan);
     });
-    ASSERT_EQ(user.messages.size(), 1u);
-    EXPECT_EQ(user.last().text, QStringLiteral("没有员工可选择！"));
-    EXPECT_EQ(user.last().caption, QStringLiteral("警告"));
-    EXPECT_EQ(user.last().icon, ui::Icon::Warning);
+    expectOnlyWarning(QStringLiteral("没有员工可选择！"));
     EXPECT_TRUE(filled().isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "masterdata/GoodsQuery.h"
 #include "masterdata/PictureViewer.h"
 #include "platform/report/PreparedJob.h"
+#include "reports/GiftPrintForm.h"
 #include "reports/StockPrintForm.h"
 #include "stock/StockMovement.h"
 
@@ -28,6 +29,17 @@ protected:
         list->TreeView1->setCurrentItem(found.front());
         QTest::mouseClick(list->TreeView1->viewport(), Qt::LeftButton, {}, list->TreeView1->visualItemRect(found.front()).center());
     }
+    // The shop "小店" and the first page of the form's next preview, kept in `printed`.
+    void capturePrint(report::Report* report)
+    {
+        exec(QStringLiteral("update danwei set mcdy='小店'"));
+        DM1->ATdanwei1->Close();
+        report->OnPreview = [this](report::PreparedJob& job) {
+            job.generate();
+            printed = PageText(job.page(1)).rows();
+        };
+    }
+    QStringList printed;
     bool columnShown(int column) const { return !list->DBGrid1->isColumnHidden(column); }
     const QString ResetQuestion = QStringLiteral("确定要归零本批库存么？\n\n1、一旦归零，当前显示的这批库存会统一为0  \n\n"
                                                  "2、归零只对当前显示的这批库存操作，建议先查询后归零");
@@ -142,15 +154,9 @@ TEST_F(StockListTest, TheGoodsQueryRebuildsTheStockRowsAndTotals)
 
 TEST_F(StockListTest, PrintWithPricesNeedsThePriceRightAndPrintsTheTotals)
 {
-    exec(QStringLiteral("update danwei set mcdy='小店'"));
-    DM1->ATdanwei1->Close();
     seedShop();
     Fdykc1 = new TFdykc1;
-    QStringList printed;
-    Fdykc1->QuickRep1->OnPreview = [&printed](report::PreparedJob& job) {
-        job.generate();
-        printed = PageText(job.page(1)).rows();
-    };
+    capturePrint(Fdykc1->QuickRep1);
     LoggedIn::showsStockPrices = false;
     openList();
     list->N22->trigger();
@@ -168,6 +174,23 @@ TEST_F(StockListTest, PrintWithPricesNeedsThePriceRightAndPrintsTheTotals)
     EXPECT_EQ(printed[0], QStringLiteral("小店商品库存表"));
     EXPECT_EQ(printed[1], QStringLiteral("编码 商品名称 单位 库存数量 库存单价 库存金额"));
     EXPECT_EQ(printed.mid(2, 3), QStringList({"1 面包 个 4 2.5 10", "3 饼干 个 -2 1 -2", "总计 2 8"}));
+}
+
+TEST_F(StockListTest, PrintWithoutPricesUsesTheGiftFormWithTheQuantityTotal)
+{
+    seedShop();
+    Fdyzp1 = new TFdyzp1;
+    capturePrint(Fdyzp1->QuickRep1);
+    LoggedIn::showsStockPrices = false;
+    openList();
+    clickNode(QStringLiteral("食品"));
+    list->N11->trigger();
+    delete Fdyzp1;
+    EXPECT_TRUE(user.messages.empty());
+    ASSERT_GE(printed.size(), 5);
+    EXPECT_EQ(printed[0], QStringLiteral("小店商品库存表"));
+    EXPECT_EQ(printed[1], QStringLiteral("编码 商品名称 单位 库存数量 销售单价"));
+    EXPECT_EQ(printed.mid(2, 3), QStringList({"1 面包 个 4 9", "3 饼干 个 -2 9", "总计 2"}));
 }
 
 TEST_F(StockListTest, EscClosesAndThePictureViewerShowsTheStockRow)
