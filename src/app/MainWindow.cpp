@@ -27,6 +27,7 @@
 #include "sales/SalesDetail.h"
 #include "sales/SalesStat.h"
 #include "sales/TicketList.h"
+#include "stock/OtherStockList.h"
 #include "stock/PurchaseList.h"
 #include "stock/PurchaseStatistics.h"
 #include "platform/device/ProgramFolder.h"
@@ -436,8 +437,8 @@ void TFmain1::N204Click() { openChild(Fyg1); }
 void TFmain1::N206Click() { openChild(Fzp1); }
 void TFmain1::N301Click() { openChild(Fcgfx1); }
 void TFmain1::N302Click() { openChild(Ftjxsd1); }
-void TFmain1::N303Click() {}   // other stock-in TFrkfx1
-void TFmain1::N304Click() {}   // other stock-out TFckfx1
+void TFmain1::N303Click() { openChild(Frkfx1); }
+void TFmain1::N304Click() { openChild(Fckfx1); }
 void TFmain1::N306Click() {}   // points exchange TFduihuan1
 void TFmain1::N401Click() { openChild(Fxsgl1); }
 void TFmain1::N402Click() { openChild(Fxsfx1); }

@@ -1,0 +1,128 @@
+#include "OtherStockList.h"
+#include "OtherStockDialog.h"
+#include "OtherStockQuery.h"
+#include "StockMovement.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+#include "masterdata/InOutType.h"
+#include "reports/DetailListForm.h"
+
+TFrkfx1* Frkfx1 = nullptr;
+TFckfx1* Fckfx1 = nullptr;
+
+OtherStockSide stockIn()
+{
+    return {QStringLiteral("rkfx"), DM1->AQrkfx1, DM1->DSrkfx1, QStringLiteral("其他入库"), QStringLiteral("入库"),
+            QStringLiteral("tjrk"), QStringLiteral("其他入库明细表"), 1,
+            [](QWidget* owner, QLineEdit* receiver) {
+                showDialog(Frklx1, owner, [receiver](TFrklx1* p) { p->receiver = receiver; });
+            },
+            [] { return static_cast<TListWindow*>(Frkfx1); }};
+}
+
+OtherStockSide stockOut()
+{
+    return {QStringLiteral("ckfx"), DM1->AQckfx1, DM1->DSckfx1, QStringLiteral("其他出库"), QStringLiteral("出库"),
+            QStringLiteral("tjck"), QStringLiteral("其他出库明细表"), -1,
+            [](QWidget* owner, QLineEdit* receiver) {
+                showDialog(Fcklx1, owner, [receiver](TFcklx1* p) { p->receiver = receiver; });
+            },
+            [] { return static_cast<TListWindow*>(Fckfx1); }};
+}
+
+namespace {
+const QColor NumberColumns(222, 253, 254);
+}
+
+TOtherStockList::TOtherStockList(OtherStockSide side, QWidget* parent) : TListWindow(parent), side_(std::move(side))
+{
+    setWindowTitle(side_.caption);
+    setTable(side_.source, side_.table);
+    rows.totals = {QStringLiteral("sl"), QStringLiteral("je")};
+    opening = Opening::TodaysRows;
+    audited = true;
+    DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核"), Qt::AlignCenter},
+                         {QStringLiteral("rq"), QStringLiteral("日期"), Qt::AlignCenter},
+                         {QStringLiteral("txm"), QStringLiteral("编码"), Qt::AlignCenter},
+                         {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
+                         {QStringLiteral("dw"), QStringLiteral("单位"), Qt::AlignCenter},
+                         {QStringLiteral("sl"), QStringLiteral("数量"), Qt::AlignRight, true, 0, false, NumberColumns},
+                         {QStringLiteral("jg"), QStringLiteral("单价"), Qt::AlignRight},
+                         {QStringLiteral("je"), QStringLiteral("金额"), Qt::AlignRight, true, 0, false, NumberColumns},
+                         {QStringLiteral("lx"), QStringLiteral("类型")},
+                         {QStringLiteral("jsr"), QStringLiteral("经办人")},
+                         {QStringLiteral("bz"), QStringLiteral("备注")}});
+
+    addLegend(QStringLiteral("未审核数据"), QColor(225, 255, 225));
+    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), &TOtherStockList::SB33Click);
+    SB33->setToolTip(QStringLiteral("取消审核"));
+    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TOtherStockList::SB44Click);
+    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TOtherStockList::SB55Click);
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TOtherStockList::SB66Click);
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TOtherStockList::SB77Click);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TOtherStockList::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TOtherStockList::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TOtherStockList::SB100Click);
+    N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
+    N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
+    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TOtherStockList::SB55Click);
+
+    for (const QString& text : {QStringLiteral("总计"), QString(), QStringLiteral("0"), QString(), QStringLiteral("0"),
+                                QString(), QStringLiteral("默认显示当天数据")})
+        StatusBar1->addPanel(text, 100);
+    totalPanels = {2, 4};
+    closeButton = SB100;
+}
+
+// The row's stock effect taken back by the plain rule; goods deleted meanwhile come back as
+// a "未知" row holding the reversal.
+void TOtherStockList::SB33Click()
+{
+    reverseAudit([this] {
+        Query* row = side_.query;
+        const auto text = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsString(); };
+        const Currency back = Currency::fromInt(-side_.sign);
+        const Currency quantity = row->FieldByName(QStringLiteral("sl")).AsCurrency() * back;
+        const Currency amount = row->FieldByName(QStringLiteral("je")).AsCurrency() * back;
+        StockMovement::moveAtStockCost({text("txm"), text("ppgg"), text("dw")}, quantity,
+                                       {.price = text("jg"), .quantity = quantity.general(), .amount = amount.general(),
+                                        .reversal = true});
+    });
+}
+
+void TOtherStockList::SB44Click() { openEntry(true); }
+
+void TOtherStockList::SB55Click()
+{
+    if (requireModifiable())
+        openEntry(false);
+}
+
+void TOtherStockList::SB66Click() { deleteRow(); }
+
+void TOtherStockList::SB77Click() { showQuery(side_, this); }
+
+void TOtherStockList::SB88Click()
+{
+    printList(*Fdycgfx1, {.titleSuffix = side_.printTitle,
+                          .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
+                                     QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
+}
+
+void TOtherStockList::SB99Click() { exportGrid(); }
+
+void TOtherStockList::SB100Click() { close(); }
+
+TFrkfx1::TFrkfx1(QWidget* parent) : TOtherStockList(stockIn(), parent) { bindGlobal(Frkfx1); }
+
+void TFrkfx1::openEntry(bool adding)
+{
+    showDialog(Ftjrk1, this, [adding](TFtjrk1* d) { adding ? d->openAdd() : d->openModify(); });
+}
+
+TFckfx1::TFckfx1(QWidget* parent) : TOtherStockList(stockOut(), parent) { bindGlobal(Fckfx1); }
+
+void TFckfx1::openEntry(bool adding)
+{
+    showDialog(Ftjck1, this, [adding](TFtjck1* d) { adding ? d->openAdd() : d->openModify(); });
+}

@@ -1,0 +1,60 @@
+#include "OtherStockQuery.h"
+#include "common/ListWindow.h"
+#include "platform/db/Sql.h"
+#include <QLabel>
+
+TFcxrk1* Fcxrk1 = nullptr;
+
+TFcxrk1::TFcxrk1(const OtherStockSide& side, QWidget* owner)
+    : TQueryDialog({side.query, side.table, {QStringLiteral("sl"), QStringLiteral("je")}}, side.list, owner),
+      ST1(new QLabel(side.table, this)), ComboBox1(new QComboBox(this))
+{
+    bindGlobal(Fcxrk1);
+    ST1->setObjectName(QStringLiteral("ST1"));
+    ST1->hide();
+    addDateRange();
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("全部"), ListText::Audited, ListText::NotAudited});
+    addField(QStringLiteral("审　核"), ComboBox1);
+    Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("类　型"));
+    Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("编　　码"));
+    Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("商品名称"));
+    Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("员　　工"));
+    condition(Edit4, QStringLiteral("lx"), Always);
+    condition(Edit1, QStringLiteral("txm"), Always);
+    condition(Edit2, QStringLiteral("ppgg"), Always);
+    condition(Edit3, QStringLiteral("jsr"), Always);
+}
+
+void TFcxrk1::FormShow()
+{
+    TQueryDialog::FormShow();
+    ComboBox1->setCurrentIndex(0);
+    Edit1->setFocus();
+}
+
+// Enter in the audit box goes on to the code.
+void TFcxrk1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == ComboBox1) {
+        key = 0;
+        Edit1->setFocus();
+        return;
+    }
+    TQueryDialog::FormKeyDown(key, shift);
+}
+
+QStringList TFcxrk1::extraConditions() const
+{
+    if (ComboBox1->currentIndex() == 0)
+        return {};
+    return {QStringLiteral("and shbj=") + Sql::quote(ComboBox1->currentText())};
+}
+
+void showQuery(const OtherStockSide& side, QWidget* owner)
+{
+    Fcxrk1 = new TFcxrk1(side, owner);
+    TFcxrk1* dialog = Fcxrk1;
+    dialog->showModal();
+    delete dialog;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "OtherStockSide.h"
+#include "common/QueryDialog.h"
+#include <QComboBox>
+#include <QLabel>
+
+// The query of both other stock lists; its hidden tag ("rkfx" or "ckfx") names the list.
+// Every text matches as a part ("like '%text%'"), an empty one matches every filled column.
+class TFcxrk1 : public TQueryDialog {
+    Q_OBJECT
+public:
+    TFcxrk1(const OtherStockSide& side, QWidget* owner);
+
+    QLabel* ST1;            // the query tag
+    QComboBox* ComboBox1;   // 审核: 全部, 已审核, 未审核
+    QLineEdit *Edit4, *Edit1, *Edit2, *Edit3;   // type, code, name, employee
+
+    void FormShow() override;
+    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
+
+protected:
+    QStringList extraConditions() const override;
+};
+
+extern TFcxrk1* Fcxrk1;
+
+// The query dialog over the side's list, shown modally.
+void showQuery(const OtherStockSide& side, QWidget* owner);
