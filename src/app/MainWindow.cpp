@@ -24,6 +24,7 @@
 #include "masterdata/MemberRows.h"
 #include "platform/db/Sql.h"
 #include "sales/Commission.h"
+#include "sales/ExchangeList.h"
 #include "sales/SalesDetail.h"
 #include "sales/SalesStat.h"
 #include "sales/TicketList.h"
@@ -438,7 +439,7 @@ void TFmain1::N301Click() { openChild(Fcgfx1); }
 void TFmain1::N302Click() { openChild(Ftjxsd1); }
 void TFmain1::N303Click() {}   // other stock-in TFrkfx1
 void TFmain1::N304Click() {}   // other stock-out TFckfx1
-void TFmain1::N306Click() {}   // points exchange TFduihuan1
+void TFmain1::N306Click() { openChild(Fduihuan1); }
 void TFmain1::N401Click() { openChild(Fxsgl1); }
 void TFmain1::N402Click() { openChild(Fxsfx1); }
 void TFmain1::N403Click() { openChild(Fxstj1); }
