@@ -3,6 +3,7 @@
 #include "LockScreen.h"
 #include "Navigation.h"
 #include "accounts/DebtLists.h"
+#include "accounts/IncomeExpenseList.h"
 #include "accounts/RepaymentLists.h"
 #include "admin/AmountConverter.h"
 #include "admin/Backup.h"
@@ -449,7 +450,7 @@ void TFmain1::N701Click() { openChild(Fyffx1); }
 void TFmain1::N702Click() { openChild(Fysfx1); }
 void TFmain1::N704Click() { openChild(Ffkfx1); }
 void TFmain1::N705Click() { openChild(Fskfx1); }
-void TFmain1::N707Click() {}   // income and expense TFszfx1
+void TFmain1::N707Click() { openChild(Fszfx1); }
 void TFmain1::N802Click() { openChild(Fntoc1); }
 
 void TFmain1::N806Click()

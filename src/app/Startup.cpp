@@ -13,6 +13,7 @@
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
 #include "reports/DebtPrintForms.h"
+#include "reports/IncomeExpensePrintForm.h"
 #include "reports/MemberPrintForm.h"
 #include "reports/PurchaseStatForm.h"
 #include "reports/ReceiptForm.h"
@@ -71,6 +72,7 @@ bool createWindows()
     Fdyfkfx1 = new TFdyfkfx1;
     Fdyyffx1 = new TFdyyffx1;
     Fdyxsgl1 = new TFdyxsgl1;
+    Fdyszfx1 = new TFdyszfx1;
     Fdyxsd1 = new TFdyxsd1;
     Fdyxstj1 = new TFdyxstj1;
     Fdyxsd2 = new TFdyxsd2;
