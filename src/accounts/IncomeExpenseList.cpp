@@ -53,7 +53,7 @@ TFszfx1::TFszfx1(QWidget* parent) : TListWindow(parent)
 void TFszfx1::SB44Click()
 {
     if (!rows.query->Active())
-        rows.open({todayLine()});
+        showResult(rows.open({todayLine()}));
     showDialog(Ftjszfx1, this, [](TFtjszfx1* d) { d->startAdding(); });
 }
 
