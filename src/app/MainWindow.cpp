@@ -3,6 +3,7 @@
 #include "LockScreen.h"
 #include "Navigation.h"
 #include "accounts/DebtLists.h"
+#include "accounts/IncomeExpenseList.h"
 #include "accounts/RepaymentLists.h"
 #include "admin/AmountConverter.h"
 #include "admin/Backup.h"
@@ -24,6 +25,7 @@
 #include "masterdata/MemberRows.h"
 #include "platform/db/Sql.h"
 #include "sales/Commission.h"
+#include "sales/ExchangeList.h"
 #include "sales/SalesDetail.h"
 #include "sales/SalesStat.h"
 #include "sales/TicketList.h"
@@ -439,7 +441,7 @@ void TFmain1::N301Click() { openChild(Fcgfx1); }
 void TFmain1::N302Click() { openChild(Ftjxsd1); }
 void TFmain1::N303Click() { openChild(Frkfx1); }
 void TFmain1::N304Click() { openChild(Fckfx1); }
-void TFmain1::N306Click() {}   // points exchange TFduihuan1
+void TFmain1::N306Click() { openChild(Fduihuan1); }
 void TFmain1::N401Click() { openChild(Fxsgl1); }
 void TFmain1::N402Click() { openChild(Fxsfx1); }
 void TFmain1::N403Click() { openChild(Fxstj1); }
@@ -450,7 +452,7 @@ void TFmain1::N701Click() { openChild(Fyffx1); }
 void TFmain1::N702Click() { openChild(Fysfx1); }
 void TFmain1::N704Click() { openChild(Ffkfx1); }
 void TFmain1::N705Click() { openChild(Fskfx1); }
-void TFmain1::N707Click() {}   // income and expense TFszfx1
+void TFmain1::N707Click() { openChild(Fszfx1); }
 void TFmain1::N802Click() { openChild(Fntoc1); }
 
 void TFmain1::N806Click()

@@ -13,6 +13,8 @@
 #include "reports/GoodsPrintForm.h"
 #include "reports/CommissionPrintForm.h"
 #include "reports/DebtPrintForms.h"
+#include "reports/ExchangePrintForm.h"
+#include "reports/IncomeExpensePrintForm.h"
 #include "reports/MemberPrintForm.h"
 #include "reports/PurchaseStatForm.h"
 #include "reports/ReceiptForm.h"
@@ -71,6 +73,8 @@ bool createWindows()
     Fdyfkfx1 = new TFdyfkfx1;
     Fdyyffx1 = new TFdyyffx1;
     Fdyxsgl1 = new TFdyxsgl1;
+    Fdyszfx1 = new TFdyszfx1;
+    Fdydui1 = new TFdydui1;
     Fdyxsd1 = new TFdyxsd1;
     Fdyxstj1 = new TFdyxstj1;
     Fdyxsd2 = new TFdyxsd2;

@@ -2,6 +2,7 @@
 #include "ControlsOff.h"
 #include "ExportGridToExcel.h"
 #include "TitleSort.h"
+#include "common/types/Currency.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -128,6 +129,9 @@ void TListWindow::setTotals(const QStringList& sums)
 {
     for (size_t i = 0; i < totalPanels.size() && i < size_t(sums.size()); ++i)
         StatusBar1->setPanelText(totalPanels[i], sums.at(int(i)));
+    if (balancePanel >= 0 && sums.size() >= 2)
+        StatusBar1->setPanelText(balancePanel, (Currency::parse(sums.at(0)).value_or(Currency()) -
+                                                Currency::parse(sums.at(1)).value_or(Currency())).general());
 }
 
 QStringList TListWindow::totalTexts() const

@@ -65,6 +65,7 @@ public:
     enum class Opening { AllRows, TodaysRows, Empty } opening = Opening::AllRows;
     int countPanel = -1;                 // master lists: the panel of the row count
     std::vector<int> totalPanels;        // the panel of each field of rows.totals
+    int balancePanel = -1;               // when set: the first total less the second
     std::function<bool(const ui::GridRow&)> redRule;
     bool audited = false;                // "未审核" rows get the light-green background
     QString deleteQuestion = ListText::AskDelete;

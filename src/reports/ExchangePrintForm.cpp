@@ -1,0 +1,38 @@
+#include "ExchangePrintForm.h"
+
+TFdydui1* Fdydui1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout exchangeLayout()
+{
+    return {.columns = {{QStringLiteral("日期"), 0, 22.0, Align::Center},
+                        {QStringLiteral("编码"), 22.0, 50.0, Align::Center},
+                        {QStringLiteral("赠品名称"), 50.0, 100.0, Align::Left},
+                        {QStringLiteral("单位"), 100.0, 114.0, Align::Center},
+                        {QStringLiteral("数量"), 114.0, 134.0, Align::Right},
+                        {QStringLiteral("会员卡号"), 134.0, 164.0, Align::Center},
+                        {QStringLiteral("会员姓名"), 164.0, 190.0, Align::Left}},
+            .summary = true,
+            .totalColumns = {4}};
+}
+}
+
+TFdydui1::TFdydui1(QWidget* parent) : TListForm(exchangeLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD5 = dataTexts[3];
+    QRD6 = dataTexts[4];
+    QRD7 = dataTexts[5];
+    QRD8 = dataTexts[6];
+    e1 = totalLabels[0];
+}
+
+TFdydui1::~TFdydui1()
+{
+    if (Fdydui1 == this)
+        Fdydui1 = nullptr;
+}

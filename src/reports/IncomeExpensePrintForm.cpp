@@ -1,0 +1,37 @@
+#include "IncomeExpensePrintForm.h"
+
+TFdyszfx1* Fdyszfx1 = nullptr;
+
+namespace {
+using report::Align;
+
+ListLayout incomeExpenseLayout()
+{
+    return {.columns = {{QStringLiteral("日期"), 0, 28.0, Align::Center},
+                        {QStringLiteral("类别"), 28.0, 45.0, Align::Center},
+                        {QStringLiteral("项目"), 45.0, 95.0, Align::Left},
+                        {QStringLiteral("收入额"), 95.0, 125.0, Align::Right},
+                        {QStringLiteral("支出额"), 125.0, 155.0, Align::Right},
+                        {QStringLiteral("经办人"), 155.0, 190.0, Align::Center}},
+            .summary = true,
+            .totalColumns = {3, 4}};
+}
+}
+
+TFdyszfx1::TFdyszfx1(QWidget* parent) : TListForm(incomeExpenseLayout(), parent)
+{
+    QRD1 = dataTexts[0];
+    QRD2 = dataTexts[1];
+    QRD3 = dataTexts[2];
+    QRD4 = dataTexts[3];
+    QRD5 = dataTexts[4];
+    QRD6 = dataTexts[5];
+    e1 = totalLabels[0];
+    e2 = totalLabels[1];
+}
+
+TFdyszfx1::~TFdyszfx1()
+{
+    if (Fdyszfx1 == this)
+        Fdyszfx1 = nullptr;
+}

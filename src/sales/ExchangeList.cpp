@@ -1,0 +1,112 @@
+#include "ExchangeList.h"
+#include "ExchangeDialog.h"
+#include "ExchangePoints.h"
+#include "ExchangeQuery.h"
+#include "common/ModalUse.h"
+#include "data/DataModule.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
+#include "reports/ExchangePrintForm.h"
+
+TFduihuan1* Fduihuan1 = nullptr;
+
+TFduihuan1::TFduihuan1(QWidget* parent) : TListWindow(parent)
+{
+    bindGlobal(Fduihuan1);
+    setWindowTitle(QStringLiteral("积分兑换赠品"));
+    setTable(DM1->DSduihuan1, QStringLiteral("duihuan"));
+    rows.totals = {QStringLiteral("sl"), QStringLiteral("bcjf")};
+    opening = Opening::TodaysRows;
+    audited = true;
+    DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核"), Qt::AlignLeft, true, 60},
+                         {QStringLiteral("rq"), QStringLiteral("日期"), Qt::AlignLeft, true, 80},
+                         {QStringLiteral("txm"), QStringLiteral("编码"), Qt::AlignLeft, true, 110},
+                         {QStringLiteral("ppgg"), QStringLiteral("赠品名称"), Qt::AlignLeft, true, 230},
+                         {QStringLiteral("dw"), QStringLiteral("单位"), Qt::AlignLeft, true, 40},
+                         {QStringLiteral("sl"), QStringLiteral("数量"), Qt::AlignRight, true, 70},
+                         {QStringLiteral("jfjs"), QStringLiteral("扣分基数"), Qt::AlignRight, true, 70},
+                         {QStringLiteral("bcjf"), QStringLiteral("本次扣分"), Qt::AlignRight, true, 90},
+                         {QStringLiteral("hybm"), QStringLiteral("会员卡号"), Qt::AlignLeft, true, 110},
+                         {QStringLiteral("hymc"), QStringLiteral("会员姓名"), Qt::AlignLeft, true, 100},
+                         {QStringLiteral("jsr"), QStringLiteral("经办人"), Qt::AlignLeft, true, 80},
+                         {QStringLiteral("bz"), QStringLiteral("备注"), Qt::AlignLeft, true, 200}});
+
+    addLegend(ListText::NotAudited + QStringLiteral("数据"), QColor(225, 255, 225));
+    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFduihuan1::SB44Click);
+    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFduihuan1::SB55Click);
+    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), &TFduihuan1::SB33Click);
+    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFduihuan1::SB66Click);
+    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFduihuan1::SB77Click);
+    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFduihuan1::SB88Click);
+    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFduihuan1::SB99Click);
+    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFduihuan1::SB100Click);
+    N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
+    N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
+    connect(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55->click(); });
+
+    StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
+    StatusBar1->addPanel(QString(), 60);
+    StatusBar1->addPanel(QStringLiteral("0"), 100, Qt::AlignRight);
+    StatusBar1->addPanel(QString(), 60);
+    StatusBar1->addPanel(QStringLiteral("0"), 100, Qt::AlignRight);
+    StatusBar1->addPanel(QString(), 60);
+    StatusBar1->addPanel(QStringLiteral("默认显示当天兑换"), 0, Qt::AlignRight);
+    totalPanels = {2, 4};
+    closeButton = SB100;
+}
+
+// The points go back to the member and the quantity to the gift stock, together with the row
+// marked "未审核". The question comes first; a member that no longer exists refuses it all.
+void TFduihuan1::SB33Click()
+{
+    Query* row = DM1->AQduihuan1;
+    if (!requireRows(ListText::NoDataToReverse) || !ui::askOkCancel(ListText::AskReverse))
+        return;
+    if (row->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
+        ui::warn(ListText::AlreadyReversed);
+        return;
+    }
+    const auto text = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsString(); };
+    const auto number = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsCurrency(); };
+    Transaction together(*DM1->ADOC1);
+    if (!ExchangePoints::giveBack({.card = text("hybm"), .code = text("txm"), .name = text("ppgg"), .unit = text("dw"),
+                                   .quantity = number("sl"), .perUnit = number("jfjs"), .points = number("bcjf")})) {
+        ui::warn(QStringLiteral("会员资料不存在，不可反审！"));
+        return;
+    }
+    try {
+        row->Edit();
+        row->FieldByName(QStringLiteral("shbj")).setAsString(ListText::NotAudited);
+        row->Post();
+    } catch (...) {
+        if (row->State() == DataSetState::Edit)
+            row->Cancel();
+        throw;
+    }
+    together.commit();
+}
+
+void TFduihuan1::SB44Click() { showDialog(Ftjdui1, this, [](TFtjdui1* d) { d->openAdd(); }); }
+
+void TFduihuan1::SB55Click()
+{
+    if (requireModifiable())
+        showDialog(Ftjdui1, this, [](TFtjdui1* d) { d->openModify(); });
+}
+
+void TFduihuan1::SB66Click() { deleteRow(); }
+
+void TFduihuan1::SB77Click() { showDialog(Fcxdui1, this, [](TFcxdui1*) {}); }
+
+// The quantity total goes under the quantity; the points total is not printed.
+void TFduihuan1::SB88Click()
+{
+    printList(*Fdydui1, {.titleSuffix = QStringLiteral("兑换赠品明细表"),
+                         .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
+                                    QStringLiteral("sl"), QStringLiteral("hybm"), QStringLiteral("hymc")}});
+}
+
+void TFduihuan1::SB99Click() { exportGrid(); }
+
+void TFduihuan1::SB100Click() { close(); }

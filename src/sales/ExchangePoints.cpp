@@ -1,0 +1,83 @@
+#include "ExchangePoints.h"
+#include "data/DataModule.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+
+namespace ExchangePoints {
+namespace {
+
+void reopen(Query* q, const QStringList& lines)
+{
+    q->Close();
+    q->SQL.setText(lines.join(u'\n'));
+    q->Open();
+}
+
+bool openGift(const Line& line)
+{
+    reopen(DM1->AQzp1, {QStringLiteral("SELECT * FROM zp"), QStringLiteral("where txm=") + Sql::quote(line.code),
+                        QStringLiteral("and ppgg=") + Sql::quote(line.name), QStringLiteral("and dw=") + Sql::quote(line.unit)});
+    return !DM1->AQzp1->IsEmpty();
+}
+
+}
+
+int openMember(const QString& card)
+{
+    reopen(DM1->AQkh1, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(card)});
+    return DM1->AQkh1->RecordCount();
+}
+
+namespace {
+
+void addPoints(Currency change)
+{
+    Query* member = DM1->AQkh1;
+    member->Edit();
+    member->FieldByName(QStringLiteral("zjf")).setAsCurrency(member->FieldByName(QStringLiteral("zjf")).AsCurrency() + change);
+    member->Post();
+}
+
+void addStock(Currency change)
+{
+    Query* gift = DM1->AQzp1;
+    gift->Edit();
+    const Currency quantity = gift->FieldByName(QStringLiteral("sl")).AsCurrency() + change;
+    gift->FieldByName(QStringLiteral("sl")).setAsCurrency(quantity);
+    gift->FieldByName(QStringLiteral("je")).setAsString((gift->FieldByName(QStringLiteral("jg")).AsCurrency() * quantity).format2());
+    gift->Post();
+}
+
+}
+
+void take(const Line& line)
+{
+    if (openMember(line.card) > 0)
+        addPoints(-line.points);
+    if (openGift(line))
+        addStock(-line.quantity);
+}
+
+bool giveBack(const Line& line)
+{
+    if (openMember(line.card) == 0)
+        return false;
+    addPoints(line.points);
+    if (openGift(line)) {
+        addStock(line.quantity);
+        return true;
+    }
+    Query* gift = DM1->AQzp1;
+    gift->Append();
+    gift->FieldByName(QStringLiteral("txm")).setAsString(line.code);
+    gift->FieldByName(QStringLiteral("ppgg")).setAsString(line.name);
+    gift->FieldByName(QStringLiteral("dw")).setAsString(line.unit);
+    gift->FieldByName(QStringLiteral("sl")).setAsCurrency(line.quantity);
+    gift->FieldByName(QStringLiteral("jg")).setAsString(QStringLiteral("0"));
+    gift->FieldByName(QStringLiteral("je")).setAsString(QStringLiteral("0"));
+    gift->FieldByName(QStringLiteral("jfjs")).setAsCurrency(line.perUnit);
+    gift->Post();
+    return true;
+}
+
+}

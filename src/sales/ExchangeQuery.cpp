@@ -1,0 +1,39 @@
+#include "ExchangeQuery.h"
+#include "ExchangeList.h"
+#include "data/DataModule.h"
+
+TFcxdui1* Fcxdui1 = nullptr;
+
+TFcxdui1::TFcxdui1(QWidget* owner)
+    : TQueryDialog({DM1->AQduihuan1, QStringLiteral("duihuan"), {QStringLiteral("sl"), QStringLiteral("bcjf")}},
+                   [] { return Fduihuan1; }, owner),
+      ComboBox1(new QComboBox(this))
+{
+    bindGlobal(Fcxdui1);
+    addDateRange();
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("全部"), ListText::NotAudited, ListText::Audited});
+    addField(QStringLiteral("审　核"), ComboBox1);
+    Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("会　员"));
+    Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("编　　码"));
+    Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("赠品名称"));
+    Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("员　　工"));
+    condition(Edit4, QStringLiteral("hybm"), Always);
+    condition(Edit1, QStringLiteral("txm"), Always);
+    condition(Edit2, QStringLiteral("ppgg"), Always);
+    condition(Edit3, QStringLiteral("jsr"), Always);
+}
+
+void TFcxdui1::FormShow()
+{
+    TQueryDialog::FormShow();
+    ComboBox1->setCurrentIndex(0);
+    Edit1->setFocus();
+}
+
+QStringList TFcxdui1::extraConditions() const
+{
+    if (ComboBox1->currentIndex() == 0)
+        return {};
+    return {QStringLiteral("and shbj='%1'").arg(ComboBox1->currentText())};
+}

@@ -1,0 +1,110 @@
+#include "exchange_fixture.h"
+
+namespace {
+using ExchangeDialog = ExchangeFixture;
+}
+
+TEST_F(ExchangeDialog, SavingTakesPointsAndGiftStockAndMeasuresTheNextLineAgainstWhatIsLeft)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("30"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([this](TFtjdui1* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("新增兑换赠品"));
+        EXPECT_EQ(d->focusWidget(), d->Edit1);
+        EXPECT_EQ(d->Edit11->text(), QStringLiteral("0"));
+        fill(d, QStringLiteral("1001"), QStringLiteral("G1"), QStringLiteral("3"));
+        EXPECT_EQ(d->Edit2->text(), QStringLiteral("张三"));
+        EXPECT_EQ(d->Edit11->text(), QStringLiteral("100"));
+        EXPECT_EQ((QStringList{d->Edit5->text(), d->Edit6->text(), d->Edit7->text(), d->Edit9->text()}),
+                  (QStringList{"杯子", "个", "30", "90.00"}));
+        d->Edit10->setText(QStringLiteral("生日"));
+        d->Edit10->setFocus();
+        QTest::keyClick(d->Edit10, Qt::Key_Return);   // Enter in the remark saves
+        EXPECT_EQ(d->Edit11->text(), QStringLiteral("10"));
+        EXPECT_EQ((QStringList{d->Edit4->text(), d->Edit5->text(), d->Edit8->text(), d->Edit9->text()}),
+                  (QStringList{"", "", "0", "0"}));
+        EXPECT_EQ(d->Edit2->text(), QStringLiteral("张三"));
+        EXPECT_EQ(d->focusWidget(), d->Edit4);
+        // The next line is measured against the 10 points left.
+        d->Edit4->setText(QStringLiteral("G1"));
+        d->Edit8->setText(QStringLiteral("1"));
+        click(d->BitBtn1);
+        click(d->BitBtn2);
+    });
+    click(list->SB44);
+    expectMessages({{QStringLiteral("积分不够，不可兑换！"), QStringLiteral("提示"), ui::Icon::Information}});
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("10"));
+    EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("7|2|14|30"));
+    EXPECT_EQ(row(QStringLiteral("select shbj, rq, txm, ppgg, dw, sl, jfjs, bcjf, hybm, hymc, jsr, bz from duihuan")),
+              QStringLiteral("已审核|2026-03-15|G1|杯子|个|3|30|90|1001|张三|李四|生日"));
+    EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"3", "90"}));
+}
+
+TEST_F(ExchangeDialog, RefusesInOrderAndWritesNothing)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("60"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("30"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([](TFtjdui1* d) {
+        struct Case {
+            QString card, handler, code, quantity;
+            QLineEdit* focus;
+        } cases[] = {
+            {"9999", "李四", "G1", "1", d->Edit1},     // no such member
+            {"1001", "李四", "G1", "2.006", d->Edit1}, // rounded to 2.01: 60.30 points, one short
+            {"1001", "", "G1", "1", d->Edit3},
+            {"1001", "李四", "X", "1", d->Edit5},      // no such gift code
+            {"1001", "李四", "G1", "0", d->Edit8},
+        };
+        for (const Case& c : cases) {
+            fill(d, c.card, c.code, c.quantity);
+            d->Edit3->setText(c.handler);
+            d->BitBtn1->click();
+            EXPECT_EQ(d->focusWidget(), c.focus) << c.card.toStdString() << c.quantity.toStdString();
+        }
+        EXPECT_EQ(d->Edit8->text(), QStringLiteral("0"));
+        d->close();
+    });
+    click(list->SB44);
+    QStringList texts;
+    for (const auto& m : user.messages) {
+        texts << m.text;
+        EXPECT_EQ(m.caption, QStringLiteral("提示"));
+    }
+    EXPECT_EQ(texts, (QStringList{"会员不可为空！", "积分不够，不可兑换！", "经办人不可为空！", "品名规格型号不可为空！", "数量不可为0！"}));
+    EXPECT_EQ(count(QStringLiteral("duihuan")), 0);
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("60"));
+}
+
+TEST_F(ExchangeDialog, ExactPointsSufficeAndADeletedGiftChangesNoStock)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("O'Neil"), QStringLiteral("60"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("30"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([this](TFtjdui1* d) {
+        fill(d, QStringLiteral("1001"), QStringLiteral("G1"), QStringLiteral("2"));
+        exec(QStringLiteral("delete from zp"));
+        click(d->BitBtn1);
+        click(d->BitBtn2);
+    });
+    click(list->SB44);
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(' ').toStdString();
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("zp")), 0);
+    EXPECT_EQ(count(QStringLiteral("duihuan")), 1);
+}
+
+TEST_F(ExchangeDialog, ACodeHeldByTwoGiftsFillsNothing)
+{
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("30"));
+    addGift(QStringLiteral("G1"), QStringLiteral("雨伞"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("50"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([](TFtjdui1* d) {
+        d->Edit4->setFocus();
+        d->Edit4->setText(QStringLiteral("G1"));
+        EXPECT_EQ((QStringList{d->Edit5->text(), d->Edit6->text(), d->Edit7->text()}), (QStringList{"", "", "0"}));
+        d->close();
+    });
+    click(list->SB44);
+}

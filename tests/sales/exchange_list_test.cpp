@@ -1,0 +1,134 @@
+#include "exchange_fixture.h"
+#include "sales/ExchangeQuery.h"
+#include <QAction>
+
+namespace {
+using ExchangeList = ExchangeFixture;
+}
+
+TEST_F(ExchangeList, OpensOnTodaysExchangesWithTheirTotals)
+{
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G1"), "2", "60");
+    addExchange(QStringLiteral("2026-03-14"), QStringLiteral("1001"), QStringLiteral("G2"), "1", "30");
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1002"), QStringLiteral("G3"), "1.5", "45", QStringLiteral("未审核"));
+    open(Fduihuan1);
+    EXPECT_EQ(list->windowTitle(), QStringLiteral("积分兑换赠品"));
+    EXPECT_EQ(DM1->AQduihuan1->SQL.Text(), QStringLiteral("SELECT * FROM duihuan\nwhere rq='2026-03-15'\norder by id"));
+    EXPECT_EQ(DM1->AQduihuan1->RecordCount(), 2);
+    EXPECT_EQ(gridTitles(), (QStringList{"审核", "日期", "编码", "赠品名称", "单位", "数量", "扣分基数", "本次扣分", "会员卡号",
+                                         "会员姓名", "经办人", "备注"}));
+    const QStringList panels{panel(0), panel(1), panel(2), panel(3), panel(4), panel(5), panel(6)};
+    EXPECT_EQ(panels, (QStringList{"总计", "", "3.5", "", "105", "", "默认显示当天兑换"}));
+    auto* model = list->DBGrid1->model();
+    EXPECT_EQ(model->data(model->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(225, 255, 225));
+}
+
+TEST_F(ExchangeList, ReversalGivesBackOnceAndAReversedRowCanBeModified)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("40"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("30"));
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G1"), "2", "60");
+    open(Fduihuan1);
+    user.answers = {ui::Answer::Cancel};
+    click(list->SB33);
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("40"));
+    click(list->SB33);
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("100"));
+    EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("10|2|20|30"));
+    EXPECT_EQ(scalar(QStringLiteral("select shbj from duihuan")), QStringLiteral("未审核"));
+    list->N3->trigger();   // the popup's 反审核: asked first, then refused
+    EXPECT_EQ(user.last().text, QStringLiteral("数据已经反审！"));
+    EXPECT_EQ(user.last().caption, QStringLiteral("警告"));
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("100"));
+
+    nextDialog<TFtjdui1>([this](TFtjdui1* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("修改兑换赠品"));
+        EXPECT_EQ(d->SAO->text(), QStringLiteral("xuan"));
+        EXPECT_EQ((QStringList{d->Edit2->text(), d->Edit11->text(), d->Edit5->text(), d->Edit8->text(), d->Edit9->text()}),
+                  (QStringList{"张三", "100", "杯子", "2", "60"}));
+        d->Edit8->setText(QStringLiteral("3"));
+        click(d->BitBtn1);
+    });
+    click(list->SB55);
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("10"));
+    EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("7|2|14|30"));
+    EXPECT_EQ(row(QStringLiteral("select shbj, sl, bcjf from duihuan")), QStringLiteral("已审核|3|90"));
+    EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"3", "90"}));
+    click(list->SB55);
+    EXPECT_EQ(user.last().text, QStringLiteral("审核数据不可修改，请先反审！"));
+}
+
+TEST_F(ExchangeList, ReversalWithoutTheMemberChangesNothingAndADeletedGiftComesBack)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("40"));
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("9999"), QStringLiteral("G1"), "2", "60");
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G1"), "2", "60");
+    open(Fduihuan1);
+    DM1->AQduihuan1->First();
+    click(list->SB33);
+    expectMessages({{QStringLiteral("确定要反审么？"), QStringLiteral("提示"), ui::Icon::Question},
+                    {QStringLiteral("会员资料不存在，不可反审！"), QStringLiteral("警告"), ui::Icon::Warning}});
+    EXPECT_EQ(count(QStringLiteral("duihuan"), QStringLiteral("shbj='未审核'")), 0);
+    EXPECT_EQ(count(QStringLiteral("zp")), 0);
+    DM1->AQduihuan1->Last();
+    click(list->SB33);
+    EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("2|0|0|30"));
+    EXPECT_EQ(row(QStringLiteral("select ppgg, dw from zp")), QStringLiteral("杯子|个"));
+}
+
+TEST_F(ExchangeList, DeletingKeepsThePointsTakenAndSumsAgain)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("40"));
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G1"), "2", "60");
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G2"), "1", "30");
+    open(Fduihuan1);
+    DM1->AQduihuan1->First();
+    list->N2->trigger();
+    EXPECT_EQ(user.last().text, QStringLiteral("确定要删除么？"));
+    EXPECT_EQ(count(QStringLiteral("duihuan")), 1);
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("40"));
+    EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"1", "30"}));
+}
+
+TEST_F(ExchangeList, QueryBuildsItsConditionsAndSums)
+{
+    addExchange(QStringLiteral("2026-01-10"), QStringLiteral("1001"), QStringLiteral("G1"), "2", "60");
+    addExchange(QStringLiteral("2026-03-10"), QStringLiteral("1002"), QStringLiteral("G1"), "1", "30", QStringLiteral("未审核"));
+    open(Fduihuan1);
+    const auto query = [this](int audit, const QStringList& texts, bool dated) {
+        nextDialog<TFcxdui1>([=](TFcxdui1* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("按条件查询"));
+            EXPECT_EQ(d->focusWidget(), d->Edit1);
+            EXPECT_EQ(d->ComboBox1->currentText(), QStringLiteral("全部"));
+            EXPECT_EQ(d->DateTimePicker1->date(), QDate(2026, 2, 15));
+            d->ComboBox1->setCurrentIndex(audit);
+            QLineEdit* edits[] = {d->Edit4, d->Edit1, d->Edit2, d->Edit3};
+            for (int i = 0; i < 4; ++i)
+                edits[i]->setText(texts[i]);
+            d->CheckBox1->setChecked(dated);
+            QTest::keyClick(d->Edit3, Qt::Key_Return);   // Enter in the employee field queries
+        });
+        click(list->SB77);
+    };
+    query(0, {"", "", "", ""}, false);   // every exchange of every date
+    EXPECT_EQ(DM1->AQduihuan1->RecordCount(), 2);
+    EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"3", "90"}));
+    query(1, {"100", "G", "杯", "李"}, true);
+    EXPECT_EQ(DM1->AQduihuan1->SQL.Text(),
+              QStringLiteral("SELECT * FROM duihuan\nwhere hybm like '%100%'\nand txm like '%G%'\nand ppgg like '%杯%'\n"
+                             "and jsr like '%李%'\nand shbj='未审核'\nand rq>='2026-02-15'and rq<='2026-03-15'\norder by id"));
+    EXPECT_EQ(DM1->AQduihuan1->RecordCount(), 1);
+    EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"1", "30"}));
+}
+
+TEST_F(ExchangeList, PrintsTheShownExchangesWithTheQuantityTotal)
+{
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G1"), "2", "60");
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1002"), QStringLiteral("G2"), "1.5", "45");
+    open(Fduihuan1);
+    const auto pages = printPages(list->SB88);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].rows(), (QStringList{"测试商店兑换赠品明细表", "日期 编码 赠品名称 单位 数量 会员卡号 会员姓名",
+                                            "2026-03-15 G1 杯子 个 2 1001 张三", "2026-03-15 G2 杯子 个 1.5 1002 张三",
+                                            "总计 3.5", "（1"}));
+}
