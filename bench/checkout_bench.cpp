@@ -2,7 +2,7 @@
 // ledger rows, stock, member, line marks in one transaction), beside the bare SQLite
 // statements the same posting needs at least.
 #include "shop_fixture.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "sales/Posting.h"
 #include <benchmark/benchmark.h>
 

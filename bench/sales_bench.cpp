@@ -4,7 +4,7 @@
 // commission, each beside the bare SQLite statements it runs.
 #include "shop_fixture.h"
 #include "common/LoggedIn.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
 #include "sales/Commission.h"

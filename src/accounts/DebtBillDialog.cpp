@@ -2,7 +2,7 @@
 #include "common/DocumentNumber.h"
 #include "common/ListWindow.h"
 #include "common/ModalUse.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
 #include "masterdata/MemberPicker.h"

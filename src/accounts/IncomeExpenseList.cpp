@@ -2,7 +2,7 @@
 #include "IncomeExpenseDialog.h"
 #include "IncomeExpenseQuery.h"
 #include "common/ModalUse.h"
-#include "common/types/Currency.h"
+#include "platform/types/Currency.h"
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
 #include "reports/IncomeExpensePrintForm.h"

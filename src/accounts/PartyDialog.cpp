@@ -1,5 +1,5 @@
 #include "PartyDialog.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "common/ControlsOff.h"
 #include "common/ListWindow.h"
 #include "common/ModalUse.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "masterdata/EmployeePicker.h"
 #include "platform/db/Query.h"
 #include <QLabel>

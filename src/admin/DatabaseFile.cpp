@@ -1,5 +1,5 @@
 #include "DatabaseFile.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/DbError.h"

@@ -14,7 +14,7 @@
 #include "admin/Restore.h"
 #include "admin/ShopInfo.h"
 #include "common/LoggedIn.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/BirthdayReminder.h"
 #include "masterdata/EmployeeList.h"

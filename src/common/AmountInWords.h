@@ -1,5 +1,5 @@
 #pragma once
-#include "common/types/Currency.h"
+#include "platform/types/Currency.h"
 #include <QString>
 
 // The first text when the condition holds, else the second.

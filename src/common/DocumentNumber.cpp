@@ -1,5 +1,5 @@
 #include "common/DocumentNumber.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "platform/db/Query.h"
 
 namespace DocumentNumber {

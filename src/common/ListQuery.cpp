@@ -1,6 +1,6 @@
 #include "ListQuery.h"
 #include "ControlsOff.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "platform/db/Sql.h"
 #include <vector>
 

@@ -2,7 +2,7 @@
 #include "ControlsOff.h"
 #include "ExportGridToExcel.h"
 #include "TitleSort.h"
-#include "common/types/Currency.h"
+#include "platform/types/Currency.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"

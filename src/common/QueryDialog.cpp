@@ -1,6 +1,6 @@
 #include "QueryDialog.h"
 #include "ListWindow.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include <QLabel>
 
 TQueryDialog::TQueryDialog(const ListQuery& rows, std::function<TListWindow*()> list, QWidget* owner,

@@ -1,6 +1,6 @@
 #include "BirthdayReminder.h"
 #include "MemberRows.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "reports/MemberPrintForm.h"
 #include <QHBoxLayout>

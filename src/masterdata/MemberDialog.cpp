@@ -1,7 +1,7 @@
 #include "MemberDialog.h"
 #include "LevelList.h"
 #include "common/ModalUse.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include <QEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "MemberQuery.h"
 #include "MemberList.h"
 #include "MemberRows.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/KeyFilters.h"

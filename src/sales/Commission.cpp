@@ -1,7 +1,7 @@
 #include "Commission.h"
 #include "SalesStat.h"
 #include "common/ControlsOff.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"

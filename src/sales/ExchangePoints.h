@@ -1,5 +1,5 @@
 #pragma once
-#include "common/types/Currency.h"
+#include "platform/types/Currency.h"
 #include <QString>
 
 // What a points exchange does to the member and the gift stock. Both run inside the caller's

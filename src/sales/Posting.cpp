@@ -2,7 +2,7 @@
 #include "accounts/Debts.h"
 #include "common/ControlsOff.h"
 #include "common/LoggedIn.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include "stock/StockMovement.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/types/Currency.h"
+#include "platform/types/Currency.h"
 #include <QString>
 
 // A sales ticket as the entry screen holds it when it is stored: its header fields as shown

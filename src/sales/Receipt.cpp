@@ -1,6 +1,6 @@
 #include "sales/Receipt.h"
 #include "common/ControlsOff.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/device/ParallelPort.h"
 #include "reports/ReceiptForm.h"

@@ -2,7 +2,7 @@
 #include "common/ControlsOff.h"
 #include "common/ListQuery.h"
 #include "common/TitleSort.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
 #include "sales/SalesEntry.h"

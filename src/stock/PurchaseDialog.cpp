@@ -3,7 +3,7 @@
 #include "StockMovement.h"
 #include "common/ListWindow.h"
 #include "common/ModalUse.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
 #include "masterdata/StockGoodsPicker.h"

@@ -5,7 +5,7 @@
 #include "common/ControlsOff.h"
 #include "common/LoggedIn.h"
 #include "common/ModalUse.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/StockGoodsPicker.h"
 #include "masterdata/VendorPicker.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/types/Currency.h"
+#include "platform/types/Currency.h"
 #include <QString>
 
 // The stock of a goods item lives in three columns of its row in sp: kcsl (quantity), kcjg

@@ -3,7 +3,7 @@
 #include "PageText.h"
 #include "common/PreviewWindow.h"
 #include "platform/report/PreviewArea.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 
 // A fresh shop whose clock stands at noon on 2026-03-15, with list W to open.

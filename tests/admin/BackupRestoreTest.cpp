@@ -2,7 +2,7 @@
 #include "admin/Backup.h"
 #include "admin/DatabaseFile.h"
 #include "admin/Restore.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "masterdata/BirthdayReminder.h"
 #include <QMdiSubWindow>
 

@@ -2,7 +2,7 @@
 #include "admin/OperatorDialog.h"
 #include "admin/Operators.h"
 #include "common/LoggedIn.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/Schema.h"
 #include "masterdata/BirthdayReminder.h"
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "common/Picker.h"
 #include "common/QueryDialog.h"
 #include "common/RecordDialog.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"

@@ -1,6 +1,6 @@
 #include "ProgramFolderFixture.h"
 #include "common/DocumentNumber.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "ProgramFolderFixture.h"
 #include "common/LoggedIn.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "platform/db/Sql.h"
 #include "sales/Posting.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "ProgramFolderFixture.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "platform/db/Sql.h"
 #include "sales/SalesEntry.h"
 #include "sales/TicketGoodsPicker.h"

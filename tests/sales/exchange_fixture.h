@@ -1,6 +1,6 @@
 #pragma once
 #include "../masterdata/MasterListFixture.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "reports/ExchangePrintForm.h"
 #include "sales/ExchangeDialog.h"
 #include "sales/ExchangeList.h"

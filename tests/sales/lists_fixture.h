@@ -3,7 +3,7 @@
 #include "ProgramFolderFixture.h"
 #include "common/LoggedIn.h"
 #include "common/PreviewWindow.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "platform/db/Sql.h"
 #include "platform/report/DefaultPreview.h"
 #include "platform/report/PreviewArea.h"

@@ -2,7 +2,7 @@
 #include "../masterdata/MasterListFixture.h"
 #include "PageText.h"
 #include "common/PreviewWindow.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "platform/report/PreviewArea.h"
 
 // A shop on 2026-03-15 with a purchase window W open; goods and purchase lines added by

@@ -1,5 +1,5 @@
 #include "StockFixture.h"
-#include "common/types/Clock.h"
+#include "platform/types/Clock.h"
 #include "masterdata/StockGoodsPicker.h"
 #include "masterdata/VendorPicker.h"
 #include "stock/Replenish.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/types/Currency.h"
+#include "platform/types/Currency.h"
 #include "platform/db/DataSource.h"
 #include <QColor>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "common/types/Currency.h"
+#include "platform/types/Currency.h"
 #include <gtest/gtest.h>
 
 namespace {
