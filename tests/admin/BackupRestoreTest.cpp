@@ -137,7 +137,9 @@ TEST_F(BackupRestoreTest, ARestoreFromAFileThatIsNoDatabaseOfTheShopKeepsTheData
         EXPECT_TRUE(DM1->ADOC1->Connected());
         EXPECT_EQ(vendors(), QStringLiteral("老王's 批发"));
     }
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("QZLData1*")}, QDir::Files), QStringList{QStringLiteral("QZLData1.mdb")});
+    // Beside the shop file only the open connection's write-ahead log and its index.
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("QZLData1*")}, QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("QZLData1.mdb"), QStringLiteral("QZLData1.mdb-shm"), QStringLiteral("QZLData1.mdb-wal")}));
 }
 
 TEST_F(BackupRestoreTest, ACancelledRestoreChangesNothing)
