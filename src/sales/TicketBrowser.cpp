@@ -3,6 +3,7 @@
 #include "common/ListWindow.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Interaction.h"
 #include "reports/SalesDocument.h"
@@ -42,9 +43,7 @@ TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
 
     // The header's fields stand on a cream ground: they are shown, never typed in.
     auto* header = new QWidget(this);
-    QPalette cream = header->palette();
-    cream.setColor(QPalette::Base, QColor(255, 251, 240));
-    header->setPalette(cream);
+    ui::paintCream(header, QPalette::Base);
     ST1 = new QLabel(QStringLiteral("浏览"), header);
     ST1->setObjectName(QStringLiteral("ST1"));
     shbj = new QLabel(header);
