@@ -12,12 +12,10 @@
 
 namespace {
 
-// A workbook of the master data tests. A relative source path names the file from the build
-// folder, the parent of the test program's folder.
+// A workbook of the master data tests.
 QString workbook(const QString& name)
 {
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))
-        .absoluteFilePath(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../masterdata/fixtures/") + name));
+    return QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("../masterdata/fixtures/") + name);
 }
 
 // Goods in cartons, bottles and cans, a purchase of the day, and the purchase, goods and
