@@ -77,10 +77,12 @@ sqlite3* Connection::handle() const
     return db_;
 }
 
-sqlite3* Connection::openKeyed(const QString& file, const QString& password, int lockWaitMs, bool create)
+sqlite3* Connection::openKeyed(const QString& file, const QString& password, int lockWaitMs, Access access)
 {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                      : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
     try {
         if (rc != SQLITE_OK)
@@ -92,7 +94,8 @@ sqlite3* Connection::openKeyed(const QString& file, const QString& password, int
         // major version opens the file the same way (this engine ignores the pragma it lacks).
         const QByteArray keySql = (QStringLiteral("PRAGMA key = ") + Sql::quote(password)).toUtf8();
         if (sqlite3_exec(db, keySql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK
-            || sqlite3_exec(db, "PRAGMA cipher_compatibility = 3", nullptr, nullptr, nullptr) != SQLITE_OK)
+            || sqlite3_exec(db, "PRAGMA cipher_compatibility = 3; PRAGMA cipher_default_compatibility = 3", nullptr,
+                            nullptr, nullptr) != SQLITE_OK)
             throw engineError(db);
         return db;
     } catch (...) {
@@ -256,7 +259,7 @@ void Connection::createFile(const QString& file, const QString& password)
     if (QFileInfo::exists(file))
         throw DbError(QStringLiteral("文件“%1”已存在。").arg(file));
     try {
-        sqlite3* db = openKeyed(file, password, 0, true);
+        sqlite3* db = openKeyed(file, password, 0, Access::Create);
         // Writing the version gives the file its first (encrypted) page.
         const int rc = sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
         sqlite3_close_v2(db);

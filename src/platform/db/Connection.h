@@ -59,8 +59,11 @@ public:
     // Makes a new, empty database file keyed with the password; never touches an existing file.
     static void createFile(const QString& file, const QString& password);
     // Opens a file with the key and the settings every connection of this program uses (lock
-    // wait first, the cipher's file format stated); answers the handle or throws DbError.
-    static sqlite3* openKeyed(const QString& file, const QString& password, int lockWaitMs, bool create = false);
+    // wait first, the cipher's file format stated, also for files attached to it); answers
+    // the handle or throws DbError. Nothing is read yet: a wrong key shows at the first read.
+    enum class Access { ReadWrite, ReadOnly, Create };
+    static sqlite3* openKeyed(const QString& file, const QString& password, int lockWaitMs,
+                              Access access = Access::ReadWrite);
 
 signals:
     void aboutToDisconnect();
