@@ -7,6 +7,7 @@
 #include "common/PreviewWindow.h"
 #include "data/DataModule.h"
 #include "platform/device/Pause.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
 #include "reports/GiftPrintForm.h"
@@ -24,7 +25,6 @@
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
-#include <QScreen>
 
 namespace Startup {
 
@@ -98,10 +98,8 @@ bool start()
     delete Fdl1;
     if (App::Terminated())
         return false;
-    // Without a window manager to maximise it, the window still covers the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        Fmain1->setGeometry(screen->availableGeometry());
-    Fmain1->showMaximized();
+    ui::maximize(*Fmain1);
+    Fmain1->show();
     return true;
 }
 
