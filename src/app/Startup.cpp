@@ -25,6 +25,9 @@
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace Startup {
 
@@ -84,8 +87,28 @@ bool createWindows()
 
 }
 
+void useChinese()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    static QTranslator* toolkit = nullptr;
+    if (toolkit)
+        return;
+    auto* translator = new QTranslator(qApp);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder)) {
+        // An installation fault, not the operator's: the program still runs, with the
+        // toolkit's own texts in English.
+        qWarning("Chinese toolkit translations not found in %s", qPrintable(folder));
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    toolkit = translator;
+}
+
 bool start()
 {
+    useChinese();
     App::ResetTermination();
     showSplash();
     QApplication::setApplicationDisplayName(QStringLiteral("Torvane软件通用行业版"));
