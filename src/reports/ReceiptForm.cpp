@@ -49,7 +49,7 @@ TReceiptForm::TReceiptForm(const QMargins& margins, QWidget* parent) : QWidget(p
     label(*title, QRect(0, 2 * Row, 100, Row), QStringLiteral("日期："));
     QRLrq2 = label(*title, QRect(100, 2 * Row, Width - 100, Row));
     const QString heads[] = {QStringLiteral("品名"), QStringLiteral("数量"), QStringLiteral("单价"), QStringLiteral("金额")};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < std::ssize(heads); ++i)
         label(*title, column(i, 3 * Row), heads[i], i == 0 ? Align::Left : Align::Right);
     label(*title, line(4 * Row), Dashes);
 
