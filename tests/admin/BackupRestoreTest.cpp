@@ -96,6 +96,7 @@ TEST_F(BackupRestoreTest, TheBackupIsAWholePlainFileWithNothingBesideIt)
     EXPECT_EQ(value(backupFile(), QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
     EXPECT_TRUE(whole(backupFile()));
     EXPECT_EQ(value(backupFile(), QStringLiteral("select mc from ghs")), QStringLiteral("老王's 批发"));
+    EXPECT_EQ(QFile::permissions(backupFile()), QFile::permissions(DatabaseFile::path()));
     EXPECT_EQ(withCompanions(backupFile()), QStringList{QStringLiteral("QZL20261212.bak")});
     ASSERT_TRUE(DM1->ADOC1->Connected());
     exec(QStringLiteral("insert into ghs (mc) values('后来的')"));

@@ -140,6 +140,8 @@ void snapshot(const QString& file, const QString& password, const QString& targe
         throw DbError(QStringLiteral("无法创建文件“%1”。").arg(scratch.fileTemplate()));
     const QString copy = scratch.fileName();
     scratch.close();
+    // Readable by whoever may read the database, not only by the owner of a scratch file.
+    QFile::setPermissions(copy, QFile::permissions(file));
     try {
         {
             Handle from(file, password, SQLITE_OPEN_READWRITE);
