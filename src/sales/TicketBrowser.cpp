@@ -72,6 +72,7 @@ TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
         f.edit->setReadOnly(true);
         f.edit->setToolTip(f.hint);
     }
+    dh->setMinimumWidth(dh->fontMetrics().horizontalAdvance(QStringLiteral("XS000000000000")) + 16);
 
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
