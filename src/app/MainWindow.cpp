@@ -264,7 +264,7 @@ void TFmain1::buildStatusBar()
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < std::size(panelLayout); ++i) {
         auto* label = new QLabel(QString::fromUtf8(panelLayout[i].text), StatusBar1);
         label->setFixedWidth(panelLayout[i].width);
         label->setAlignment(panelLayout[i].alignment);

@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Interaction.h"
 #include <QEvent>
 #include <QGridLayout>
@@ -11,10 +12,7 @@ TRecordDialog::TRecordDialog(Query* query, QWidget* owner)
 {
     ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();
-    QPalette cream = Panel1->palette();
-    cream.setColor(QPalette::Window, QColor(255, 251, 240));
-    Panel1->setPalette(cream);
-    Panel1->setAutoFillBackground(true);
+    ui::paintCream(Panel1);
 }
 
 QLineEdit* TRecordDialog::addEdit(const QString& name, const QString& label, const QString& column)
@@ -38,9 +36,7 @@ QLineEdit* TRecordDialog::addPickedEdit(const QString& name, const QString& labe
 {
     QLineEdit* edit = addEdit(name, label, column);
     edit->setReadOnly(true);
-    QPalette cream = edit->palette();
-    cream.setColor(QPalette::Base, QColor(255, 251, 240));
-    edit->setPalette(cream);
+    ui::paintCream(edit, QPalette::Base);
     return edit;
 }
 

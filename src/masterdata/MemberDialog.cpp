@@ -3,6 +3,7 @@
 #include "common/ModalUse.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
+#include "platform/ui/Colours.h"
 #include <QEvent>
 #include <QLabel>
 
@@ -15,9 +16,7 @@ const QString Kind = QStringLiteral("会员资料");
 void pickedOnly(QLineEdit* edit)
 {
     edit->setReadOnly(true);
-    QPalette cream = edit->palette();
-    cream.setColor(QPalette::Base, QColor(255, 251, 240));
-    edit->setPalette(cream);
+    ui::paintCream(edit, QPalette::Base);
 }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString Sample = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/sample.xls"));
+const QString Sample = QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("fixtures/sample.xls"));
 
 QString source(const QString& file, const QString& sheet = QStringLiteral("Sheet1"))
 {

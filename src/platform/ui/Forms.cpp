@@ -1,4 +1,5 @@
 #include "Forms.h"
+#include "Colours.h"
 #include "Interaction.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,10 +88,7 @@ FormEvents::FormEvents()
 ChildForm::ChildForm(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 251, 240));   // cream
-    setPalette(p);
-    setAutoFillBackground(true);
+    paintCream(this);
 }
 
 ChildForm::~ChildForm() { clearGlobal(); }
