@@ -56,7 +56,8 @@ QStringList wrapped(const QString& text, const QFont& font, int width)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         QString row = text.mid(line.textStart(), line.textLength());
-        while (!row.isEmpty() && row.back().isSpace())   // the blank a row breaks at
+        const bool broken = line.textStart() + line.textLength() < text.size();
+        while (broken && !row.isEmpty() && row.back().isSpace())   // the blank a row breaks at
             row.chop(1);
         rows << row;
     }
