@@ -108,6 +108,19 @@ TEST_F(ImportDialog, AFailingSheetInsertsNothingAndTheDialogStays)
     }
 }
 
+// A card or a vendor name repeated in the sheet is skipped like one already in the table.
+TEST_F(ImportDialog, OfARepeatedCardOrVendorNameOnlyTheFirstRowIsInserted)
+{
+    exec(QStringLiteral("insert into kh (bm, mc) values ('0009', '已有会员')"));
+    EXPECT_EQ(import(QStringLiteral("kh"), fixture(QStringLiteral("members-repeated.xls"))), QDialog::Accepted);
+    EXPECT_EQ(import(QStringLiteral("ghs"), fixture(QStringLiteral("vendors-repeated.xls"))), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(bm||':'||mc||':'||ifnull(kkrq,''), ' ') from (select * from kh order by id)")),
+              QStringLiteral("0009:已有会员: 0101:李一:2024-01-05 0102:李二:2024-01-05"));
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(mc||':'||lxr, ' ') from (select * from ghs order by id)")),
+              QStringLiteral("宏达五金:张三 新兴食品:李四"));
+    EXPECT_EQ(DM1->AQghs1->RecordCount(), 2);
+}
+
 TEST_F(ImportDialog, EveryTemplateHoldsTheHeadingsOfItsStatement)
 {
     const QDir resources(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../resources/数据导入模版")));
