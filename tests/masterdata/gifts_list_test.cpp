@@ -125,7 +125,7 @@ TEST_F(GiftList, ImportAddsTheSheetAndTotalsEveryGift)
 {
     addGift(QStringLiteral("杯子"), QStringLiteral("Z1"), QStringLiteral("3"));
     open(Fzp1);
-    const QString sheet = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/gifts.xls"));
+    const QString sheet = QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("fixtures/gifts.xls"));
     nextDialog<TFdr1>([&](TFdr1* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("导入赠品资料"));
         EXPECT_EQ(d->ST->text(), QStringLiteral("zp"));

@@ -12,7 +12,7 @@ namespace {
 
 QString fixture(const QString& name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/") + name);
+    return QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("fixtures/") + name);
 }
 
 class ImportDialog : public ProgramFolderFixture {
@@ -148,7 +148,7 @@ TEST_F(ImportDialog, DateCellsAreStoredAsTheProgramWritesThoseDates)
 
 TEST_F(ImportDialog, EveryTemplateHoldsTheHeadingsOfItsStatement)
 {
-    const QDir resources(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../resources/数据导入模版")));
+    const QDir resources(QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("../../resources/数据导入模版")));
     const std::pair<QString, QString> kinds[] = {{QStringLiteral("ghs"), QStringLiteral("厂商资料.xls")},
                                                  {QStringLiteral("kh"), QStringLiteral("会员资料.xls")},
                                                  {QStringLiteral("sp"), QStringLiteral("商品资料.xls")},

@@ -115,7 +115,7 @@ TEST_F(MemberList, ImportAddsTheNewCardsAndCountsTheList)
 {
     addMember("0002", "已有会员");
     openMembers();
-    const QString sheet = QFileInfo(QStringLiteral(__FILE__)).dir().filePath("fixtures/members.xls");
+    const QString sheet = QDir(QStringLiteral(TESTS_DIR)).filePath("fixtures/members.xls");
     inDialog<TFdr1>([&](TFdr1* d) {
         EXPECT_EQ(d->windowTitle(), "导入会员资料");
         EXPECT_EQ(d->ST->text(), "kh");

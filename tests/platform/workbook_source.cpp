@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString Sample = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/sample.xls"));
-const QString Formulas = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/formulas.xls"));
+const QString Sample = QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("fixtures/sample.xls"));
+const QString Formulas = QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("fixtures/formulas.xls"));
 
 QString source(const QString& file, const QString& sheet = QStringLiteral("Sheet1"))
 {
