@@ -13,14 +13,18 @@ constexpr int Lines = 5;
 QString codeOf(int64_t i) { return QStringLiteral("69%1").arg((i * 7919) % 200000, 11, 10, QChar('0')); }
 QString nameOf(int64_t i) { return QStringLiteral("商品%1号").arg((i * 7919) % 200000); }
 
-// The ticket's lines as the entry screen leaves them, shown in DM1->AQxsc1.
-void ringUp(const QString& number, int64_t& scanned)
+// The ticket's lines as the entry screen leaves them, added by this counter and shown in
+// DM1->AQxsc1.
+void ringUp(SaleTicket& ticket, int64_t& scanned)
 {
+    const QString number = ticket.number;
     Transaction t(*DM1->ADOC1);
-    for (int n = 0; n < Lines; ++n, ++scanned)
+    for (int n = 0; n < Lines; ++n, ++scanned) {
         DM1->ADOC1->Execute(QStringLiteral("insert into xsglc (dh,bj,txm,ppgg,dw,zkbj,sl,yjg,zk,jg,je,jfjs,bcjf,cbjg,cbje,maoli) "
                                            "values (%1,'dz',%2,%3,'个','打折',1,3.5,1,3.5,3.5,1,3.5,1.5,1.5,2)")
                                 .arg(Sql::quote(number), Sql::quote(codeOf(scanned)), Sql::quote(nameOf(scanned))));
+        ticket.edits.added << DM1->ADOC1->Execute(QStringLiteral("select last_insert_rowid()"))->Fields(0).AsString().toLongLong();
+    }
     t.commit();
     DM1->AQxsc1->Close();
     DM1->AQxsc1->SQL.setText(QStringLiteral("SELECT * FROM xsglc where dh=%1 and bj='dz'").arg(Sql::quote(number)));
@@ -34,14 +38,15 @@ void BM_CheckoutPosting_Screen(benchmark::State& state)
     DM1->AQxsz1->Close();
     DM1->AQxsz1->SQL.setText(QStringLiteral("SELECT * FROM xsglz where kdrq=%1 order by dh").arg(Sql::quote(Clock::todayText())));
     DM1->AQxsz1->Open();
-    int64_t tickets = 0, scanned = 0;
+    // Numbers go on across the runs the library makes: the file keeps one ticket per number.
+    static int64_t tickets = 0, scanned = 0;
     for (auto _ : state) {
         state.PauseTiming();
         SaleTicket ticket{.number = QStringLiteral("XS%1").arg(++tickets, 12, 10, QChar('0')), .salesDate = Clock::todayText(),
                           .salesperson = QStringLiteral("李四"), .card = QStringLiteral("8001"), .member = QStringLiteral("王五"),
                           .level = QStringLiteral("金卡"), .points = QStringLiteral("17.5"), .memberPoints = QStringLiteral("0"),
                           .totalQuantity = QStringLiteral("5"), .totalAmount = QStringLiteral("17.5")};
-        ringUp(ticket.number, scanned);
+        ringUp(ticket, scanned);
         state.ResumeTiming();
         Posting::checkOut(ticket, Currency::fromInt(17) + Currency::fromRaw(5000), Currency::fromInt(10));
     }
@@ -60,7 +65,8 @@ void BM_CheckoutPosting_Bare(benchmark::State& state)
     sqlite3_prepare_v2(db, "update sp set kcsl=kcsl-1, kcje=round((kcsl-1)*kcjg,2) where rowid=?", -1, &move, nullptr);
     sqlite3_prepare_v2(db, "insert into ysfx (dh,rq,hybm,hymc,qk,jsr,bz,kdrq) values (?,'2026-12-12','8002','赵六',7.5,'李四',?,'2026-12-12')", -1, &debt, nullptr);
     sqlite3_prepare_v2(db, "update kh set zjf=zjf+17.5, zxf=zxf+17.5 where bm='8002' and mc='赵六'", -1, &member, nullptr);
-    int64_t tickets = 0, scanned = 0;
+    // Numbers go on across the runs the library makes: the file keeps one ticket per number.
+    static int64_t tickets = 0, scanned = 0;
     for (auto _ : state) {
         const QByteArray number = QStringLiteral("XB%1").arg(++tickets, 12, 10, QChar('0')).toUtf8();
         sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);

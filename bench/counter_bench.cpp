@@ -26,13 +26,12 @@ void BM_CounterScan_Screen(benchmark::State& state)
         benchmark::DoNotOptimize(Ftjxsd1->E2->text());
         if (scanned % LinesPerTicket == 0) {
             state.PauseTiming();
-            DM1->ADOC1->Execute(QStringLiteral("delete from xsglc"));
-            TicketLines::showNew(*DM1->AQxsc1, Ftjxsd1->dh->text());
+            Ftjxsd1->newClick();   // its lines are given up
             state.ResumeTiming();
         }
     }
+    Ftjxsd1->close();
     delete Ftjxsd1;
-    DM1->ADOC1->Execute(QStringLiteral("delete from xsglc"));
 }
 
 void BM_CounterScan_Bare(benchmark::State& state)
