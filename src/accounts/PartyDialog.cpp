@@ -1,5 +1,6 @@
 #include "PartyDialog.h"
 #include "platform/types/Clock.h"
+#include "platform/ui/Colours.h"
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,9 +26,7 @@ QLineEdit* TPartyDialog::pickedField(const QString& name, const QString& label, 
 void TPartyDialog::lookReadOnly(QLineEdit* edit)
 {
     edit->setReadOnly(true);
-    QPalette cream = edit->palette();
-    cream.setColor(QPalette::Base, QColor(255, 251, 240));
-    edit->setPalette(cream);
+    ui::paintCream(edit, QPalette::Base);
 }
 
 QToolButton* TPartyDialog::speedButton(const QString& name, const QString& hint)

@@ -86,20 +86,25 @@ TFqingkong1::TFqingkong1(QWidget* parent)
 
 void TFqingkong1::BitBtn1Click()
 {
-    // All ticked groups go together or not at all.
+    std::vector<const Step*> ticked;
+    for (const Group& g : groups())
+        if ((this->*g.box)->isChecked())
+            for (const Step& s : g.steps)
+                ticked.push_back(&s);
+    // All ticked groups go together or not at all; until they are stored the lists keep
+    // showing their rows.
     Transaction t(*DM1->ADOC1);
-    for (const Group& g : groups()) {
-        if (!(this->*g.box)->isChecked())
-            continue;
-        for (const Step& s : g.steps) {
-            Query* q = DM1->*s.query;
-            q->Close();
-            q->SQL.Clear();
-            q->SQL.Add(s.sql);
-            q->ExecSQL();
-        }
-    }
+    for (const Step* s : ticked)
+        DM1->ADOC1->Execute(s->sql);
     t.commit();
+    // The lists of the cleared tables show nothing until queried again: each table's shared
+    // query is left closed on its statement.
+    for (const Step* s : ticked) {
+        Query* q = DM1->*s->query;
+        q->Close();
+        q->SQL.Clear();
+        q->SQL.Add(s->sql);
+    }
     ui::inform(QStringLiteral("数据清除完毕！"));
     accept();
 }

@@ -26,7 +26,7 @@ TFquanxian1::TFquanxian1(QWidget* parent) : ui::Dialog(parent)
     auto* group = new QGroupBox(QStringLiteral("选择权限"), this);
     auto* grid = new QGridLayout(group);
     QCheckBox** cbs[] = {&CB1, &CB2, &CB3, &CB4, &CB5, &CB6, &CB7, &CB8, &CB9};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < std::ssize(cbs); ++i) {
         auto* cb = new QCheckBox(Schema::rightNames().at(i), group);
         cb->setObjectName(QStringLiteral("CB%1").arg(i + 1));
         grid->addWidget(cb, i / 3, i % 3);

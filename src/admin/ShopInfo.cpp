@@ -1,5 +1,6 @@
 #include "ShopInfo.h"
 #include "data/DataModule.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
 #include <QFormLayout>
@@ -36,7 +37,7 @@ TFdanwei1::TFdanwei1(QWidget* parent)
     bindGlobal(Fdanwei1);
 
     QLineEdit** members[12] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12};
-    for (int i = 0; i < 12; ++i) {
+    for (size_t i = 0; i < edits_.size(); ++i) {
         *members[i] = edits_[i] = new QLineEdit(this);
         edits_[i]->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
         edits_[i]->setMinimumWidth(260);
@@ -44,7 +45,7 @@ TFdanwei1::TFdanwei1(QWidget* parent)
     auto* fields = new QFormLayout;
     const QString labels[8] = {QStringLiteral("店铺名称"), QStringLiteral("打印抬头"), QStringLiteral("负责人"), QStringLiteral("电话"),
                                QStringLiteral("传真"), QStringLiteral("地址"), QStringLiteral("备注1"), QStringLiteral("备注2")};
-    for (int i = 0; i < 8; ++i)
+    for (size_t i = 0; i < std::size(labels); ++i)
         fields->addRow(labels[i], edits_[i]);
     fields->addRow(new QLabel(QStringLiteral("销售单据脚注（上下2行）")));
     fields->addRow(Edit9);
@@ -54,15 +55,12 @@ TFdanwei1::TFdanwei1(QWidget* parent)
     fields->addRow(Edit12);
     auto* panel = new QWidget(this);
     panel->setLayout(fields);
-    QPalette cream = panel->palette();
-    cream.setColor(QPalette::Window, QColor(255, 251, 240));
-    panel->setPalette(cream);
-    panel->setAutoFillBackground(true);
+    ui::paintCream(panel);
 
     auto* group = new QGroupBox(QStringLiteral("打印机设置"), this);
     auto* modes = new QVBoxLayout(group);
     QRadioButton** radios[5] = {&RB1, &RB2, &RB3, &RB4, &RB5};
-    for (int i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < printModes_.size(); ++i) {
         *radios[i] = printModes_[i] = new QRadioButton(QString::fromUtf8(PrintModes[i].caption), group);
         printModes_[i]->setObjectName(QStringLiteral("RB%1").arg(i + 1));
         modes->addWidget(printModes_[i]);
@@ -85,10 +83,10 @@ void TFdanwei1::FormShow()
     Table* shop = DM1->ATdanwei1;
     if (!shop->Active())
         shop->Open();
-    for (int i = 0; i < 12; ++i)
+    for (size_t i = 0; i < edits_.size(); ++i)
         edits_[i]->setText(shop->FieldByName(QLatin1String(EditColumns[i])).AsString());
     const QString mode = shop->FieldByName(QStringLiteral("dy")).AsString();
-    for (int i = 0; i < 5; ++i)
+    for (size_t i = 0; i < printModes_.size(); ++i)
         if (mode == QString::fromUtf8(PrintModes[i].stored))
             printModes_[i]->setChecked(true);
     Edit1->setFocus();
@@ -110,9 +108,9 @@ void TFdanwei1::BitBtn1Click()
     shop->Edit();
     try {
         // Stored as typed: a footer may start with blanks on purpose.
-        for (int i = 0; i < 12; ++i)
+        for (size_t i = 0; i < edits_.size(); ++i)
             shop->FieldByName(QLatin1String(EditColumns[i])).setAsString(edits_[i]->text());
-        for (int i = 0; i < 5; ++i)
+        for (size_t i = 0; i < printModes_.size(); ++i)
             if (printModes_[i]->isChecked())
                 shop->FieldByName(QStringLiteral("dy")).setAsString(QString::fromUtf8(PrintModes[i].stored));
         shop->Post();

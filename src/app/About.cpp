@@ -1,4 +1,5 @@
 #include "About.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Interaction.h"
 #include <QEvent>
 #include <QHBoxLayout>
@@ -30,10 +31,7 @@ TFgy1::TFgy1(QWidget* parent) : ui::Dialog(parent)
     bindGlobal(Fgy1);
     KeyPreview = true;
     setWindowTitle(QStringLiteral("关于本软件"));
-    QPalette cream = palette();
-    cream.setColor(QPalette::Window, QColor(255, 251, 240));
-    setPalette(cream);
-    setAutoFillBackground(true);
+    ui::paintCream(this);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

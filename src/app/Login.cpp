@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "admin/OperatorRow.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
@@ -23,10 +24,7 @@ TFdl1::TFdl1(QWidget* parent) : ui::Dialog(parent)
     KeyPreview = true;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("登录系统"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 251, 240));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ui::paintCream(this);
 
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));

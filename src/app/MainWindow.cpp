@@ -264,7 +264,7 @@ void TFmain1::buildStatusBar()
     StatusBar1 = statusBar();
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < std::size(panelLayout); ++i) {
         auto* label = new QLabel(QString::fromUtf8(panelLayout[i].text), StatusBar1);
         label->setFixedWidth(panelLayout[i].width);
         label->setAlignment(panelLayout[i].alignment);
@@ -374,7 +374,7 @@ void TFmain1::showBirthdayReminder() { openChild(Ftixing1); }
 void TFmain1::Timer1Timer()
 {
     setPanelText(1, QStringLiteral("现在时刻：") +
-                        QLocale::system().toString(Clock::now(), QStringLiteral("yyyy'年'MM'月'dd'日' dddd hh'时'mm'分'ss'秒'")));
+                        QLocale().toString(Clock::now(), QStringLiteral("yyyy'年'MM'月'dd'日' dddd hh'时'mm'分'ss'秒'")));
 }
 
 void TFmain1::closeEvent(QCloseEvent* event)

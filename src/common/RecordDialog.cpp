@@ -1,7 +1,9 @@
 #include "RecordDialog.h"
+#include "ListWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/Colours.h"
 #include "platform/ui/Interaction.h"
 #include <QEvent>
 #include <QGridLayout>
@@ -11,10 +13,7 @@ TRecordDialog::TRecordDialog(Query* query, QWidget* owner)
 {
     ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();
-    QPalette cream = Panel1->palette();
-    cream.setColor(QPalette::Window, QColor(255, 251, 240));
-    Panel1->setPalette(cream);
-    Panel1->setAutoFillBackground(true);
+    ui::paintCream(Panel1);
 }
 
 QLineEdit* TRecordDialog::addEdit(const QString& name, const QString& label, const QString& column)
@@ -38,9 +37,7 @@ QLineEdit* TRecordDialog::addPickedEdit(const QString& name, const QString& labe
 {
     QLineEdit* edit = addEdit(name, label, column);
     edit->setReadOnly(true);
-    QPalette cream = edit->palette();
-    cream.setColor(QPalette::Base, QColor(255, 251, 240));
-    edit->setPalette(cream);
+    ui::paintCream(edit, QPalette::Base);
     return edit;
 }
 
@@ -106,9 +103,11 @@ void TRecordDialog::requireNonZero(QLineEdit* field, const QString& message)
     checks_.push_back({field, message, Check::NonZero, field});
 }
 
-void TRecordDialog::unique(QLineEdit* key, const QString& table, const QString& column, const QString& message)
+void TRecordDialog::unique(QLineEdit* key, const QString& table, const QString& column, const QString& message,
+                           KeyTest test)
 {
     unique({{key, column}}, table, message, key);
+    unique_.test = test;
 }
 
 void TRecordDialog::unique(const std::vector<std::pair<QLineEdit*, QString>>& keys, const QString& table,
@@ -140,7 +139,7 @@ void TRecordDialog::openModify(const QString& kind)
 void TRecordDialog::BitBtn1Click()
 {
     normaliseNumbers();
-    if (!checksPass() || (adding() && !keyIsFree()))
+    if (!checksPass() || !keyIsFree())
         return;
     write();
     saved();
@@ -179,13 +178,18 @@ bool TRecordDialog::checksPass()
 
 bool TRecordDialog::keyIsFree()
 {
-    if (unique_.keys.empty())
+    if (unique_.keys.empty() || (!adding() && unique_.test == KeyTest::Adding))
         return true;
     QStringList columns, equal;
+    bool ownKey = !adding();
     for (const auto& [edit, column] : unique_.keys) {
+        const QString key = edit->text().trimmed();
         columns << column;
-        equal << column + QLatin1Char('=') + Sql::quote(edit->text().trimmed());
+        equal << column + QLatin1Char('=') + Sql::quote(key);
+        ownKey = ownKey && key == query->FieldByName(column).AsString();
     }
+    if (ownKey)
+        return true;
     const QString sql = QStringLiteral("select %1 from %2 where %3")
                             .arg(columns.join(QLatin1Char(',')), unique_.table, equal.join(QStringLiteral(" and ")));
     if (query->connection()->Execute(sql)->Eof())
@@ -224,6 +228,8 @@ void TRecordDialog::writeColumns()
         if (!b.column.isEmpty())
             query->FieldByName(b.column).setAsString(b.edit->text().trimmed());
 }
+
+void TRecordDialog::saved() { TListWindow::recountListsOn(query); }
 
 void TRecordDialog::clearForNext()
 {

@@ -3,6 +3,7 @@
 #include "common/ModalUse.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
+#include "platform/ui/Colours.h"
 #include <QEvent>
 #include <QLabel>
 
@@ -15,9 +16,7 @@ const QString Kind = QStringLiteral("会员资料");
 void pickedOnly(QLineEdit* edit)
 {
     edit->setReadOnly(true);
-    QPalette cream = edit->palette();
-    cream.setColor(QPalette::Base, QColor(255, 251, 240));
-    edit->setPalette(cream);
+    ui::paintCream(edit, QPalette::Base);
 }
 }
 
@@ -76,7 +75,8 @@ TFtjkh1::TFtjkh1(QWidget* owner) : TRecordDialog(DM1->AQkh1, owner)
     requireText(mc, QStringLiteral("会员姓名不可为空！"));
     requireText(xb->lineEdit(), QStringLiteral("会员性别不可为空！"));
     requireText(dj, QStringLiteral("会员等级不可为空！"));
-    unique(bm, QStringLiteral("kh"), QStringLiteral("bm"), QStringLiteral("会员卡号不可重复！"));
+    // The counter takes a card only when one member holds it: a modify may not share it either.
+    unique(bm, QStringLiteral("kh"), QStringLiteral("bm"), QStringLiteral("会员卡号不可重复！"), KeyTest::AddingAndModifying);
 }
 
 void TFtjkh1::openAddMember()

@@ -33,7 +33,7 @@ QRect cell(int column, int height, Align align)
 
 void rules(report::Band& band)
 {
-    for (int i = 1; i < 5; ++i)
+    for (int i = 1; i < std::ssize(Columns) - 1; ++i)
         band.add<report::Shape>(QRect(Columns[i] - 1, 0, 2, band.Height), ShapeKind::VertLine);
 }
 
@@ -76,22 +76,24 @@ TFdyxsd1::TFdyxsd1(QWidget* parent) : QWidget(parent)
     caption(*title, QRect(1060, 85, 100, 55), QStringLiteral("日期:"));
     QRLrq2 = caption(*title, QRect(1160, 85, 850, 55), QString());
     caption(*title, QRect(0, 140, 100, 55), QStringLiteral("顾客:"));
-    QRLkh2 = caption(*title, QRect(100, 140, 950, 55), QString());
+    // The customer (name, address, telephone) and the remark each wrap in their own space.
+    QRLkh2 = caption(*title, QRect(100, 140, 900, 55), QString());
     caption(*title, QRect(1060, 140, 100, 55), QStringLiteral("备注:"));
     QRLbz2 = caption(*title, QRect(1160, 140, 850, 55), QString());
+    QRLkh2->WordWrap = QRLbz2->WordWrap = true;
 
     auto* heads = QuickRep1->addBand(BandType::ColumnHeader, 60);
     heads->add<report::Shape>(QRect(0, 0, Width, 60), ShapeKind::Rectangle);
     const QString titles[] = {QStringLiteral("商品名称"), QStringLiteral("单位"), QStringLiteral("数  量"),
                               QStringLiteral("单  价"), QStringLiteral("金  额")};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < std::ssize(titles); ++i)
         caption(*heads, cell(i, 60, Align::Center), titles[i], Align::Center);
     rules(*heads);
 
     auto* detail = QuickRep1->addBand(BandType::Detail, 55);
     const Align aligns[] = {Align::Left, Align::Center, Align::Right, Align::Right, Align::Right};
-    report::DataText* texts[5];
-    for (int i = 0; i < 5; ++i)
+    report::DataText* texts[std::size(aligns)];
+    for (int i = 0; i < std::ssize(aligns); ++i)
         texts[i] = detail->add<report::DataText>(cell(i, 55, aligns[i]), aligns[i], Song10);
     QRD3 = texts[0], QRD4 = texts[1], QRD5 = texts[2], QRD6 = texts[3], QRD7 = texts[4];
     detail->add<report::Shape>(QRect(0, 0, 2, 55), ShapeKind::VertLine);

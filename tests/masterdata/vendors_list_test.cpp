@@ -158,7 +158,7 @@ TEST_F(VendorList, ImportOpensTheVendorImportAndRecounts)
     nextDialog<TFdr1>([this](TFdr1* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("导入厂商资料"));
         EXPECT_EQ(d->Edit1->text(), ProgramFolder::file(QStringLiteral("数据导入模版/厂商资料.xls")));
-        d->Edit2->setText(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/vendors.xls")));
+        d->Edit2->setText(QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("fixtures/vendors.xls")));
         click(d->BitBtn1);
     });
     click(list->SB33);

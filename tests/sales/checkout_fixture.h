@@ -19,7 +19,8 @@ protected:
         LoggedIn::operatorName = QStringLiteral("收银员");
         ticket = {.number = Number, .salesDate = QStringLiteral("2026-12-11"), .salesperson = QStringLiteral("李四"),
                   .card = QStringLiteral("0"), .member = QStringLiteral("无卡顾客"), .level = QStringLiteral("无卡顾客"),
-                  .points = QStringLiteral("0"), .memberPoints = QStringLiteral("0"), .remark = QStringLiteral("送货上门")};
+                  .points = QStringLiteral("0"), .memberPoints = QStringLiteral("0"), .addressPhone = {},
+                  .remark = QStringLiteral("送货上门"), .totalQuantity = {}, .totalAmount = {}};
     }
     void TearDown() override
     {

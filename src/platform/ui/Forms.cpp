@@ -1,4 +1,5 @@
 #include "Forms.h"
+#include "Colours.h"
 #include "Interaction.h"
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 namespace ui {
@@ -87,10 +89,7 @@ FormEvents::FormEvents()
 ChildForm::ChildForm(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 251, 240));   // cream
-    setPalette(p);
-    setAutoFillBackground(true);
+    paintCream(this);
 }
 
 ChildForm::~ChildForm() { clearGlobal(); }
@@ -185,6 +184,13 @@ void Dialog::keyPressEvent(QKeyEvent* e)
     default:
         QDialog::keyPressEvent(e);
     }
+}
+
+void maximize(QWidget& window)
+{
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 }
