@@ -7,47 +7,12 @@
 #include "platform/db/Sql.h"
 #include "sales/TicketNumber.h"
 #include "stock/StockMovement.h"
-#include <algorithm>
-#include <initializer_list>
 
 namespace Posting {
 
 namespace {
 
 Currency number(const QString& text) { return Currency::parse(text).value_or(Currency()); }
-
-// After a rollback the shared queries still hold the rows written in the undone transaction;
-// they are read again, each keeping its cursor position, so no window shows what is not stored.
-void reread(std::initializer_list<Query*> queries)
-{
-    for (Query* q : queries) {
-        if (!q->Active())
-            continue;
-        const int at = q->RecNo();
-        try {
-            q->Close();
-            q->Open();
-            if (at >= 0 && !q->IsEmpty())
-                q->MoveTo(std::min(at, q->RecordCount() - 1));
-        } catch (...) {
-            // The failure being reported is the one that counts; this query stays closed.
-        }
-    }
-}
-
-// Runs `work` in one transaction: committed whole, or rolled back and the queries it wrote
-// through read again before the failure goes on to the caller.
-template <class Work> void atomically(std::initializer_list<Query*> written, Work work)
-{
-    try {
-        Transaction t(*DM1->ADOC1);
-        work();
-        t.commit();
-    } catch (...) {
-        reread(written);
-        throw;
-    }
-}
 
 // The ticket's lines as the counter sees them, read afresh from the table: another window may
 // have pointed the shared line query elsewhere, another counter may have changed the ticket.
@@ -203,24 +168,22 @@ QString numberFor(const SaleTicket& ticket)
 
 QString storeTicket(const SaleTicket& ticket, const QString& audit)
 {
-    QString number;
-    atomically({DM1->AQxsz1}, [&] {
-        Query lines(DM1->ADOC1);
-        readLines(lines, ticket);
-        number = store(ticket, audit, lines);
-    });
+    Transaction t(*DM1->ADOC1);
+    Query lines(DM1->ADOC1);
+    readLines(lines, ticket);
+    const QString number = store(ticket, audit, lines);
+    t.commit();
     return number;
 }
 
 QString checkOut(const SaleTicket& ticket, Currency due, Currency paid)
 {
-    QString number;
-    atomically({DM1->AQxsz1, DM1->AQxsfx1, DM1->AQkcfx1, DM1->AQysfx1, DM1->AQkh1}, [&] {
-        Query lines(DM1->ADOC1);
-        readLines(lines, ticket);
-        number = store(ticket, CheckedOut, lines);
-        postSale(ticket, number, lines, due, paid);
-    });
+    Transaction t(*DM1->ADOC1);
+    Query lines(DM1->ADOC1);
+    readLines(lines, ticket);
+    const QString number = store(ticket, CheckedOut, lines);
+    postSale(ticket, number, lines, due, paid);
+    t.commit();
     return number;
 }
 

@@ -77,27 +77,18 @@ void reprice(Query& lines, const Member& member)
         return;
     ControlsOff still(&lines);
     Transaction t(*lines.connection());
-    try {
-        for (lines.First(); !lines.Eof(); lines.Next()) {
-            lines.Edit();
-            set(lines, "zk", member.zk);
-            const QString jg = unitPrice(text(lines, "zkbj"), text(lines, "yjg"), member.zk);
-            set(lines, "jg", jg);
-            const QString je = (number(jg) * lines.FieldByName(QStringLiteral("sl")).AsCurrency()).format2();
-            set(lines, "je", je);
-            set(lines, "bcjf", points(je, text(lines, "jfjs"), member));
-            lines.FieldByName(QStringLiteral("maoli")).setAsCurrency(number(je) - lines.FieldByName(QStringLiteral("cbje")).AsCurrency());
-            lines.Post();
-        }
-        t.commit();
-    } catch (...) {
-        if (lines.State() != DataSetState::Browse)
-            lines.Cancel();
-        // The rows read back show what the database kept: none of the new prices.
-        lines.Close();
-        lines.Open();
-        throw;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        lines.Edit();
+        set(lines, "zk", member.zk);
+        const QString jg = unitPrice(text(lines, "zkbj"), text(lines, "yjg"), member.zk);
+        set(lines, "jg", jg);
+        const QString je = (number(jg) * lines.FieldByName(QStringLiteral("sl")).AsCurrency()).format2();
+        set(lines, "je", je);
+        set(lines, "bcjf", points(je, text(lines, "jfjs"), member));
+        lines.FieldByName(QStringLiteral("maoli")).setAsCurrency(number(je) - lines.FieldByName(QStringLiteral("cbje")).AsCurrency());
+        lines.Post();
     }
+    t.commit();
 }
 
 void change(Query& lines, const QString& sl, const QString& jg, const QString& je, const Member& member)
