@@ -1,104 +1,166 @@
-// Checkout with posting on a large shop: a ticket of five lines stored and posted (header,
-// ledger rows, stock, member, line marks in one transaction), beside the bare SQLite
-// statements the same posting needs at least.
-#include "shop_fixture.h"
+// Checkout with posting on the large shop with its year of sales: a ticket of five lines
+// stored and posted (header, ledger rows, stock, debt, member, line marks in one
+// transaction), beside the bare SQLite statements the same posting must run.
+#include "pairs.h"
+#include "shop.h"
+#include "sides.h"
+#include "data/DataModule.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/types/Clock.h"
 #include "sales/Posting.h"
-#include <benchmark/benchmark.h>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
 constexpr int Lines = 5;
+// Each line: one item at 3.50, cost 1.50, 3.5 points. Due 17.5, paid 10: a debt of 7.5.
+constexpr double Due = 17.5, Paid = 10;
 
-QString codeOf(int64_t i) { return QStringLiteral("69%1").arg((i * 7919) % 200000, 11, 10, QChar('0')); }
-QString nameOf(int64_t i) { return QStringLiteral("商品%1号").arg((i * 7919) % 200000); }
+QString number(const char* prefix, int64_t n) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 12, 10, QChar('0')); }
 
-// The ticket's lines as the entry screen leaves them, shown in DM1->AQxsc1.
-void ringUp(const QString& number, int64_t& scanned)
+// The rows the shop holds in total: stock, and the member's spending.
+struct Before {
+    double stock, spent;
+};
+Before before(const char* card)
 {
-    Transaction t(*DM1->ADOC1);
-    for (int n = 0; n < Lines; ++n, ++scanned)
-        DM1->ADOC1->Execute(QStringLiteral("insert into xsglc (dh,bj,txm,ppgg,dw,zkbj,sl,yjg,zk,jg,je,jfjs,bcjf,cbjg,cbje,maoli) "
-                                           "values (%1,'dz',%2,%3,'个','打折',1,3.5,1,3.5,3.5,1,3.5,1.5,1.5,2)")
-                                .arg(Sql::quote(number), Sql::quote(codeOf(scanned)), Sql::quote(nameOf(scanned))));
+    sqlite3* db = Shop::goods().handle();
+    return {bareValue(db, "select sum(kcsl) from sp"), bareValue(db, std::string("select zxf from kh where bm='") + card + "'")};
+}
+
+// Every ticket of the run, numbered from..to, stored once as checked out, its lines posted into
+// the ledger and out of the stock, its debt booked, the member credited, no line left unstored.
+void expectPosted(const char* prefix, int64_t from, int64_t to, const char* card, const Before& was)
+{
+    if (to < from)
+        return;
+    sqlite3* db = Shop::goods().handle();
+    const int64_t n = to - from + 1;
+    const std::string range = " where dh between '" + number(prefix, from).toStdString() + "' and '" + number(prefix, to).toStdString() + "'";
+    expect(bareValue(db, "select count(*) from xsglz" + range + " and shbj='已审核'") == n, "each ticket is stored once");
+    expect(bareValue(db, "select count(*) from xsfx" + range) == n * Lines, "each line is in the ledger");
+    expect(bareValue(db, "select count(*) from ysfx" + range) == n, "each debt is booked");
+    expect(bareValue(db, "select count(*) from xsglc" + range + " and bj<>'yz'") == 0, "no line is left unstored");
+    const Before now = before(card);
+    expect(was.stock - now.stock == n * Lines, "the stock gave each line");
+    expect(std::abs(now.spent - was.spent - n * Due) < 0.005, "the member is credited");
+}
+
+void addMember(const char* card, const char* name)
+{
+    Shop::goods().Execute(QStringLiteral("insert into kh (bm,mc,dj,zk,zjf,zxf,ztbj) values ('%1','%2','金卡',1,0,0,'可用')")
+                              .arg(QLatin1String(card), QString::fromUtf8(name)));
+}
+
+// The n-th ticket's lines, as the entry screen leaves them: in xsglc marked "dz".
+void ringUp(const QString& ticket, int64_t n)
+{
+    Transaction t(Shop::goods());
+    for (int line = 0; line < Lines; ++line) {
+        const int goods = Shop::spread(n * Lines + line);
+        Shop::goods().Execute(QStringLiteral("insert into xsglc (dh,bj,txm,ppgg,dw,zkbj,sl,yjg,zk,jg,je,jfjs,bcjf,cbjg,cbje,maoli) "
+                                             "values (%1,'dz',%2,%3,'个','打折',1,3.5,1,3.5,3.5,1,3.5,1.5,1.5,2)")
+                                  .arg(Sql::quote(ticket), Sql::quote(Shop::code(goods)), Sql::quote(Shop::name(goods))));
+    }
     t.commit();
-    DM1->AQxsc1->Close();
-    DM1->AQxsc1->SQL.setText(QStringLiteral("SELECT * FROM xsglc where dh=%1 and bj='dz'").arg(Sql::quote(number)));
-    DM1->AQxsc1->Open();
 }
 
 void BM_CheckoutPosting_Screen(benchmark::State& state)
 {
-    largeShopModule();
-    DM1->ADOC1->Execute(QStringLiteral("insert into kh (bm,mc,dj,zk,zjf,zxf,ztbj) values ('8001','王五','金卡',1,0,0,'可用')"));
+    Shop::withSales();
+    Shop::module();
+    static const bool member = (addMember("8001", "王五"), true);
+    (void)member;
+    static int64_t tickets = 0;   // numbers never repeat over the calls of a run
+    Watch watch;
     DM1->AQxsz1->Close();
     DM1->AQxsz1->SQL.setText(QStringLiteral("SELECT * FROM xsglz where kdrq=%1 order by dh").arg(Sql::quote(Clock::todayText())));
     DM1->AQxsz1->Open();
-    int64_t tickets = 0, scanned = 0;
+    const Before was = before("8001");
+    const int64_t first = tickets + 1;
     for (auto _ : state) {
         state.PauseTiming();
-        SaleTicket ticket{.number = QStringLiteral("XS%1").arg(++tickets, 12, 10, QChar('0')), .salesDate = Clock::todayText(),
-                          .salesperson = QStringLiteral("李四"), .card = QStringLiteral("8001"), .member = QStringLiteral("王五"),
-                          .level = QStringLiteral("金卡"), .points = QStringLiteral("17.5"), .memberPoints = QStringLiteral("0"),
-                          .totalQuantity = QStringLiteral("5"), .totalAmount = QStringLiteral("17.5")};
-        ringUp(ticket.number, scanned);
+        watch.check();
+        const SaleTicket ticket{.number = number("XS", ++tickets), .resumed = false, .salesDate = Clock::todayText(),
+                                .salesperson = QStringLiteral("李四"), .card = QStringLiteral("8001"), .member = QStringLiteral("王五"),
+                                .level = QStringLiteral("金卡"), .points = QStringLiteral("17.5"), .memberPoints = QStringLiteral("0"),
+                                .addressPhone = {}, .remark = {}, .totalQuantity = QString::number(Lines),
+                                .totalAmount = QStringLiteral("17.5")};
+        ringUp(ticket.number, tickets);
+        DM1->AQxsc1->Close();
+        DM1->AQxsc1->SQL.setText(QStringLiteral("SELECT * FROM xsglc where dh=%1 and bj='dz'").arg(Sql::quote(ticket.number)));
+        DM1->AQxsc1->Open();
         state.ResumeTiming();
-        Posting::checkOut(ticket, Currency::fromInt(17) + Currency::fromRaw(5000), Currency::fromInt(10));
+        Posting::checkOut(ticket, Currency::fromDouble(Due), Currency::fromDouble(Paid));
     }
+    watch.check();
+    expectPosted("XS", first, tickets, "8001", was);
 }
 
 void BM_CheckoutPosting_Bare(benchmark::State& state)
 {
-    sqlite3* db = largeShop().handle();
-    sqlite3_exec(db, "insert into kh (bm,mc,dj,zk,zjf,zxf,ztbj) values ('8002','赵六','金卡',1,0,0,'可用')", nullptr, nullptr, nullptr);
-    sqlite3_stmt *header = nullptr, *ledger = nullptr, *find = nullptr, *move = nullptr, *debt = nullptr, *member = nullptr;
-    sqlite3_prepare_v2(db, "insert into xsglz (shbj,dh,kdrq,zhidan,rq,jsr,hybm,hymc,bcjf,bz,hjsl,hjje) "
-                           "values ('已审核',?,'2026-12-12','收银员','2026-12-12','李四','8002','赵六',17.5,'',5,17.5)", -1, &header, nullptr);
-    sqlite3_prepare_v2(db, "insert into xsfx (dh,rq,txm,ppgg,dw,sl,jg,je,cbjg,cbje,maoli,hybm,hymc,jsr,bz) "
-                           "values (?,'2026-12-12',?,?,'个',1,3.5,3.5,1.5,1.5,2,'8002','赵六','李四','')", -1, &ledger, nullptr);
-    sqlite3_prepare_v2(db, "select rowid,* from sp where txm=? and ppgg=? and dw='个'", -1, &find, nullptr);
-    sqlite3_prepare_v2(db, "update sp set kcsl=kcsl-1, kcje=round((kcsl-1)*kcjg,2) where rowid=?", -1, &move, nullptr);
-    sqlite3_prepare_v2(db, "insert into ysfx (dh,rq,hybm,hymc,qk,jsr,bz,kdrq) values (?,'2026-12-12','8002','赵六',7.5,'李四',?,'2026-12-12')", -1, &debt, nullptr);
-    sqlite3_prepare_v2(db, "update kh set zjf=zjf+17.5, zxf=zxf+17.5 where bm='8002' and mc='赵六'", -1, &member, nullptr);
-    int64_t tickets = 0, scanned = 0;
-    for (auto _ : state) {
-        const QByteArray number = QStringLiteral("XB%1").arg(++tickets, 12, 10, QChar('0')).toUtf8();
-        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(header, 1, number.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(header);
-        sqlite3_reset(header);
-        for (int n = 0; n < Lines; ++n, ++scanned) {
-            const QByteArray code = codeOf(scanned).toUtf8(), name = nameOf(scanned).toUtf8();
-            sqlite3_bind_text(ledger, 1, number.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(ledger, 2, code.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(ledger, 3, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(ledger);
-            sqlite3_reset(ledger);
-            sqlite3_bind_text(find, 1, code.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(find, 2, name.constData(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(find) == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(find); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_text(find, c));
-                sqlite3_bind_int64(move, 1, sqlite3_column_int64(find, 0));
-                sqlite3_step(move);
-                sqlite3_reset(move);
-            }
-            sqlite3_reset(find);
+    sqlite3* db = Shop::withSales().handle();
+    static const bool member = (addMember("8002", "赵六"), true);
+    (void)member;
+    static int64_t tickets = 0;
+    const QByteArray today = Clock::todayText().toUtf8(), card = "8002", name = QStringLiteral("赵六").toUtf8(),
+                     salesperson = QStringLiteral("李四").toUtf8(), cashier = QStringLiteral("系统管理员").toUtf8();
+    Bare begin(db, "begin immediate");
+    Bare commit(db, "commit");
+    Bare header(db, "insert into xsglz (shbj,dh,kdrq,zhidan,rq,jsr,hybm,hymc,bcjf,bz,hjsl,hjje) "
+                    "values ('已审核',?1,?2,?3,?2,?4,?5,?6,?7,'',?8,?9)");
+    Bare ledger(db, "insert into xsfx (dh,rq,txm,ppgg,dw,sl,jg,je,cbjg,cbje,maoli,hybm,hymc,jsr,bz) "
+                    "values (?1,?2,?3,?4,'个',1,3.5,3.5,1.5,1.5,2,?5,?6,?7,'')");
+    Bare stock(db, "update sp set kcsl=kcsl-?1,kcje=round((kcsl-?1)*kcjg,2) "
+                   "where rowid=(select rowid from sp where txm=?2 and ppgg=?3 and dw='个' limit 1)");
+    Bare debt(db, "insert into ysfx (dh,rq,hybm,hymc,qk,jsr,bz,kdrq) values (?1,?2,?3,?4,?5,?6,?1,?2)");
+    Bare credit(db, "update kh set zjf=zjf+?1,zxf=zxf+?2 where rowid=(select rowid from kh where bm=?3 and mc=?4 limit 1)");
+    Bare marks(db, "update xsglc set bj='yz' where dh=?1 and bj='dz'");
+    // A failure part-way leaves no transaction open for the benchmarks after this one.
+    struct EndOpenTransaction {
+        sqlite3* db;
+        ~EndOpenTransaction()
+        {
+            if (!sqlite3_get_autocommit(db))
+                sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
         }
-        sqlite3_bind_text(debt, 1, number.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(debt, 2, number.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(debt);
-        sqlite3_reset(debt);
-        sqlite3_step(member);
-        sqlite3_reset(member);
-        sqlite3_exec(db, "update xsglc set bj='yz' where bj='dz'", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "commit", nullptr, nullptr, nullptr);
+    } end{db};
+    const Before was = before("8002");
+    const int64_t first = tickets + 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QByteArray ticket = number("XB", ++tickets).toUtf8();
+        ringUp(QString::fromUtf8(ticket), tickets);
+        state.ResumeTiming();
+        begin.run();
+        header.bindAll(ticket, today, cashier, salesperson, card, name, Due, double(Lines), Due);
+        header.run();
+        for (int line = 0; line < Lines; ++line) {
+            const int goods = Shop::spread(tickets * Lines + line);
+            const QByteArray code = Shop::code(goods).toUtf8(), goodsName = Shop::name(goods).toUtf8();
+            ledger.bindAll(ticket, today, code, goodsName, card, name, salesperson);
+            ledger.run();
+            stock.bindAll(1.0, code, goodsName);
+            stock.run();
+            expect(stock.changes() == 1, "the goods of a line are in stock");
+        }
+        debt.bindAll(ticket, today, card, name, Due - Paid, salesperson);
+        debt.run();
+        credit.bindAll(Due, Due, card, name);
+        credit.run();
+        marks.bindAll(ticket);
+        marks.run();
+        expect(marks.changes() == Lines, "the ticket's lines are marked stored");
+        commit.run();
     }
-    for (sqlite3_stmt* st : {header, ledger, find, move, debt, member})
-        sqlite3_finalize(st);
+    expectPosted("XB", first, tickets, "8002", was);
 }
 
-BENCHMARK(BM_CheckoutPosting_Bare)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CheckoutPosting_Screen)->Unit(benchmark::kMicrosecond);
+CHECKED(BM_CheckoutPosting_Bare)->Unit(benchmark::kMicrosecond);
+CHECKED(BM_CheckoutPosting_Screen)->Unit(benchmark::kMicrosecond);
+
+const bool paired = pairs({{"BM_CheckoutPosting_Screen", {"BM_CheckoutPosting_Bare"}, Goal::Counter}});
 
 }

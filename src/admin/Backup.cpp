@@ -1,6 +1,7 @@
 #include "Backup.h"
 #include "DatabaseFile.h"
-#include "platform/device/FileOps.h"
+#include "data/Schema.h"
+#include "platform/db/FileMaintenance.h"
 #include "platform/ui/Interaction.h"
 #include <QDir>
 #include <QLineEdit>
@@ -30,13 +31,15 @@ void TFbeifen1::BitBtn1Click()
     if (!haveFileName())
         return;
     {
-        // The file is copied while nothing holds it open, so the copy is consistent.
         ConnectionPause closed;
         QDir().mkpath(DatabaseFile::backupFolder());
-        if (FileOps::copyFile(DatabaseFile::path(), Edit1->text().trimmed()))
+        try {
+            // A snapshot through the engine: whole even while another program goes on selling.
+            FileMaintenance::snapshot(DatabaseFile::path(), Schema::DatabasePassword, Edit1->text().trimmed());
             ui::inform(QStringLiteral("数据库备份成功！"));
-        else
+        } catch (const DbError&) {
             ui::inform(QStringLiteral("数据库备份失败！"));
+        }
     }
     accept();
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "BackupFileDialog.h"
 
-// Copies the database file to a backup file, by default one per day in the backup folder.
+// Writes a checked snapshot of the database to a backup file, by default one per day in the
+// backup folder.
 class TFbeifen1 : public BackupFileDialog {
     Q_OBJECT
 public:

@@ -23,12 +23,8 @@ void TFyasuo1::BitBtn1Click()
     if (ui::askOkCancel(QStringLiteral("确定要压缩当前数据库吗？"))) {
         ConnectionPause closed;
         Pause::sleep(500);
-        try {
-            CompactDatabase(DatabaseFile::path());
-            ui::inform(QStringLiteral("数据库压缩成功！"));
-        } catch (const std::exception&) {
-            ui::inform(QStringLiteral("数据库压缩失败！"));
-        }
+        DatabaseFile::runMaintenance([] { CompactDatabase(DatabaseFile::path()); }, QStringLiteral("数据库压缩成功！"),
+                                     QStringLiteral("数据库压缩失败！"), QStringLiteral("压缩"));
     }
     accept();
 }

@@ -3,7 +3,7 @@
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Sql.h"
+#include "platform/db/FileMaintenance.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Interaction.h"
 #include <QDir>
@@ -18,19 +18,58 @@ QString defaultBackupBaseName() { return QStringLiteral("QZL") + Clock::today().
 
 QString defaultBackupName() { return QDir(backupFolder()).filePath(defaultBackupBaseName() + QStringLiteral(".bak")); }
 
+namespace {
+
+QStringList shopTables()
+{
+    QStringList tables;
+    for (const Schema::TableDef& t : Schema::tables())
+        tables << t.name;
+    return tables;
+}
+
+}
+
 bool isShopDatabase(const QString& file)
 {
     try {
-        Connection c;
-        c.ConnectionString = Connection::makeConnectionString(file, Schema::DatabasePassword);
-        c.Open();
-        for (const Schema::TableDef& t : Schema::tables())
-            if (c.Execute(QStringLiteral("select name from sqlite_master where type='table' and name=") + Sql::quote(t.name))->Eof())
-                return false;
+        FileMaintenance::verify(file, Schema::DatabasePassword, shopTables());
         return true;
-    } catch (const std::exception&) {
+    } catch (const DbError&) {
         return false;
     }
+}
+
+void replaceContent(const QString& file, const ContentWriter& write)
+{
+    FileMaintenance::ExclusiveHold hold(file, Schema::DatabasePassword);
+    // One scratch name: a scratch file left by a program that ended part-way goes first.
+    const QString scratch = file + QStringLiteral(".tmp");
+    if (!FileMaintenance::removeWithCompanions(scratch))
+        throw DbError(QStringLiteral("无法删除文件“%1”。").arg(scratch));
+    try {
+        write(hold, scratch);
+        hold.replaceContent(scratch, shopTables());
+    } catch (...) {
+        FileMaintenance::removeWithCompanions(scratch);
+        throw;
+    }
+    FileMaintenance::removeWithCompanions(scratch);
+}
+
+bool runMaintenance(const std::function<void()>& work, const QString& done, const QString& failed, const QString& action)
+{
+    try {
+        work();
+        ui::inform(done);
+        return true;
+    } catch (const FileMaintenance::FileInUse&) {
+        ui::warn(QStringLiteral("数据库文件正被其他程序使用，不能%1。请先退出其他使用本数据库的程序，再试一次。").arg(action),
+                 QStringLiteral("提示"));
+    } catch (const std::exception&) {
+        ui::inform(failed);
+    }
+    return false;
 }
 
 }

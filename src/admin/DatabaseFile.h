@@ -1,5 +1,10 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+namespace FileMaintenance {
+class ExclusiveHold;
+}
 
 // The database file beside the program and the folder its backups go to.
 namespace DatabaseFile {
@@ -9,8 +14,22 @@ QString backupFolder();
 // "QZL" + today as yyyymmdd: the backup's default name without folder and ending.
 QString defaultBackupBaseName();
 QString defaultBackupName();
-// Whether the file opens with the database password and holds every table of the shop.
+// Whether the file opens with the database password, is whole by the engine's check and
+// holds every table of the shop.
 bool isShopDatabase(const QString& file);
+
+// Puts new content in place of the database file `file`'s, with the file held alone
+// throughout, so that no other program reads or writes it meanwhile: `write` fills a scratch
+// file beside it, which replaces the content only once it is a whole shop database. Throws
+// FileMaintenance::FileInUse while another program has the file open, DbError on any other
+// failure; the database is then as it was.
+using ContentWriter = std::function<void(FileMaintenance::ExclusiveHold& hold, const QString& scratch)>;
+void replaceContent(const QString& file, const ContentWriter& write);
+
+// Runs a restore or compaction `work` and tells the operator how it went: `done`, or
+// `failed`, or, while another program has the file open, that `action` has to wait. Answers
+// whether it succeeded.
+bool runMaintenance(const std::function<void()>& work, const QString& done, const QString& failed, const QString& action);
 
 }
 

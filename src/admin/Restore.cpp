@@ -1,5 +1,6 @@
 #include "Restore.h"
 #include "DatabaseFile.h"
+#include "platform/db/DbError.h"
 #include "platform/device/FileOps.h"
 #include "platform/ui/Interaction.h"
 #include <QLineEdit>
@@ -8,11 +9,14 @@ TFhuifu1* Fhuifu1 = nullptr;
 
 namespace {
 
-// Only a database of this program replaces the current one, and the copy lands beside it
-// and is renamed into place, so a failure keeps the current database whole.
-bool restoreFrom(const QString& backup)
+// The backup is copied beside the database and checked there; only a whole database of this
+// program replaces the content, and it does so with the file held alone.
+void restoreFrom(const QString& backup)
 {
-    return DatabaseFile::isShopDatabase(backup) && FileOps::copyFile(backup, DatabaseFile::path());
+    DatabaseFile::replaceContent(DatabaseFile::path(), [&](FileMaintenance::ExclusiveHold&, const QString& scratch) {
+        if (!FileOps::copyFile(backup, scratch))
+            throw DbError(QStringLiteral("无法读取备份文件“%1”。").arg(backup));
+    });
 }
 
 }
@@ -43,8 +47,9 @@ void TFhuifu1::BitBtn1Click()
     bool restored;
     {
         ConnectionPause closed;
-        restored = restoreFrom(Edit1->text().trimmed());
-        ui::inform(restored ? QStringLiteral("数据库恢复成功！") : QStringLiteral("数据库恢复失败！"));
+        const QString backup = Edit1->text().trimmed();
+        restored = DatabaseFile::runMaintenance([&] { restoreFrom(backup); }, QStringLiteral("数据库恢复成功！"),
+                                                QStringLiteral("数据库恢复失败！"), QStringLiteral("恢复"));
     }
     if (restored)
         accept();

@@ -374,7 +374,7 @@ void TFmain1::showBirthdayReminder() { openChild(Ftixing1); }
 void TFmain1::Timer1Timer()
 {
     setPanelText(1, QStringLiteral("现在时刻：") +
-                        QLocale::system().toString(Clock::now(), QStringLiteral("yyyy'年'MM'月'dd'日' dddd hh'时'mm'分'ss'秒'")));
+                        QLocale().toString(Clock::now(), QStringLiteral("yyyy'年'MM'月'dd'日' dddd hh'时'mm'分'ss'秒'")));
 }
 
 void TFmain1::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "common/PreviewWindow.h"
 #include "data/DataModule.h"
 #include "platform/device/Pause.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 #include "reports/DetailListForm.h"
 #include "reports/GiftPrintForm.h"
@@ -24,7 +25,9 @@
 #include "reports/SalesTicketPrintForm.h"
 #include "reports/VendorPrintForm.h"
 #include <QApplication>
-#include <QScreen>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace Startup {
 
@@ -84,8 +87,28 @@ bool createWindows()
 
 }
 
+void useChinese()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    static QTranslator* toolkit = nullptr;
+    if (toolkit)
+        return;
+    auto* translator = new QTranslator(qApp);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), folder)) {
+        // An installation fault, not the operator's: the program still runs, with the
+        // toolkit's own texts in English.
+        qWarning("Chinese toolkit translations not found in %s", qPrintable(folder));
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    toolkit = translator;
+}
+
 bool start()
 {
+    useChinese();
     App::ResetTermination();
     showSplash();
     QApplication::setApplicationDisplayName(QStringLiteral("Torvane软件通用行业版"));
@@ -98,10 +121,8 @@ bool start()
     delete Fdl1;
     if (App::Terminated())
         return false;
-    // Without a window manager to maximise it, the window still covers the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        Fmain1->setGeometry(screen->availableGeometry());
-    Fmain1->showMaximized();
+    ui::maximize(*Fmain1);
+    Fmain1->show();
     return true;
 }
 

@@ -21,7 +21,7 @@ TFdyPreview1::TFdyPreview1(QWidget* parent)
     KeyPreview = true;
     bindGlobal(FdyPreview1);
     setWindowTitle(QStringLiteral("打印预览"));
-    setWindowState(Qt::WindowMaximized);
+    ui::maximize(*this);
 
     auto* toolbar = new QHBoxLayout;
     auto speedButton = [&](const char* name, const QString& caption) {
@@ -98,9 +98,10 @@ void TFdyPreview1::QuickRep1Preview(report::PreparedJob& job)
 void TFdyPreview1::setJob(report::PreparedJob& job)
 {
     job_ = &job;
+    // The area first, so that it has turned to page 1 before the status tells the page.
+    QRPreview1->setJob(&job);
     connect(&job, &report::PreparedJob::pageAdded, this, &TFdyPreview1::QRPreview1PageAvailable);
     connect(&job, &report::PreparedJob::progress, this, &TFdyPreview1::QRPreview1ProgressUpdate);
-    QRPreview1->setJob(&job);
     PageCount = job.PageCount();
     UpdatePageStatus();
 }
@@ -118,7 +119,7 @@ void TFdyPreview1::QRPreview1ProgressUpdate(int percent)
 
 void TFdyPreview1::UpdatePageStatus()
 {
-    Panels[0]->setText(QStringLiteral(" 第 %1 页 共 %2 页").arg(QRPreview1->PageNumber()).arg(PageCount));
+    Panels[1]->setText(QStringLiteral(" 第 %1 页 共 %2 页").arg(QRPreview1->PageNumber()).arg(PageCount));
 }
 
 void TFdyPreview1::showPage(int number)

@@ -17,7 +17,7 @@ QLineEdit* TQueryDialog::addEdit(const QString& name, const QString& label)
     return edit;
 }
 
-void TQueryDialog::addDateRange(const QString& column)
+void TQueryDialog::addDateRange(const QString& column, bool keptInOrder)
 {
     dateColumn_ = column;
     CheckBox1 = new QCheckBox(QStringLiteral("日期从"), Panel1);
@@ -31,8 +31,10 @@ void TQueryDialog::addDateRange(const QString& column)
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setKeyboardTracking(false);   // a date counts once it is chosen, not per digit
     }
-    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker1CloseUp);
-    connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker2CloseUp);
+    if (keptInOrder) {
+        connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker1CloseUp);
+        connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker2CloseUp);
+    }
     addLine({CheckBox1, DateTimePicker1, new QLabel(QStringLiteral("　　至"), Panel1), DateTimePicker2});
 }
 

@@ -18,7 +18,7 @@ class TListWindow;
 //   }
 //
 // On showing: every edit empty, the date box unticked, from = a month back, to = today; the
-// dates keep from ≤ to. 查询 (BitBtn1): the declared conditions, then extraConditions(), then
+// dates keep from ≤ to unless the dialog leaves them as chosen. 查询 (BitBtn1): the declared conditions, then extraConditions(), then
 // the date range when ticked; the list's totals and rows are opened over them and, when the
 // list window is open, its status bar gets the sums and row count; the dialog closes.
 class TQueryDialog : public TFieldDialog {
@@ -39,8 +39,9 @@ public:
 protected:
     enum When { Always, WhenFilled };
     QLineEdit* addEdit(const QString& name, const QString& label);
-    // The check box "日期从" with the from and to dates, on the list's date column.
-    void addDateRange(const QString& column = QStringLiteral("rq"));
+    // The check box "日期从" with the from and to dates, on the list's date column. Unless
+    // `keptInOrder` is false, moving one date past the other takes the other along.
+    void addDateRange(const QString& column = QStringLiteral("rq"), bool keptInOrder = true);
     // "where|and column like '%text%'"; WhenFilled skips a blank text.
     void condition(QLineEdit* edit, const QString& column, When when);
     // Lines after the declared conditions and before the date range (for example "and sl>0").

@@ -79,7 +79,8 @@ void TFxstj2::DateTimePicker2CloseUp()
         DateTimePicker1->setDate(DateTimePicker2->date());
 }
 
-// Sales lines meet their goods by the whole triple; the condition on the salesperson drops
+// A goods row without a rate earns nothing by it, and its other rate still counts, also in the
+// total. Sales lines meet their goods by the whole triple; the condition on the salesperson drops
 // the goods never sold, so the goods' outer join counts just the lines that an inner join of
 // the lines counts. Over all dates the goods lead the join; within a date range the lines of
 // those days lead, found by their date's index instead of through every goods row.
@@ -91,7 +92,8 @@ void TFxstj2::BB1Click()
         q->Close();
         q->SQL.Clear();
         q->SQL.Add(QStringLiteral("select xsfx.jsr as yuangong,"));
-        q->SQL.Add(QStringLiteral("sum(xsfx.sl*sp.slt) as sltc,sum(xsfx.je*sp.jet) as jetc,sum(xsfx.sl*sp.slt+xsfx.je*sp.jet)as ztc ") +
+        q->SQL.Add(QStringLiteral("sum(xsfx.sl*ifnull(sp.slt,0)) as sltc,sum(xsfx.je*ifnull(sp.jet,0)) as jetc,"
+                                  "sum(xsfx.sl*ifnull(sp.slt,0)+xsfx.je*ifnull(sp.jet,0))as ztc ") +
                    (CheckBox1->isChecked() ? QStringLiteral("from xsfx join sp on sp.txm=xsfx.txm")
                                            : QStringLiteral("from sp left join xsfx on sp.txm=xsfx.txm")));
         q->SQL.Add(QStringLiteral("and sp.txm=xsfx.txm and sp.ppgg=xsfx.ppgg and sp.dw=xsfx.dw"));

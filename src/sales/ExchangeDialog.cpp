@@ -171,12 +171,15 @@ void TFtjdui1::Edit4Change()
 
 void TFtjdui1::Edit8Change() { Edit9->setText((numberIn(Edit8) * numberIn(Edit7)).format2()); }
 
-// The points are measured once the quantity is rounded to two decimals (which recomputes the
-// points of the line); the member must hold at least as many.
+// The points taken are those of the gift and quantity being saved: the quantity times the
+// gift's points, each rounded to two decimals, whichever was chosen first. The member must hold at
+// least as many.
 void TFtjdui1::BitBtn1Click()
 {
-    if (const QString text = Edit8->text().trimmed(); text.indexOf(u'.') >= 0 && text.size() - text.indexOf(u'.') - 1 > 2)
-        Edit8->setText(numberIn(Edit8).format2());
+    for (QLineEdit* edit : {Edit7, Edit8})
+        if (const QString text = edit->text().trimmed(); text.indexOf(u'.') >= 0 && text.size() - text.indexOf(u'.') - 1 > 2)
+            edit->setText(numberIn(edit).format2());
+    Edit8Change();
     if (!Edit2->text().trimmed().isEmpty() && numberIn(Edit11) < numberIn(Edit9)) {
         ui::inform(QStringLiteral("积分不够，不可兑换！"));
         Edit1->setFocus();

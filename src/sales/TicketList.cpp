@@ -1,7 +1,9 @@
 #include "TicketList.h"
 #include "SalesDetail.h"
+#include "TicketBrowser.h"
 #include "TicketListQuery.h"
 #include "accounts/Debts.h"
+#include "common/ActivateChildForm.h"
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
@@ -76,13 +78,14 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
     const auto c = Qt::AlignCenter;
     const auto l = Qt::AlignLeft;
     const auto r = Qt::AlignRight;
+    const QColor totals(222, 253, 254);
     DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核"), c, true, 60},
                          {QStringLiteral("dh"), QStringLiteral("单号"), c, true, 110},
                          {QStringLiteral("rq"), QStringLiteral("销售日期"), c, true, 80},
                          {QStringLiteral("hybm"), QStringLiteral("会员卡号"), c, true, 110},
                          {QStringLiteral("hymc"), QStringLiteral("会员姓名"), l, true, 100},
-                         {QStringLiteral("hjsl"), QStringLiteral("合计数量"), r, true, 80},
-                         {QStringLiteral("hjje"), QStringLiteral("合计金额"), r, true, 80},
+                         {QStringLiteral("hjsl"), QStringLiteral("合计数量"), r, true, 80, false, totals},
+                         {QStringLiteral("hjje"), QStringLiteral("合计金额"), r, true, 80, false, totals},
                          {QStringLiteral("bcjf"), QStringLiteral("本次积分"), r, true, 80},
                          {QStringLiteral("jsr"), QStringLiteral("业务员"), l, true, 80},
                          {QStringLiteral("zhidan"), QStringLiteral("操作员"), l, true, 80},
@@ -90,6 +93,7 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("bz"), QStringLiteral("备注"), l, true, 200}});
     addLegend(QStringLiteral("未审核单据"), QColor(225, 255, 225));
     SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("反审"), &TFxsgl1::SB44Click);
+    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("查单"), &TFxsgl1::SB55Click);
     SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFxsgl1::SB66Click);
     SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFxsgl1::SB77Click);
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFxsgl1::SB88Click);
@@ -97,6 +101,7 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFxsgl1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB44);
+    connect(DBGrid1, &ui::DBGrid::DblClick, SB55, &QToolButton::click);
     StatusBar1->addPanel(QStringLiteral("总计"), 60, c);
     StatusBar1->addPanel(QString(), 60);
     StatusBar1->addPanel(QStringLiteral("0"), 90, r);
@@ -137,13 +142,24 @@ void TFxsgl1::SB44Click()
     editRow(member, [&] {
         member->FieldByName(QStringLiteral("zjf")).setAsCurrency(member->FieldByName(QStringLiteral("zjf")).AsCurrency() -
                                                                  field("bcjf").AsCurrency());
+        // The checkout charged, and the posting added to the spending, the total rounded to one
+        // decimal: exactly that comes off again.
         member->FieldByName(QStringLiteral("zxf")).setAsCurrency(member->FieldByName(QStringLiteral("zxf")).AsCurrency() -
-                                                                 field("hjje").AsCurrency());
+                                                                 field("hjje").AsCurrency().rounded(1));
     });
     returnLinesToStock(dh);
     deleteDetailAndDebts(dh);
     editRow(ticket, [&] { field("shbj").setAsString(ListText::NotAudited); });
     together.commit();
+}
+
+void TFxsgl1::SB55Click()
+{
+    if (!requireRows(QStringLiteral("没有单据可查单，请先查询！")))
+        return;
+    if (!ActivateChildForm(Fllxsd1))
+        (Fllxsd1 = new TFllxsd1)->showChild();
+    Fllxsd1->showCurrentTicket();
 }
 
 // Deleting never restores stock, points or spending: a posted ticket keeps its effects.

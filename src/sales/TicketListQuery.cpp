@@ -19,7 +19,7 @@ TFcxxsd1::TFcxxsd1(QWidget* owner)
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->addItems({QStringLiteral("全部"), QStringLiteral("未审核"), QStringLiteral("已审核")});
     addField(QStringLiteral("审　核"), ComboBox1);
-    addDateRange();
+    addDateRange(QStringLiteral("rq"), false);   // a from-date after the to-date simply finds nothing
     condition(Edit1, QStringLiteral("dh"), Always);
     condition(Edit2, QStringLiteral("hybm"), Always);
     condition(Edit3, QStringLiteral("hymc"), Always);

@@ -3,7 +3,8 @@
 #include <QComboBox>
 
 // The query of the sales ticket list: ticket number, member card and name, salesperson, the
-// audit mark (全部, 未审核, 已审核) and the date range; the tickets found are listed by id.
+// audit mark (全部, 未审核, 已审核) and the date range, its two dates as chosen; the tickets
+// found are listed by id.
 class TFcxxsd1 : public TQueryDialog {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "ProgramFolderFixture.h"
+#include "SharedFileFixture.h"
 #include "admin/Backup.h"
 #include "admin/DatabaseFile.h"
 #include "admin/Restore.h"
@@ -12,20 +12,22 @@
 
 namespace {
 
-class BackupRestoreTest : public ProgramFolderFixture {
+class BackupRestoreTest : public SharedFileFixture {
 protected:
     void SetUp() override
     {
-        ProgramFolderFixture::SetUp();
+        SharedFileFixture::SetUp();
         Clock::set(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
         exec(QStringLiteral("insert into ghs (mc) values('老王''s 批发')"));
     }
     void TearDown() override
     {
         Clock::set({});
-        ProgramFolderFixture::TearDown();
+        SharedFileFixture::TearDown();
     }
     QString backupFile() const { return folder.filePath(QStringLiteral("数据备份库/QZL20261212.bak")); }
+    // Scratch files of the maintenance beside the database file.
+    QStringList scratch() const { return QDir(folder.path()).entryList({Schema::DatabaseFileName + QStringLiteral(".*")}, QDir::Files); }
     QString vendors() { return scalar(QStringLiteral("select group_concat(mc, '|') from (select mc from ghs order by id)")); }
 
     void backUp(const QString& file)
@@ -64,6 +66,8 @@ TEST_F(BackupRestoreTest, BackupThenRestoreGivesBackTheSameData)
     EXPECT_EQ(user.texts().mid(1), (QStringList{QStringLiteral("真的要恢复数据库吗？"), QStringLiteral("数据库恢复成功！")}));
     EXPECT_TRUE(DM1->ADOC1->Connected());
     EXPECT_EQ(vendors(), QStringLiteral("老王's 批发"));
+    EXPECT_EQ(scratch(), QStringList());
+    EXPECT_EQ(scalar("PRAGMA journal_mode"), QStringLiteral("wal"));
 }
 
 TEST_F(BackupRestoreTest, ASecondBackupOnTheSameDayOverwritesTheFirst)
@@ -77,11 +81,38 @@ TEST_F(BackupRestoreTest, ASecondBackupOnTheSameDayOverwritesTheFirst)
     EXPECT_EQ(vendors(), QStringLiteral("老王's 批发|后来的"));
 }
 
+TEST_F(BackupRestoreTest, TheBackupIsAWholePlainFileWithNothingBesideIt)
+{
+    // Leftovers of an earlier file of that name would be read together with the backup.
+    QDir().mkpath(folder.filePath(QStringLiteral("数据备份库")));
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        QFile f(backupFile() + QLatin1String(companion));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    backUp(backupFile());
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据库备份成功！")});
+    EXPECT_EQ(withCompanions(backupFile()), QStringList{QStringLiteral("QZL20261212.bak")});
+    EXPECT_EQ(value(backupFile(), QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+    EXPECT_TRUE(whole(backupFile()));
+    EXPECT_EQ(value(backupFile(), QStringLiteral("select mc from ghs")), QStringLiteral("老王's 批发"));
+    EXPECT_EQ(QFile::permissions(backupFile()), QFile::permissions(DatabaseFile::path()));
+    EXPECT_EQ(withCompanions(backupFile()), QStringList{QStringLiteral("QZL20261212.bak")});
+    ASSERT_TRUE(DM1->ADOC1->Connected());
+    exec(QStringLiteral("insert into ghs (mc) values('后来的')"));
+    EXPECT_EQ(vendors(), QStringLiteral("老王's 批发|后来的"));
+}
+
 TEST_F(BackupRestoreTest, ABackupThatCannotBeWrittenFailsAndReconnects)
 {
-    backUp(folder.filePath(QStringLiteral("没有的文件夹/x.bak")));
-    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据库备份失败！")});
-    EXPECT_TRUE(DM1->ADOC1->Connected());
+    for (const QString& target : {folder.filePath(QStringLiteral("没有的文件夹/x.bak")), DatabaseFile::path()}) {
+        user.messages.clear();
+        backUp(target);
+        EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据库备份失败！")}) << target.toStdString();
+        ASSERT_TRUE(DM1->ADOC1->Connected());
+        EXPECT_EQ(vendors(), QStringLiteral("老王's 批发"));
+    }
+    EXPECT_EQ(scratch(), QStringList());
 }
 
 TEST_F(BackupRestoreTest, BrowsingForABackupNameAppendsBakWhenMissing)
@@ -137,7 +168,39 @@ TEST_F(BackupRestoreTest, ARestoreFromAFileThatIsNoDatabaseOfTheShopKeepsTheData
         EXPECT_TRUE(DM1->ADOC1->Connected());
         EXPECT_EQ(vendors(), QStringLiteral("老王's 批发"));
     }
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("QZLData1*")}, QDir::Files), QStringList{QStringLiteral("QZLData1.mdb")});
+    EXPECT_EQ(scratch(), QStringList());
+}
+
+TEST_F(BackupRestoreTest, ADamagedBackupIsRefusedBeforeAnythingIsReplaced)
+{
+    exec(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<2000) "
+                        "insert into kh (bm, bz) select i, printf('%.300c', 'x') from n"));
+    backUp(backupFile());
+    QFile backup(backupFile());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    const QByteArray whole = backup.readAll();
+    backup.close();
+    constexpr int Page = 1024;
+    QByteArray zeroed = whole;
+    zeroed.replace(whole.size() / Page / 2 * Page, Page, QByteArray(Page, '\0'));
+    const std::pair<const char*, QByteArray> damaged[] = {{"一页清零.bak", zeroed}, {"截短.bak", whole.left(whole.size() / 2)}};
+
+    exec(QStringLiteral("insert into ghs (mc) values('后来的')"));
+    for (const auto& [name, bytes] : damaged) {
+        const QString file = folder.filePath(QString::fromUtf8(name));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        user.messages.clear();
+        EXPECT_FALSE(restore(file)) << name;
+        EXPECT_EQ(user.last().text, QStringLiteral("数据库恢复失败！"));
+        ASSERT_TRUE(DM1->ADOC1->Connected());
+        EXPECT_EQ(vendors(), QStringLiteral("老王's 批发|后来的"));
+        EXPECT_EQ(count("kh"), 2000);
+        EXPECT_EQ(scalar("PRAGMA integrity_check"), QStringLiteral("ok"));
+        EXPECT_EQ(scratch(), QStringList());
+    }
 }
 
 TEST_F(BackupRestoreTest, ACancelledRestoreChangesNothing)

@@ -1,6 +1,5 @@
-#include "ProgramFolderFixture.h"
+#include "SharedFileFixture.h"
 #include "admin/Compaction.h"
-#include "admin/DatabaseFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,22 +8,33 @@
 
 namespace {
 
-class CompactionTest : public ProgramFolderFixture {
+class CompactionTest : public SharedFileFixture {
 protected:
     void SetUp() override
     {
-        ProgramFolderFixture::SetUp();
+        SharedFileFixture::SetUp();
         exec(QStringLiteral("insert into ghs (mc) values('留下的')"));
         // Pages freed by a large delete stay in the file until it is compacted.
         exec(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<3000) "
                             "insert into kh (bm, bz) select i, printf('%.300c', 'x') from n"));
-        exec(QStringLiteral("delete from kh"));
+        exec(QStringLiteral("delete from kh where id > 10"));
     }
-    qint64 fileSize() const { return QFileInfo(DatabaseFile::path()).size(); }
-    QByteArray fileBytes() const
+    // The size of the database file with everything written into it: the connection is
+    // closed for the measure, which takes the log into the file.
+    qint64 fileSize()
     {
-        QFile f(DatabaseFile::path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        DM1->ADOC1->Close();
+        const qint64 size = QFileInfo(DatabaseFile::path()).size();
+        DM1->ADOC1->Open();
+        return size;
+    }
+    // What the database holds, as far as the tests change it.
+    QString content() { return scalar("select (select group_concat(mc) from ghs) || '/' || (select count(*) || '/' || total(length(bz)) from kh)"); }
+    // Scratch and journal files the compaction might leave beside the database file.
+    QStringList leftovers() const
+    {
+        return QDir(folder.path()).entryList({Schema::DatabaseFileName + QStringLiteral(".*"), Schema::DatabaseFileName + QStringLiteral("-journal")},
+                                             QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
     void compact(ui::Answer answer)
     {
@@ -39,42 +49,56 @@ protected:
 TEST_F(CompactionTest, KeepsTheDataAndThePasswordAndMakesTheFileSmaller)
 {
     const qint64 before = fileSize();
+    const QString held = content();
     compact(ui::Answer::Ok);
     EXPECT_EQ(user.texts(), (QStringList{QStringLiteral("确定要压缩当前数据库吗？"), QStringLiteral("数据库压缩成功！")}));
     EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
-    EXPECT_LT(fileSize(), before);
-    EXPECT_FALSE(QFile::exists(DatabaseFile::path() + QStringLiteral(".tmp")));
+    EXPECT_EQ(leftovers(), QStringList());
     ASSERT_TRUE(DM1->ADOC1->Connected());
-    EXPECT_EQ(scalar("select mc from ghs"), QStringLiteral("留下的"));
+    EXPECT_EQ(content(), held);
     EXPECT_EQ(count("quanxian"), 9);
+    EXPECT_EQ(scalar("PRAGMA journal_mode"), QStringLiteral("wal"));
+    EXPECT_LT(fileSize(), before / 10);
     // Numbering goes on where it was.
     exec(QStringLiteral("insert into kh (bm) values('新')"));
-    EXPECT_EQ(scalar("select id from kh"), QStringLiteral("3001"));
+    EXPECT_EQ(scalar("select max(id) from kh"), QStringLiteral("3001"));
+    EXPECT_TRUE(whole(DatabaseFile::path()));
     EXPECT_TRUE(DatabaseFile::isShopDatabase(DatabaseFile::path()));
 }
 
 TEST_F(CompactionTest, CancelLeavesTheFileAlone)
 {
-    const QByteArray before = fileBytes();
+    const qint64 size = fileSize();
     compact(ui::Answer::Cancel);
     EXPECT_EQ(user.texts(), QStringList{QStringLiteral("确定要压缩当前数据库吗？")});
-    EXPECT_EQ(fileBytes(), before);
     EXPECT_TRUE(DM1->ADOC1->Connected());
+    EXPECT_EQ(fileSize(), size);
 }
 
-TEST_F(CompactionTest, AFailureBeforeTheRenameLeavesTheDatabaseAsItWas)
+// A compaction that cannot finish, or whose result fails the check of a shop database,
+// replaces nothing.
+TEST_F(CompactionTest, AFailureLeavesTheDatabaseAsItWas)
 {
-    // A folder in the way of the compacted copy cannot be replaced.
-    QDir(folder.path()).mkpath(Schema::DatabaseFileName + QStringLiteral(".tmp/x"));
-    DM1->ADOC1->Close();
-    const QByteArray before = fileBytes();
-    DM1->ADOC1->Open();
-    compact(ui::Answer::Ok);
-    EXPECT_EQ(user.last().text, QStringLiteral("数据库压缩失败！"));
-    EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
-    ASSERT_TRUE(DM1->ADOC1->Connected());
-    DM1->ADOC1->Close();
-    EXPECT_EQ(fileBytes(), before);
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"a folder in the way of the compacted copy",
+         [&] { QDir(folder.path()).mkpath(Schema::DatabaseFileName + QStringLiteral(".tmp/x")); }},
+        {"a table of the shop missing", [&] { exec(QStringLiteral("drop table zp")); }},
+    };
+    for (const auto& [what, arrange] : failures) {
+        arrange();
+        const qint64 size = fileSize();
+        const QString held = content();
+        user.messages.clear();
+        compact(ui::Answer::Ok);
+        EXPECT_EQ(user.last().text, QStringLiteral("数据库压缩失败！")) << what;
+        EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
+        ASSERT_TRUE(DM1->ADOC1->Connected());
+        EXPECT_EQ(content(), held);
+        EXPECT_EQ(fileSize(), size);
+        EXPECT_TRUE(whole(DatabaseFile::path()));
+        QDir(folder.filePath(Schema::DatabaseFileName + QStringLiteral(".tmp"))).removeRecursively();
+        EXPECT_EQ(leftovers(), QStringList());
+    }
 }
 
 }

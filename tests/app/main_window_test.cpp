@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "admin/OperatorDialog.h"
 #include "admin/Operators.h"
+#include "app/Startup.h"
 #include "common/LoggedIn.h"
 #include "platform/types/Clock.h"
 #include "data/Schema.h"
@@ -134,14 +135,23 @@ TEST_F(MainWindow, BirthdaysOfTodayAndTheNextFourDaysAcrossTheYearsEnd)
     EXPECT_FALSE(DM1->AQkh1->ControlsDisabled());
 }
 
-TEST_F(MainWindow, ClockShowsDateWeekdayAndTime)
+// Whatever the system's locale (C.UTF-8 on a fresh Debian machine), the weekday is Chinese.
+TEST_F(MainWindow, ClockShowsDateWeekdayAndTimeInChinese)
 {
+    ::Startup::useChinese();
     showMainFor(Schema::Administrator);
-    Clock::set(QDateTime(QDate(2026, 3, 5), QTime(8, 7, 6)));
-    Fmain1->Timer1Timer();
+    const std::vector<std::pair<QDateTime, QString>> clock = {
+        {{QDate(2026, 12, 12), QTime(16, 20, 5)}, "现在时刻：2026年12月12日 星期六 16时20分05秒"},
+        {{QDate(2026, 3, 5), QTime(8, 7, 6)}, "现在时刻：2026年03月05日 星期四 08时07分06秒"},
+        {{QDate(2026, 12, 14), QTime(23, 59, 59)}, "现在时刻：2026年12月14日 星期一 23时59分59秒"},
+        {{QDate(2027, 1, 3), QTime(0, 0, 0)}, "现在时刻：2027年01月03日 星期日 00时00分00秒"},
+    };
+    for (const auto& [now, shown] : clock) {
+        Clock::set(now);
+        Fmain1->Timer1Timer();
+        EXPECT_EQ(Fmain1->panelText(1).toStdString(), shown.toStdString());
+    }
     Clock::set({});
-    const QString dayName = QLocale::system().dayName(4);
-    EXPECT_EQ(Fmain1->panelText(1), QStringLiteral("现在时刻：2026年03月05日 ") + dayName + QStringLiteral(" 08时07分06秒"));
     EXPECT_TRUE(Fmain1->Timer1->isActive());
     EXPECT_EQ(Fmain1->Timer1->interval(), 1000);
 }

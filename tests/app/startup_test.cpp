@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -115,6 +117,10 @@ TEST_F(Startup, LoginShowsTheMainWindowForTheOperator)
     EXPECT_EQ(Fdl1, nullptr);
     ASSERT_NE(Fdaohang1, nullptr);   // the navigation chart is open from the start
     EXPECT_TRUE(Fdaohang1->isVisible());
+    // Chinese whatever the system's locale; the whole screen also without a window manager.
+    EXPECT_EQ(QLocale().name(), "zh_CN");
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), "全选");
+    EXPECT_EQ(Fmain1->size(), Fmain1->screen()->availableGeometry().size());
 }
 
 }

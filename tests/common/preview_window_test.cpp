@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -44,7 +45,7 @@ protected:
         ASSERT_FALSE(user.modalClasses.empty());
         ASSERT_EQ(user.modalClasses.back(), "TFdyPreview1");
     }
-    static QString status(TFdyPreview1& w) { return w.Panels[0]->text(); }
+    static QString status(TFdyPreview1& w) { return w.Panels[1]->text(); }
 
     Report rpt;
     QPointer<TFdyPreview1> window;
@@ -141,5 +142,30 @@ TEST_F(PreviewWindowTest, EscAndTheContextMenuClose)
     preview([](TFdyPreview1& w) {
         w.N23->trigger();
         EXPECT_FALSE(w.isVisible());
+    });
+}
+
+TEST_F(PreviewWindowTest, FirstPageShowsAtOnceWhateverTheLength)
+{
+    const std::vector<std::pair<int, QString>> cases = {
+        {1, " 第 1 页 共 1 页"}, {5, " 第 1 页 共 1 页"}, {6, " 第 1 页 共 2 页"}, {12, " 第 1 页 共 3 页"}};
+    for (const auto& [rows, expected] : cases) {
+        DM1->AQsp1->Close();
+        DM1->AQsp1->SQL.setText(QStringLiteral("select * from sp where id<=%1").arg(rows));
+        DM1->AQsp1->Open();
+        QString shown;
+        preview([&](TFdyPreview1& w) { shown = status(w); });
+        EXPECT_EQ(shown.toStdString(), expected.toStdString()) << rows << " rows";
+    }
+}
+
+// Even where nothing maximises it (no window manager), the window covers the screen's
+// working area.
+TEST_F(PreviewWindowTest, OpensOverTheScreensAvailableArea)
+{
+    preview([](TFdyPreview1& w) {
+        EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+        // The offscreen test screen draws a frame around it: the inner size tells.
+        EXPECT_EQ(w.size(), w.screen()->availableGeometry().size());
     });
 }

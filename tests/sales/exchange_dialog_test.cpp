@@ -41,6 +41,32 @@ TEST_F(ExchangeDialog, SavingTakesPointsAndGiftStockAndMeasuresTheNextLineAgains
     EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"3", "90"}));
 }
 
+// The points taken are the quantity times the points of the gift being saved (each to two
+// decimals), whichever of the two was chosen last.
+TEST_F(ExchangeDialog, AGiftChosenAfterTheQuantityTakesItsOwnPoints)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("30"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("10"));
+    addGift(QStringLiteral("G2"), QStringLiteral("雨伞"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("12.345"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([this](TFtjdui1* d) {
+        fill(d, QStringLiteral("1001"), QStringLiteral("G1"), QStringLiteral("2"));
+        EXPECT_EQ(d->Edit9->text(), QStringLiteral("20.00"));
+        d->Edit4->setText(QStringLiteral("G2"));   // another gift, the quantity kept
+        click(d->BitBtn1);
+        // 3 of the gift need 37.05 points of the 5.3 left: refused, and nothing taken.
+        fill(d, QStringLiteral("1001"), QStringLiteral("G1"), QStringLiteral("3"));
+        d->Edit4->setText(QStringLiteral("G2"));
+        click(d->BitBtn1);
+        click(d->BitBtn2);
+    });
+    click(list->SB44);
+    expectMessages({{QStringLiteral("积分不够，不可兑换！"), QStringLiteral("提示"), ui::Icon::Information}});
+    EXPECT_EQ(row(QStringLiteral("select txm, sl, jfjs, bcjf from duihuan")), QStringLiteral("G2|2|12.35|24.7"));
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("5.3"));
+    EXPECT_EQ(gift(QStringLiteral("G2")), QStringLiteral("8|2|16|12.345"));
+}
+
 TEST_F(ExchangeDialog, RefusesInOrderAndWritesNothing)
 {
     addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("60"));

@@ -76,6 +76,43 @@ TEST_F(ExchangeList, ReversalWithoutTheMemberChangesNothingAndADeletedGiftComesB
     EXPECT_EQ(row(QStringLiteral("select ppgg, dw from zp")), QStringLiteral("杯子|个"));
 }
 
+// The gift stock is the last write of an exchange and the row's mark the last of its reversal:
+// when it cannot be stored the error is shown, nothing of the change is kept, and the list and
+// the shared queries show what is stored.
+TEST_F(ExchangeList, AnExchangeOrAReversalWhoseLastWriteFailsShowsTheErrorAndKeepsEverything)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("30"));
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G1"), "1", "30");
+    exec(QStringLiteral("create trigger refuse before update on zp begin select raise(abort, 'disk full'); end"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([this](TFtjdui1* d) {
+        fill(d, QStringLiteral("1001"), QStringLiteral("G1"), QStringLiteral("2"));
+        click(d->BitBtn1);
+        EXPECT_EQ(d->Edit11->text(), QStringLiteral("100"));
+        EXPECT_EQ(d->Edit8->text(), QStringLiteral("2"));   // the typed line stays for another try
+        d->close();
+    });
+    click(list->SB44);
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.messages[0].icon, ui::Icon::Error);
+    EXPECT_EQ(count(QStringLiteral("duihuan")), 1);
+    EXPECT_EQ(DM1->AQduihuan1->RecordCount(), 1);
+    EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"1", "30"}));
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("100"));
+    EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("8|2|0|30"));
+
+    exec(QStringLiteral("drop trigger refuse"));
+    exec(QStringLiteral("create trigger refuse before update on duihuan begin select raise(abort, 'disk full'); end"));
+    click(list->SB33);
+    ASSERT_EQ(user.messages.size(), 3u);
+    EXPECT_EQ(user.messages[2].icon, ui::Icon::Error);
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("100"));
+    EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("8|2|0|30"));
+    EXPECT_EQ(scalar(QStringLiteral("select shbj from duihuan")), QStringLiteral("已审核"));
+    EXPECT_EQ(DM1->AQduihuan1->FieldByName(QStringLiteral("shbj")).AsString(), QStringLiteral("已审核"));
+}
+
 TEST_F(ExchangeList, DeletingKeepsThePointsTakenAndSumsAgain)
 {
     addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("40"));

@@ -64,6 +64,21 @@ TEST_F(Commission, EachSalespersonEarnsByQuantityAndAmountAtTheGoodsRatesOfNow)
     EXPECT_EQ(QStringList({panel(2), panel(3), panel(4)}), QStringList({"0", "0", "0"}));
 }
 
+// A goods row without a rate per unit, or without an amount factor, earns nothing by that
+// rate; its other rate still counts, also in the total.
+TEST_F(Commission, AnEmptyRateCountsAsNothingAndTheTotalIsAlwaysBothParts)
+{
+    insert("sp", {{"txm", "C"}, {"ppgg", "商品C"}, {"dw", "个"}, {"jet", "0.1"}});
+    insert("sp", {{"txm", "D"}, {"ppgg", "商品D"}, {"dw", "个"}, {"slt", "2"}});
+    addLine("C", "4", "40", {{"jsr", "张三"}});   // 0 + 4
+    addLine("D", "3", "30", {{"jsr", "李四"}});   // 6 + 0
+    addLine("A", "2", "20", {{"jsr", "李四"}});   // 1 + 2
+    open(Fxstj2);
+    run("", false);
+    EXPECT_EQ(shown(Fields), QStringList({"张三 0 4 4", "李四 7 2 9"}));
+    EXPECT_EQ(QStringList({panel(2), panel(3), panel(4)}), QStringList({"7", "6", "13"}));
+}
+
 TEST_F(Commission, PrintsTheCommissionsWithTheirTotals)
 {
     addLine("A", "4", "40", {{"jsr", "张三"}});

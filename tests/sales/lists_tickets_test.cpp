@@ -72,8 +72,17 @@ TEST_F(TicketList, OpensOnTodaysTicketsInNumberOrderWithTheirTotals)
     for (int i = 0; i < 6; ++i)
         panels << panel(i);
     EXPECT_EQ(panels, QStringList({"总计", "", "8", "54", "", "默认显示当天数据"}));
-    EXPECT_FALSE(list->DBGrid1->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>().isValid());
-    EXPECT_EQ(list->DBGrid1->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(225, 255, 225));
+    // The totals columns stand out; an unaudited ticket is light green throughout.
+    const auto background = [this](int row, int column) {
+        return list->DBGrid1->model()->index(row, column).data(Qt::BackgroundRole).value<QColor>();
+    };
+    EXPECT_FALSE(background(0, 0).isValid());
+    EXPECT_FALSE(background(0, 4).isValid());
+    EXPECT_EQ(background(0, 5), QColor(222, 253, 254));
+    EXPECT_EQ(background(0, 6), QColor(222, 253, 254));
+    EXPECT_FALSE(background(0, 7).isValid());
+    EXPECT_EQ(background(1, 0), QColor(225, 255, 225));
+    EXPECT_EQ(background(1, 5), QColor(225, 255, 225));
     QStringList items;
     for (QAction* a : list->PopupMenu1->actions())
         items << a->objectName() + ":" + a->text();
@@ -157,6 +166,36 @@ TEST_F(TicketList, AReversalThatFailsPartWayLeavesEverythingAsItWas)
     EXPECT_EQ(marks(), "已审核 已审核 未审核");
 }
 
+// The header is written last in both: when it cannot be, the error is shown, nothing of the
+// change is stored, and the shared queries show what is stored.
+TEST_F(TicketList, AReversalOrDeletionWhoseLastWriteFailsShowsTheErrorAndKeepsEverything)
+{
+    const struct {
+        const char* trigger;
+        bool reversal;
+    } cases[] = {{"before update on xsglz", true}, {"before delete on xsglz", false}};
+    for (const auto& c : cases) {
+        exec(QString("create trigger refuse %1 begin select raise(abort, 'disk full'); end").arg(c.trigger));
+        openOnFirst();
+        user.messages.clear();
+        click(c.reversal ? list->SB44 : list->SB66);
+        ASSERT_EQ(user.messages.size(), 2u) << user.texts().join(" | ").toStdString();
+        EXPECT_EQ(user.messages[1].icon, ui::Icon::Error);
+        EXPECT_EQ(user.messages[1].caption, "错误");
+        EXPECT_EQ(stock("A"), "5.0 2.5 12.5 食品 ");
+        EXPECT_EQ(count("sp", "txm='Z'"), 0);
+        EXPECT_EQ(member(), "100.0 500.0");
+        EXPECT_EQ(count("xsfx"), 3);
+        EXPECT_EQ(count("ysfx"), 2);
+        EXPECT_EQ(count("xsglc", "dh='" + Dh + "'"), 3);
+        EXPECT_EQ(marks(), "已审核 已审核 未审核");
+        EXPECT_EQ(shown({"dh", "shbj"}), QStringList({Dh + " 已审核", Other + " 未审核"}));
+        EXPECT_EQ(QStringList({panel(2), panel(3)}), QStringList({"8", "54"}));
+        exec("drop trigger refuse");
+        delete list.data();
+    }
+}
+
 TEST_F(TicketList, EscDeletesTheTicketWithItsLinesDetailAndDebtsButNotItsEffects)
 {
     openOnFirst();
@@ -232,6 +271,25 @@ TEST_F(TicketList, TheQueryFindsTicketsOfEveryDateByTheirFieldsAndAuditMark)
     }
     EXPECT_TRUE(DM1->AQxsz1->SQL.Text().endsWith("order by id"));
     EXPECT_TRUE(user.messages.empty());
+}
+
+TEST_F(TicketList, TheQueryKeepsItsDatesAsChosenAndARangeBackwardsFindsNothing)
+{
+    open(Fxsgl1);
+    inDialog<TFcxxsd1>([](TFcxxsd1* d) {
+        d->CheckBox1->setChecked(true);
+        d->DateTimePicker1->setDate(QDate(2026, 3, 15));
+        d->DateTimePicker2->setDate(QDate(2026, 3, 14));
+        EXPECT_EQ(d->DateTimePicker1->date(), QDate(2026, 3, 15));
+        d->DateTimePicker1->setDate(QDate(2026, 3, 16));
+        EXPECT_EQ(d->DateTimePicker2->date(), QDate(2026, 3, 14));
+        d->DateTimePicker1->setDate(QDate(2026, 3, 15));
+        d->BitBtn1->click();
+    });
+    click(list->SB77);
+    EXPECT_TRUE(DM1->AQxsz1->SQL.Text().contains("and rq>='2026-03-15'and rq<='2026-03-14'"));
+    EXPECT_TRUE(shown({"dh"}).isEmpty());
+    EXPECT_EQ(QStringList({panel(2), panel(3)}), QStringList({"0", "0"}));
 }
 
 }

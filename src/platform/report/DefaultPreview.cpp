@@ -1,6 +1,7 @@
 #include "DefaultPreview.h"
 #include "PreparedJob.h"
 #include "PreviewArea.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Interaction.h"
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,7 @@ DefaultPreview::DefaultPreview(PreparedJob& job, QWidget* parent)
     : QDialog(parent), job_(job), area_(new PreviewArea(this)), status_(new QLabel(this))
 {
     setWindowTitle(job.title());
-    setWindowState(Qt::WindowMaximized);
+    ui::maximize(*this);
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& caption, auto action) {
         auto* b = new QPushButton(caption, this);

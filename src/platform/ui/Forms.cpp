@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 namespace ui {
@@ -170,6 +171,13 @@ void Dialog::keyPressEvent(QKeyEvent* e)
     default:
         QDialog::keyPressEvent(e);
     }
+}
+
+void maximize(QWidget& window)
+{
+    if (const QScreen* screen = window.screen())
+        window.setGeometry(screen->availableGeometry());
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
 }

@@ -81,4 +81,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
+// Maximises a top-level window, first sized to its screen's working area so that it covers
+// the screen also where no window manager maximises it.
+void maximize(QWidget& window);
+
 }

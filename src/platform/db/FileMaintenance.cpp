@@ -1,0 +1,226 @@
+#include "FileMaintenance.h"
+#include "Sql.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <sqlcipher/sqlite3.h>
+
+namespace FileMaintenance {
+
+namespace {
+
+// How long a statement waits for another connection's brief lock before it gives up.
+constexpr int LockWaitMs = 3000;
+
+[[noreturn]] void fail(sqlite3* db, int rc, const QString& file)
+{
+    const QString engine = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        throw FileInUse(QStringLiteral("数据库文件“%1”正被其他程序使用（%2）。").arg(file, engine));
+    throw DbError(QStringLiteral("数据库文件“%1”：%2").arg(file, engine));
+}
+
+}
+
+// A connection of its own to one file, closed with its scope.
+class Handle {
+public:
+    // Opens `file`, which must exist, keyed with `password`, and reads its schema: a wrong
+    // key or a file of another kind fails here. The lock wait is set before anything is read.
+    Handle(const QString& file, const QString& password, int flags) : file_(file)
+    {
+        const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            fail(nullptr, rc, file);
+        }
+        sqlite3_busy_timeout(db_, LockWaitMs);
+        exec(QStringLiteral("PRAGMA key = ") + Sql::quote(password));
+        exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    sqlite3* db() const { return db_; }
+    const QString& file() const { return file_; }
+    void close()
+    {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+    void exec(const QString& sql)
+    {
+        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            fail(db_, rc, file_);
+    }
+    // The first column of the first row of a statement ("" without a row).
+    QString text(const QString& sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr);
+        QString out;
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW)
+                out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            fail(db_, rc, file_);
+        return out;
+    }
+
+private:
+    QString file_;
+    sqlite3* db_ = nullptr;
+};
+
+namespace {
+
+// Copies every page of `from` over `to` in one step: one read transaction on `from`, so a
+// consistent snapshot, and one write transaction on `to`, so all of it or nothing.
+void copyPages(Handle& from, Handle& to)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(to.db(), "main", from.db(), "main");
+    if (!backup)
+        fail(to.db(), sqlite3_errcode(to.db()), to.file());
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE)
+        fail(to.db(), stepped, to.file());
+    if (finished != SQLITE_OK)
+        fail(to.db(), finished, to.file());
+}
+
+void check(Handle& file, const QStringList& tables)
+{
+    const QString result = file.text(QStringLiteral("PRAGMA integrity_check"));
+    if (result != QStringLiteral("ok"))
+        throw DbError(QStringLiteral("数据库文件“%1”已损坏：%2").arg(file.file(), result));
+    for (const QString& table : tables)
+        if (file.text(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name=") + Sql::quote(table)) == QStringLiteral("0"))
+            throw DbError(QStringLiteral("数据库文件“%1”中没有表%2。").arg(file.file(), table));
+}
+
+const char* const companionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+}
+
+void verify(const QString& file, const QString& password, const QStringList& tables)
+{
+    Handle h(file, password, SQLITE_OPEN_READONLY);
+    check(h, tables);
+}
+
+bool removeWithCompanions(const QString& file)
+{
+    bool removed = !QFileInfo::exists(file) || QFile::remove(file);
+    for (const char* suffix : companionSuffixes) {
+        const QString companion = file + QLatin1String(suffix);
+        removed = (!QFileInfo::exists(companion) || QFile::remove(companion)) && removed;
+    }
+    return removed;
+}
+
+void snapshot(const QString& file, const QString& password, const QString& target)
+{
+    // Renaming a new file over the database itself would pull it away from under every
+    // connection that has it open.
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(file).canonicalFilePath())
+        throw DbError(QStringLiteral("备份文件不能是数据库文件“%1”本身。").arg(file));
+    QTemporaryFile scratch(target + QStringLiteral(".XXXXXX"));
+    scratch.setAutoRemove(false);
+    if (!scratch.open())
+        throw DbError(QStringLiteral("无法创建文件“%1”。").arg(scratch.fileTemplate()));
+    const QString copy = scratch.fileName();
+    scratch.close();
+    // Readable by whoever may read the database, not only by the owner of a scratch file.
+    QFile::setPermissions(copy, QFile::permissions(file));
+    try {
+        {
+            Handle from(file, password, SQLITE_OPEN_READWRITE);
+            Handle to(copy, password, SQLITE_OPEN_READWRITE);
+            copyPages(from, to);
+            // The copied first page carries the write-ahead-log mark of the database: a backup
+            // is one self-contained file, so it goes back to a rollback journal.
+            if (to.text(QStringLiteral("PRAGMA journal_mode = DELETE")) != QStringLiteral("delete"))
+                throw DbError(QStringLiteral("无法设置文件“%1”的日志方式。").arg(copy));
+        }
+        Handle written(copy, password, SQLITE_OPEN_READONLY);
+        check(written, {});
+        if (written.text(QStringLiteral("PRAGMA journal_mode")) != QStringLiteral("delete"))
+            throw DbError(QStringLiteral("文件“%1”仍是预写日志方式。").arg(copy));
+        written.close();
+        // A journal or log left by an earlier file of that name would be read into the backup.
+        if (!removeWithCompanions(target) || std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0)
+            throw DbError(QStringLiteral("无法写入文件“%1”。").arg(target));
+    } catch (...) {
+        removeWithCompanions(copy);
+        throw;
+    }
+}
+
+ExclusiveHold::ExclusiveHold(const QString& file, const QString& password)
+    : password_(password), handle_(std::make_unique<Handle>(file, password, SQLITE_OPEN_READWRITE))
+{
+    try {
+        handle_->exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
+        // Leaving write-ahead logging takes the file's exclusive lock at once (refused while any
+        // other connection has the file open), empties the log into the file and removes it.
+        if (handle_->text(QStringLiteral("PRAGMA journal_mode = DELETE")) != QStringLiteral("delete"))
+            throw DbError(QStringLiteral("无法设置数据库文件“%1”的日志方式。").arg(file));
+        // A file that was in rollback mode already is taken here, once the transaction of
+        // another connection ends; in exclusive locking mode the lock then stays.
+        handle_->exec(QStringLiteral("BEGIN EXCLUSIVE; COMMIT"));
+    } catch (...) {
+        backToWriteAheadLog();
+        throw;
+    }
+}
+
+ExclusiveHold::~ExclusiveHold() { backToWriteAheadLog(); }
+
+void ExclusiveHold::backToWriteAheadLog()
+{
+    // Done while the file is still held, before anyone else opens it. Should it fail, the file
+    // stays a rollback-journal file, which every connection still opens and switches itself.
+    sqlite3_exec(handle_->db(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+}
+
+void ExclusiveHold::exportCompacted(const QString& target)
+{
+    // The held connection creates no files: an attached file must exist, empty.
+    QFile created(target);
+    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw DbError(QStringLiteral("无法创建文件“%1”。").arg(target));
+    created.close();
+    Handle& h = *handle_;
+    const int version = h.text(QStringLiteral("PRAGMA main.user_version")).toInt();
+    h.exec(QStringLiteral("ATTACH DATABASE %1 AS compacted KEY %2").arg(Sql::quote(target), Sql::quote(password_)));
+    try {
+        // One transaction, and no sync of a scratch file that is checked before it is used.
+        h.exec(QStringLiteral("PRAGMA compacted.synchronous = OFF"));
+        h.exec(QStringLiteral("BEGIN; SELECT sqlcipher_export('compacted'); PRAGMA compacted.user_version = %1; COMMIT").arg(version));
+    } catch (...) {
+        if (!sqlite3_get_autocommit(h.db()))
+            sqlite3_exec(h.db(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(h.db(), "DETACH DATABASE compacted", nullptr, nullptr, nullptr);
+        throw;
+    }
+    h.exec(QStringLiteral("DETACH DATABASE compacted"));
+}
+
+void ExclusiveHold::replaceContent(const QString& source, const QStringList& tables)
+{
+    Handle from(source, password_, SQLITE_OPEN_READONLY);
+    check(from, tables);
+    copyPages(from, *handle_);
+}
+
+}

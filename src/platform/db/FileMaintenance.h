@@ -1,0 +1,61 @@
+#pragma once
+#include "DbError.h"
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// Work on a whole database file through the engine, for backing it up, putting other
+// content in its place and compacting it, while other programs may have it open.
+namespace FileMaintenance {
+
+class Handle;
+
+// Another connection has the file open, so it cannot be held alone.
+class FileInUse : public DbError {
+public:
+    using DbError::DbError;
+};
+
+// Throws DbError unless `file` opens with the key, passes the engine's integrity check (on
+// an encrypted file that also authenticates every page) and holds every table named. The
+// file is opened read-only.
+void verify(const QString& file, const QString& password, const QStringList& tables = {});
+
+// Writes a consistent snapshot of the database `file` to `target`, replacing it, while other
+// connections may go on writing: copied by the engine in one read transaction into a new file
+// beside `target`, made a rollback-journal file, checked, and only then moved into place with
+// no companion file of an earlier `target` left beside it. Throws DbError; `target` is then
+// as it was and nothing else is left behind.
+void snapshot(const QString& file, const QString& password, const QString& target);
+
+// Removes a file with its journal, log and shared-memory files; answers whether none is left.
+bool removeWithCompanions(const QString& file);
+
+// A connection that has the database file to itself: taking the hold empties the write-ahead
+// log into the file and switches to a rollback journal, which the engine allows only while no
+// other connection has the file open; until the hold ends nobody else can read or write it.
+// Its end switches the file back to write-ahead logging.
+class ExclusiveHold {
+public:
+    // Throws FileInUse while another connection has the file open, DbError on other failures.
+    ExclusiveHold(const QString& file, const QString& password);
+    ~ExclusiveHold();
+    ExclusiveHold(const ExclusiveHold&) = delete;
+    ExclusiveHold& operator=(const ExclusiveHold&) = delete;
+
+    // Writes the held content, packed page by page, into the new file `target` (which must
+    // not exist yet), keyed with the same password.
+    void exportCompacted(const QString& target);
+    // Replaces the whole held content with that of the database `source` (same password),
+    // once `source` passes verify with `tables`, in one transaction of the engine: a failure,
+    // or the process ending part-way, leaves the old content.
+    void replaceContent(const QString& source, const QStringList& tables);
+
+private:
+    void backToWriteAheadLog();
+
+    QString password_;
+    std::unique_ptr<Handle> handle_;
+};
+
+}

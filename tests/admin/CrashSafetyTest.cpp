@@ -1,0 +1,178 @@
+#include "DyingFileLayer.h"
+#include "SharedFileFixture.h"
+#include "admin/CompactDatabase.h"
+#include "common/LoggedIn.h"
+#include "platform/db/FileMaintenance.h"
+#include "platform/db/Sql.h"
+#include "platform/types/Clock.h"
+#include "sales/Posting.h"
+#include <random>
+
+namespace {
+
+// A program killed at any moment of its work on the shop file, many times over: the file it
+// leaves is whole, and what it finished is kept.
+class CrashSafetyTest : public SharedFileFixture {
+protected:
+    void SetUp() override
+    {
+        SharedFileFixture::SetUp();
+        Clock::set(QDateTime(QDate(2026, 12, 12), QTime(10, 30)));
+    }
+    void TearDown() override
+    {
+        Clock::set({});
+        SharedFileFixture::TearDown();
+    }
+    // 2000 members, written in turns with filler vendors that are deleted again: the free
+    // pages lie between the members' pages, so a compaction moves nearly every page.
+    void fillMembers()
+    {
+        Transaction t(*DM1->ADOC1);
+        exec(QStringLiteral("delete from kh"));
+        for (int batch = 0; batch < 10; ++batch) {
+            exec(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<200) "
+                                "insert into kh (bm, bz) select %1 + i, printf('%.300c', 'x') from n").arg(batch * 200));
+            exec(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<200) "
+                                "insert into ghs (mc, bz) select '填充', printf('%.300c', 'y') from n"));
+        }
+        exec(QStringLiteral("delete from ghs where mc='填充'"));
+        t.commit();
+    }
+    static inline const QString members = QStringLiteral("select count(*) || '/' || total(bm) || '/' || total(length(bz)) from kh");
+
+    // Kills another program that runs `op` over and over, `times` times, each time just before
+    // a random one of the changes to files that two runs of `op` make (so also between two
+    // runs): the deaths spread evenly over the changes, at random within their share. After
+    // each death this program connects again, as its next start would, finds the file whole
+    // and calls `check` with the number of runs of `op` that the dead program had finished.
+    void killAtRandom(const std::function<void()>& op, int times, const std::function<void(int finished)>& check)
+    {
+        const int changes = inOtherProgram([&](const std::function<void()>& step) {
+            op();
+            for (long i = 0; i < DyingFileLayer::changes(); ++i)
+                step();
+        }, 0);
+        ASSERT_GT(changes, 0);
+        std::mt19937 random(20261212);
+        for (int time = 0; time < times; ++time) {
+            const int share = 2 * changes / times;
+            const int dieAt = 1 + time * share + std::uniform_int_distribution<int>(0, share - 1)(random);
+            const int finished = inOtherProgram([&](const std::function<void()>& step) {
+                DyingFileLayer::dieAtChange(dieAt);
+                for (;;) {
+                    op();
+                    step();
+                }
+            }, -1);
+            ASSERT_EQ(scalar("PRAGMA integrity_check"), QStringLiteral("ok")) << "killed at change " << dieAt;
+            check(finished);
+        }
+    }
+
+private:
+    // Runs `work` in another program on the dying file layer and waits for its end, which must
+    // come with `status`; answers the steps it finished. This program's connection is closed
+    // meanwhile.
+    int inOtherProgram(const OtherProgram::Work& work, int status)
+    {
+        DM1->ADOC1->Close();
+        OtherProgram program([&](const std::function<void()>& step) {
+            DyingFileLayer::install();
+            work(step);
+        });
+        EXPECT_EQ(program.wait(), status);
+        DM1->ADOC1->Open();
+        return program.steps();
+    }
+};
+
+// The counter rings up a ticket of three lines and checks it out paid in full.
+void sellTicket()
+{
+    static TDM1* dm = nullptr;
+    if (!dm) {
+        dm = new TDM1;
+        DM1 = dm;
+        if (!dm->DataModuleCreate())
+            throw std::runtime_error("no database");
+        LoggedIn::operatorName = QStringLiteral("收银员");
+    }
+    auto run = [](const QString& sql) {
+        Query q(DM1->ADOC1);
+        q.SQL.setText(sql);
+        q.ExecSQL();
+    };
+    auto reopen = [](Query* q, const QString& sql) {
+        q->Close();
+        q->SQL.setText(sql);
+        q->Open();
+    };
+    // Lines scanned before the last kill belong to no ticket any more.
+    run(QStringLiteral("delete from xsglc where bj='dz'"));
+    const int next = DM1->ADOC1->Execute(QStringLiteral("select count(*)+1 from xsglz"))->Fields(0).AsInteger();
+    const QString number = QStringLiteral("XS20261212%1").arg(next, 4, 10, QLatin1Char('0'));
+    for (int i = 0; i < 3; ++i)
+        run(QStringLiteral("insert into xsglc (dh,bj,txm,ppgg,dw,sl,jg,je,cbjg,cbje,maoli) values (%1,'dz','6901','矿泉水','瓶',1,2.5,2.5,1,1,1.5)")
+                .arg(Sql::quote(number)));
+    reopen(DM1->AQxsz1, QStringLiteral("SELECT * FROM xsglz\nwhere kdrq='2026-12-12'\norder by dh"));
+    reopen(DM1->AQxsc1, QStringLiteral("SELECT * FROM xsglc\nwhere dh=%1\nand bj<>'ds'\norder by id").arg(Sql::quote(number)));
+    const SaleTicket ticket{.number = number, .salesDate = QStringLiteral("2026-12-12"), .salesperson = QStringLiteral("李四"),
+                            .card = QStringLiteral("0"), .member = QStringLiteral("无卡顾客"), .level = QStringLiteral("无卡顾客"),
+                            .points = QStringLiteral("0"), .memberPoints = QStringLiteral("0"), .addressPhone = {}, .remark = {},
+                            .totalQuantity = QStringLiteral("3"), .totalAmount = QStringLiteral("7.5")};
+    const Currency due = *Currency::parse(QStringLiteral("7.5"));
+    Posting::checkOut(ticket, due, due);
+}
+
+TEST_F(CrashSafetyTest, ACheckoutKilledAtAnyMomentLeavesEverySaleWholeOrAbsent)
+{
+    exec(QStringLiteral("insert into sp (txm,ppgg,dw,lb,kcsl,kcjg,kcje) values ('6901','矿泉水','瓶','饮料',100000,1,100000)"));
+    int checkedOut = count("xsglz");
+    killAtRandom(sellTicket, 16, [&](int finished) {
+        const int tickets = count("xsglz");
+        EXPECT_GE(tickets, checkedOut + finished);
+        EXPECT_LE(tickets, checkedOut + finished + 1);
+        checkedOut = tickets;
+        EXPECT_EQ(count("xsglz", "shbj<>'已审核' or (select count(*) from xsfx where xsfx.dh=xsglz.dh) <> 3 "
+                                 "or (select count(*) from xsglc where xsglc.dh=xsglz.dh and bj='yz') <> 3"), 0);
+        EXPECT_EQ(count("xsfx", "dh not in (select dh from xsglz)"), 0);
+        EXPECT_EQ(count("xsglc", "bj='yz' and dh not in (select dh from xsglz)"), 0);
+        EXPECT_EQ(scalar("select kcsl + (select total(sl) from xsfx) from sp where txm='6901'"), QStringLiteral("100000"));
+    });
+    EXPECT_GT(checkedOut, 1);
+}
+
+TEST_F(CrashSafetyTest, ABackupKilledAtAnyMomentLeavesTheDatabaseAndTheLastBackupWhole)
+{
+    fillMembers();
+    const QString file = DatabaseFile::path();
+    const QString target = folder.filePath(QStringLiteral("QZL20261212.bak"));
+    FileMaintenance::snapshot(file, Schema::DatabasePassword, target);
+    const QString held = scalar(members);
+    killAtRandom([&] { FileMaintenance::snapshot(file, Schema::DatabasePassword, target); }, 8, [&](int) {
+        EXPECT_EQ(scalar(members), held);
+        EXPECT_TRUE(DatabaseFile::isShopDatabase(target));
+        for (const char* companion : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(QFile::exists(target + QLatin1String(companion)));
+    });
+}
+
+TEST_F(CrashSafetyTest, ACompactionKilledAtAnyMomentLeavesTheDatabaseWholeAndUnchanged)
+{
+    fillMembers();
+    const QString held = scalar(members);
+    const QString file = DatabaseFile::path();
+    killAtRandom([&] { CompactDatabase(file); }, 8, [&](int) {
+        EXPECT_EQ(scalar(members), held);
+        fillMembers();
+    });
+    // What a killed compaction left beside the file goes with the next one.
+    DM1->ADOC1->Close();
+    CompactDatabase(file);
+    EXPECT_EQ(withCompanions(file), QStringList{Schema::DatabaseFileName});
+    DM1->ADOC1->Open();
+    EXPECT_EQ(scalar(members), held);
+}
+
+}
