@@ -12,6 +12,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+std::vector<TListWindow*> openLists;   // every list window in existence
+}
+
 TListWindow::TListWindow(QWidget* parent)
     : ui::ChildForm(parent), Panel1(new QWidget(this)), DBGrid1(new ui::DBGrid(this)),
       StatusBar1(new ui::StatusBar(this)), PopupMenu1(new QMenu(this))
@@ -35,7 +39,10 @@ TListWindow::TListWindow(QWidget* parent)
     DBGrid1->DrawColumnCell = [this](const ui::GridRow& row, ui::CellStyle& style) { drawRow(row, style); };
     connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { DBGrid1TitleClick(column); });
     resize(860, 520);
+    openLists.push_back(this);
 }
+
+TListWindow::~TListWindow() { std::erase(openLists, this); }
 
 void TListWindow::setTable(DataSource* source, const QString& table)
 {
@@ -117,6 +124,13 @@ void TListWindow::recount()
     if (!rows.totals.isEmpty())
         setTotals(rows.sumRows());
     showCount();
+}
+
+void TListWindow::recountListsOn(const Query* query)
+{
+    for (TListWindow* list : openLists)
+        if (list->query() == query && query->Active())
+            list->recount();
 }
 
 void TListWindow::showCount()

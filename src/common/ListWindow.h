@@ -55,6 +55,7 @@ class TListWindow : public ui::ChildForm {
     Q_OBJECT
 public:
     explicit TListWindow(QWidget* parent = nullptr);
+    ~TListWindow() override;
 
     QWidget* Panel1;
     ui::DBGrid* DBGrid1;
@@ -78,6 +79,9 @@ public:
     // Brings the status bar up to date with the rows in the query: the row count, and the
     // totals summed over the rows (the cursor is then left after the last row).
     void recount();
+    // Recounts every list window open on `query`, after a row of it was added or changed
+    // elsewhere (a record dialog, also one opened by a picker).
+    static void recountListsOn(const Query* query);
     // The texts of the total panels as they stand (for the print's total labels).
     QStringList totalTexts() const;
 

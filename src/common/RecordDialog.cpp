@@ -1,4 +1,5 @@
 #include "RecordDialog.h"
+#include "ListWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -102,9 +103,11 @@ void TRecordDialog::requireNonZero(QLineEdit* field, const QString& message)
     checks_.push_back({field, message, Check::NonZero, field});
 }
 
-void TRecordDialog::unique(QLineEdit* key, const QString& table, const QString& column, const QString& message)
+void TRecordDialog::unique(QLineEdit* key, const QString& table, const QString& column, const QString& message,
+                           KeyTest test)
 {
     unique({{key, column}}, table, message, key);
+    unique_.test = test;
 }
 
 void TRecordDialog::unique(const std::vector<std::pair<QLineEdit*, QString>>& keys, const QString& table,
@@ -136,7 +139,7 @@ void TRecordDialog::openModify(const QString& kind)
 void TRecordDialog::BitBtn1Click()
 {
     normaliseNumbers();
-    if (!checksPass() || (adding() && !keyIsFree()))
+    if (!checksPass() || !keyIsFree())
         return;
     requireNumbers();
     write();
@@ -183,13 +186,18 @@ void TRecordDialog::requireNumbers()
 
 bool TRecordDialog::keyIsFree()
 {
-    if (unique_.keys.empty())
+    if (unique_.keys.empty() || (!adding() && unique_.test == KeyTest::Adding))
         return true;
     QStringList columns, equal;
+    bool ownKey = !adding();
     for (const auto& [edit, column] : unique_.keys) {
+        const QString key = edit->text().trimmed();
         columns << column;
-        equal << column + QLatin1Char('=') + Sql::quote(edit->text().trimmed());
+        equal << column + QLatin1Char('=') + Sql::quote(key);
+        ownKey = ownKey && key == query->FieldByName(column).AsString();
     }
+    if (ownKey)
+        return true;
     const QString sql = QStringLiteral("select %1 from %2 where %3")
                             .arg(columns.join(QLatin1Char(',')), unique_.table, equal.join(QStringLiteral(" and ")));
     if (query->connection()->Execute(sql)->Eof())
@@ -228,6 +236,8 @@ void TRecordDialog::writeColumns()
         if (!b.column.isEmpty())
             query->FieldByName(b.column).setAsString(b.edit->text().trimmed());
 }
+
+void TRecordDialog::saved() { TListWindow::recountListsOn(query); }
 
 void TRecordDialog::clearForNext()
 {

@@ -74,8 +74,12 @@ protected:
     // "…不可为空！"; a refusal puts the focus on `focus` (default: the field itself).
     void requireText(QLineEdit* field, const QString& message, QWidget* focus = nullptr);
     void requireNonZero(QLineEdit* field, const QString& message);  // "…不可为零！"
-    // Add mode: "select column from table where column='key'" must find nothing.
-    void unique(QLineEdit* key, const QString& table, const QString& column, const QString& message);
+    // Add mode: "select column from table where column='key'" must find nothing. With
+    // AddingAndModifying, a modify too is refused a key that another row holds; the row
+    // keeps its own key.
+    enum class KeyTest { Adding, AddingAndModifying };
+    void unique(QLineEdit* key, const QString& table, const QString& column, const QString& message,
+                KeyTest test = KeyTest::Adding);
     // Add mode, a key of several columns: no row may hold all of them; a refusal puts the focus on `focus`.
     void unique(const std::vector<std::pair<QLineEdit*, QString>>& keys, const QString& table, const QString& message,
                 QLineEdit* focus);
@@ -84,8 +88,8 @@ protected:
     virtual void writeColumns();
     // Inside the save's transaction, after the row is posted: stock, points, debts.
     virtual void applyEffects() {}
-    // After a committed save (for example the list's status bar).
-    virtual void saved() {}
+    // After a committed save: the status bars of the lists open on the query are recounted.
+    virtual void saved();
     // Add mode, after a save: empties the bound fields and puts the focus on the first;
     // bill dialogs take the next number.
     virtual void clearForNext();
@@ -120,5 +124,6 @@ private:
         std::vector<std::pair<QLineEdit*, QString>> keys;
         QString table, message;
         QLineEdit* focus = nullptr;
+        KeyTest test = KeyTest::Adding;
     } unique_;
 };

@@ -40,10 +40,11 @@ std::vector<ui::GridColumn> TFyg1::columns()
             {QStringLiteral("bz"), QStringLiteral("备注")}};
 }
 
-// Unlike the vendor list, adding needs no open list.
+// The dialog appends to the list's query: refused while it is closed, before anything is typed.
 void TFyg1::SB66Click()
 {
-    showDialog(Ftjyg1, this, [](TFtjyg1* d) { d->openAdd(Kind); });
+    if (requireOpen())
+        showDialog(Ftjyg1, this, [](TFtjyg1* d) { d->openAdd(Kind); });
 }
 
 void TFyg1::SB77Click()

@@ -1,5 +1,4 @@
 #include "GiftDialog.h"
-#include "GiftList.h"
 #include "UnitPicker.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
@@ -53,12 +52,6 @@ void TFtjzp1::writeColumns()
     const Currency value = query->FieldByName(QStringLiteral("sl")).AsCurrency() *
                            query->FieldByName(QStringLiteral("jg")).AsCurrency();
     query->FieldByName(QStringLiteral("je")).setAsString(value.format2());
-}
-
-void TFtjzp1::saved()
-{
-    if (Fzp1)
-        Fzp1->recount();
 }
 
 // The next gift usually differs from the last in its name and code.

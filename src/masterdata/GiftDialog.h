@@ -20,7 +20,6 @@ public:
 
 protected:
     void writeColumns() override;
-    void saved() override;
     void clearForNext() override;
 };
 

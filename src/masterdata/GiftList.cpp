@@ -54,9 +54,11 @@ void TFzp1::SB33Click()
         TFdr1::run(this, QStringLiteral("zp"));
 }
 
+// The dialog appends to the list's query: refused while it is closed, before anything is typed.
 void TFzp1::SB44Click()
 {
-    showDialog(Ftjzp1, this, [](TFtjzp1* d) { d->openAdd(TFtjzp1::Kind); });
+    if (requireOpen())
+        showDialog(Ftjzp1, this, [](TFtjzp1* d) { d->openAdd(TFtjzp1::Kind); });
 }
 
 void TFzp1::SB55Click()

@@ -4,6 +4,7 @@
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/DbError.h"
+#include "platform/db/WorkbookSource.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Interaction.h"
 #include <QGridLayout>
@@ -21,6 +22,8 @@ struct ImportKind {
     QString tag, caption, templateName;
     Query* TDM1::*query;
     QString columns, headings, filter;
+    QString key = {};                          // a column no two of the imported rows may share
+    QHash<QString, QString> dateFormats = {};  // date cells under these headings, as the program writes them
 };
 
 namespace {
@@ -29,11 +32,12 @@ const ImportKind Kinds[] = {
     {QStringLiteral("ghs"), QStringLiteral("导入厂商资料"), QStringLiteral("厂商资料.xls"), &TDM1::AQghs1,
      QStringLiteral("mc,lxr,lxdh,lxcz,lxdz,yb,yhmc,yhzh,bz"),
      QStringLiteral("名称,联系人,联系方式,传真号码,联系地址,邮政编码,开户银行,银行帐号,备注"),
-     QStringLiteral(" where 名称 not in (select mc from ghs)")},
+     QStringLiteral(" where 名称 not in (select mc from ghs)"), QStringLiteral("mc")},
     {QStringLiteral("kh"), QStringLiteral("导入会员资料"), QStringLiteral("会员资料.xls"), &TDM1::AQkh1,
      QStringLiteral("bm,mc,xb,dj,zk,zjf,zxf,zj,yb,csrq,lxdh,lxdz,bz,kkrq,ztbj"),
      QStringLiteral("会员卡号,会员姓名,性别,会员等级,会员折扣,总积分,总消费,证件编码,邮政编码,出生日期,联系方式,联系地址,备注,开卡日期,可用标记"),
-     QStringLiteral(" where 会员卡号 not in (select bm from kh)")},
+     QStringLiteral(" where 会员卡号 not in (select bm from kh)"), QStringLiteral("bm"),
+     {{QStringLiteral("出生日期"), QStringLiteral("yyyyMMdd")}}},
     {QStringLiteral("sp"), QStringLiteral("导入商品资料"), QStringLiteral("商品资料.xls"), &TDM1::AQsp1,
      QStringLiteral("lb,txm,ppgg,dw,jj,xj,kcsl,kcjg,kcje,slt,jet,jfjs,ms,bz,ztbj"),
      QStringLiteral("类别,编码,商品名称,单位,采购单价,销售单价,库存数量,库存单价,库存金额,数量提成,金额提成,积分基数,商品描述,备注,打折标记"),
@@ -52,6 +56,7 @@ const ImportKind* kindFor(const QString& tag)
 }
 
 const QString TemplateFolder = QStringLiteral("数据导入模版");
+const QString Failed = QStringLiteral("批量导入失败!");
 
 // The engine keeps a text that is no number as text in a numeric column; a sheet holding
 // one fails like any value its column does not take.
@@ -67,6 +72,15 @@ void requireNumbers(const QString& table, const QString& lastIdBefore)
                                      .arg(table, lastIdBefore, textIn.join(QStringLiteral(" or "))));
     if (!q->Eof())
         throw DbError(QStringLiteral("数据类型不匹配。"));
+}
+
+// The statement skips a key already in the table but not one repeated in the sheet: of the
+// rows it added, the first of each key stays.
+void keepFirstOfEachKey(const QString& table, const QString& key, const QString& lastIdBefore)
+{
+    DM1->ADOC1->Execute(QStringLiteral("delete from %1 where id>%3 and %2 is not null and id not in "
+                                       "(select min(id) from %1 where id>%3 group by %2)")
+                            .arg(table, key, lastIdBefore));
 }
 
 }
@@ -203,6 +217,7 @@ bool TFdr1::runImport(const ImportKind& kind, const QString& source)
     Query* q = DM1->*kind.query;
     const QString table = kind.tag;
     try {
+        const WorkbookSource::DateFormats dates(kind.dateFormats);
         Transaction t(*DM1->ADOC1);
         const QString lastId = DM1->ADOC1->Execute(QStringLiteral("select ifnull(max(id),0) from ") + table)->Fields(0).AsString();
         q->Close();
@@ -211,10 +226,15 @@ bool TFdr1::runImport(const ImportKind& kind, const QString& source)
         q->SQL.Add(QStringLiteral("INSERT INTO  %1 (%2) SELECT %3 FROM [excel 8.0;database=").arg(table, kind.columns, kind.headings)
                    + source + QStringLiteral("].[Sheet1$]") + kind.filter);
         q->ExecSQL();
+        if (!kind.key.isEmpty())
+            keepFirstOfEachKey(table, kind.key, lastId);
         requireNumbers(table, lastId);
         t.commit();
+    } catch (const WorkbookSource::Refused& e) {
+        ui::warn(Failed + QLatin1Char('\n') + e.message());   // what to put right in the workbook
+        return false;
     } catch (const DbError&) {
-        ui::warn(QStringLiteral("批量导入失败!"));
+        ui::warn(Failed);
         return false;
     }
     ui::inform(QStringLiteral("批量导入成功!"));

@@ -75,7 +75,8 @@ TFtjkh1::TFtjkh1(QWidget* owner) : TRecordDialog(DM1->AQkh1, owner)
     requireText(mc, QStringLiteral("会员姓名不可为空！"));
     requireText(xb->lineEdit(), QStringLiteral("会员性别不可为空！"));
     requireText(dj, QStringLiteral("会员等级不可为空！"));
-    unique(bm, QStringLiteral("kh"), QStringLiteral("bm"), QStringLiteral("会员卡号不可重复！"));
+    // The counter takes a card only when one member holds it: a modify may not share it either.
+    unique(bm, QStringLiteral("kh"), QStringLiteral("bm"), QStringLiteral("会员卡号不可重复！"), KeyTest::AddingAndModifying);
 }
 
 void TFtjkh1::openAddMember()

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QToolButton>
 
-// Adds or modifies one member. The card number is required and, when adding, unique; the
+// Adds or modifies one member. The card number is required and held by no other member; the
 // level and its discount come from the level picker; a name left empty reads "未知".
 class TFtjkh1 : public TRecordDialog {
     Q_OBJECT

@@ -53,10 +53,12 @@ void TFkh1::SB33Click()
         TFdr1::run(this, QStringLiteral("kh"));
 }
 
-// Adding needs no open list: the dialog appends to the shared query as it stands.
+// The dialog appends to the shared query, which the birthday reminder closes when it closes:
+// refused before anything is typed that could not be saved.
 void TFkh1::SB44Click()
 {
-    showDialog(Ftjkh1, this, [](TFtjkh1* d) { d->openAddMember(); });
+    if (requireOpen())
+        showDialog(Ftjkh1, this, [](TFtjkh1* d) { d->openAddMember(); });
 }
 
 void TFkh1::SB55Click()

@@ -9,20 +9,17 @@ using report::FontSpec;
 using report::ShapeKind;
 
 constexpr int Width = 1900;                 // the printable width, in tenths of a millimetre
-constexpr int LeftInset = 20, RightInset = 17;
+constexpr int LeftInset = 20, RightInset = 17, Inset = 10;
 const FontSpec Song10{QStringLiteral("宋体"), 10};
 
 int tenths(double mm) { return int(mm * 10 + 0.5); }
 
-// Where a column's data text stands: left texts start a little inside, right texts end a
-// little inside, centred texts take the whole span.
-QRect textRect(const ListColumn& c, int height)
+// Where a column's data text stands, its cell: left texts start a little inside, right texts
+// end a little inside, and every text keeps at least a millimetre from both rules.
+QRect textRect(const ListColumn& c, int height, Align align)
 {
-    int from = tenths(c.from), to = tenths(c.to);
-    if (c.align == Align::Left)
-        from += LeftInset;
-    if (c.align == Align::Right)
-        to -= RightInset;
+    const int from = tenths(c.from) + (align == Align::Left ? LeftInset : Inset);
+    const int to = tenths(c.to) - (align == Align::Right ? RightInset : Inset);
     return QRect(from, 0, to - from, height);
 }
 
@@ -54,9 +51,8 @@ TListForm::TListForm(const ListLayout& layout, QWidget* parent) : QWidget(parent
     auto* detail = QuickRep1->addBand(BandType::Detail, 61);
     for (size_t i = 0; i < columns.size(); ++i) {
         const ListColumn& c = columns[i];
-        columnTitles.push_back(heads->add<report::Label>(QRect(tenths(c.from), 0, tenths(c.to) - tenths(c.from), 79),
-                                                         c.title, Align::Center, Song10));
-        dataTexts.push_back(detail->add<report::DataText>(textRect(c, 61), c.align, Song10));
+        columnTitles.push_back(heads->add<report::Label>(textRect(c, 79, Align::Center), c.title, Align::Center, Song10));
+        dataTexts.push_back(detail->add<report::DataText>(textRect(c, 61, c.align), c.align, Song10));
         if (i + 1 < columns.size()) {
             verticalRule(*heads, tenths(c.to));
             verticalRule(*detail, tenths(c.to));
@@ -66,14 +62,10 @@ TListForm::TListForm(const ListLayout& layout, QWidget* parent) : QWidget(parent
 
     if (layout.summary) {
         auto* summary = QuickRep1->addBand(BandType::Summary, 66);
-        const ListColumn& first = columns.front();
-        summary->add<report::Label>(QRect(tenths(first.from), 0, tenths(first.to) - tenths(first.from), 66),
-                                    layout.summaryCaption, Align::Center, Song10);
-        for (int column : layout.totalColumns) {
-            ListColumn under = columns.at(size_t(column));
-            under.align = Align::Right;
-            totalLabels.push_back(summary->add<report::Label>(textRect(under, 66), QString(), Align::Right, Song10));
-        }
+        summary->add<report::Label>(textRect(columns.front(), 66, Align::Center), layout.summaryCaption, Align::Center, Song10);
+        for (int column : layout.totalColumns)
+            totalLabels.push_back(summary->add<report::Label>(textRect(columns.at(size_t(column)), 66, Align::Right),
+                                                              QString(), Align::Right, Song10));
         for (size_t i = 0; i + 1 < columns.size(); ++i)
             if (std::ranges::find(layout.summaryOpenBorders, int(i)) == layout.summaryOpenBorders.end())
                 verticalRule(*summary, tenths(columns[i].to));

@@ -15,10 +15,12 @@ constexpr int Row = 38;
 const FontSpec Song9{QStringLiteral("宋体"), 9};
 const QString Dashes = QStringLiteral("-----------------------");
 
-// The columns under 品名, 数量, 单价, 金额 (left edges; the last ends at Width).
-constexpr int Columns[] = {0, 150, 260, 370, Width};
+// The second row of a ticket line: quantity, price and amount right-aligned in three equal
+// cells a millimetre apart, each wide enough for "-99999.99" at full size.
+constexpr int Gap = 10;
+constexpr int Figure = (Width - 2 * Gap) / 3;
 
-QRect column(int i, int top) { return QRect(Columns[i], top, Columns[i + 1] - Columns[i], Row); }
+QRect figure(int i, int top) { return QRect(i * (Figure + Gap), top, Figure, Row); }
 QRect line(int top) { return QRect(0, top, Width, Row); }
 
 report::Label* label(report::Band& band, const QRect& r, const QString& text = {}, Align align = Align::Left)
@@ -44,20 +46,23 @@ TReceiptForm::TReceiptForm(const QMargins& margins, QWidget* parent) : QWidget(p
 
     auto* title = QuickRep1->addBand(BandType::Title, 5 * Row);
     QRLdw = label(*title, line(0), {}, Align::Center);
+    QRLdw->WordWrap = true;
     label(*title, QRect(0, Row, 100, Row), QStringLiteral("单号："));
     QRLdh2 = label(*title, QRect(100, Row, Width - 100, Row));
     label(*title, QRect(0, 2 * Row, 100, Row), QStringLiteral("日期："));
     QRLrq2 = label(*title, QRect(100, 2 * Row, Width - 100, Row));
-    const QString heads[] = {QStringLiteral("品名"), QStringLiteral("数量"), QStringLiteral("单价"), QStringLiteral("金额")};
-    for (int i = 0; i < std::ssize(heads); ++i)
-        label(*title, column(i, 3 * Row), heads[i], i == 0 ? Align::Left : Align::Right);
+    label(*title, QRect(0, 3 * Row, Figure / 2, Row), QStringLiteral("品名"));
+    label(*title, QRect(Figure / 2, 3 * Row, Figure - Figure / 2, Row), QStringLiteral("数量"), Align::Right);
+    label(*title, figure(1, 3 * Row), QStringLiteral("单价"), Align::Right);
+    label(*title, figure(2, 3 * Row), QStringLiteral("金额"), Align::Right);
     label(*title, line(4 * Row), Dashes);
 
     auto* detail = QuickRep1->addBand(BandType::Detail, 2 * Row);
     QRDppgg = detail->add<report::DataText>(line(0), Align::Left, Song9);
-    QRDsl = detail->add<report::DataText>(column(1, Row), Align::Right, Song9);
-    QRDjg = detail->add<report::DataText>(column(2, Row), Align::Right, Song9);
-    QRDje = detail->add<report::DataText>(column(3, Row), Align::Right, Song9);
+    QRDppgg->WordWrap = true;
+    QRDsl = detail->add<report::DataText>(figure(0, Row), Align::Right, Song9);
+    QRDjg = detail->add<report::DataText>(figure(1, Row), Align::Right, Song9);
+    QRDje = detail->add<report::DataText>(figure(2, Row), Align::Right, Song9);
 
     auto* summary = QuickRep1->addBand(BandType::Summary, 8 * Row);
     label(*summary, line(0), Dashes);
@@ -66,10 +71,12 @@ TReceiptForm::TReceiptForm(const QMargins& margins, QWidget* parent) : QWidget(p
     QRLzl2 = amountRow(*summary, 3 * Row, QStringLiteral("找零：人民币"));
     label(*summary, QRect(0, 4 * Row, 100, Row), QStringLiteral("会员："));
     QRLkh2 = label(*summary, QRect(100, 4 * Row, Width - 100, Row));
+    QRLkh2->WordWrap = true;
     label(*summary, QRect(0, 5 * Row, 100, Row), QStringLiteral("积分："));
     QRLjf2 = label(*summary, QRect(100, 5 * Row, Width - 100, Row));
     dybz3 = label(*summary, line(6 * Row));
     dybz4 = label(*summary, line(7 * Row));
+    dybz3->WordWrap = dybz4->WordWrap = true;
 }
 
 void TReceiptForm::fill(const ReceiptTicket& ticket)

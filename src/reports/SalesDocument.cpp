@@ -76,9 +76,11 @@ TFdyxsd1::TFdyxsd1(QWidget* parent) : QWidget(parent)
     caption(*title, QRect(1060, 85, 100, 55), QStringLiteral("日期:"));
     QRLrq2 = caption(*title, QRect(1160, 85, 850, 55), QString());
     caption(*title, QRect(0, 140, 100, 55), QStringLiteral("顾客:"));
-    QRLkh2 = caption(*title, QRect(100, 140, 950, 55), QString());
+    // The customer (name, address, telephone) and the remark each wrap in their own space.
+    QRLkh2 = caption(*title, QRect(100, 140, 900, 55), QString());
     caption(*title, QRect(1060, 140, 100, 55), QStringLiteral("备注:"));
     QRLbz2 = caption(*title, QRect(1160, 140, 850, 55), QString());
+    QRLkh2->WordWrap = QRLbz2->WordWrap = true;
 
     auto* heads = QuickRep1->addBand(BandType::ColumnHeader, 60);
     heads->add<report::Shape>(QRect(0, 0, Width, 60), ShapeKind::Rectangle);

@@ -96,17 +96,19 @@ TEST_F(Employees, ModifyFillsTheFieldsAndMayRepeatAName)
     EXPECT_EQ(count(QStringLiteral("yg"), QStringLiteral("xb='女' and jbgz=2500.5")), 1);
 }
 
-TEST_F(Employees, ModifyDeleteAndExportNeedTheirRows)
+TEST_F(Employees, AddModifyDeleteAndExportNeedTheirRows)
 {
     open(Fyg1);
     click(list->SB77);
     click(list->SB88);
     DM1->AQyg1->Close();
+    click(list->SB66);
     click(list->SB77);
     click(list->SB88);
     click(list->SB99);
     expectMessages({{QStringLiteral("没有数据可修改，请先查询！"), Warning, ui::Icon::Warning},
                     {QStringLiteral("没有数据可删除，请先查询！"), Warning, ui::Icon::Warning},
+                    {NotOpen, Warning, ui::Icon::Warning},
                     {NotOpen, Warning, ui::Icon::Warning},
                     {NotOpen, Warning, ui::Icon::Warning},
                     {NotOpen, Warning, ui::Icon::Warning}});

@@ -92,24 +92,22 @@ TEST_F(GiftList, DeletingAsksAndTotalsTheRowsOfTheLastSearch)
     EXPECT_EQ(totals(), QStringLiteral("9/9"));
 }
 
-TEST_F(GiftList, AClosedOrEmptyListRefusesButAddingStillOpensTheDialog)
+TEST_F(GiftList, AClosedOrEmptyListRefuses)
 {
     open(Fzp1);
     click(list->SB55);
     click(list->SB66);
     click(list->SB88);
     DM1->AQzp1->Close();
-    for (QToolButton* b : {list->SB33, list->SB55, list->SB66, list->SB88, list->SB99})
+    for (QToolButton* b : {list->SB33, list->SB44, list->SB55, list->SB66, list->SB88, list->SB99})
         click(b);
     expectMessages({{QStringLiteral("没有数据可修改，请先查询！"), Warning, ui::Icon::Warning},
                     {QStringLiteral("没有数据可删除，请先查询！"), Warning, ui::Icon::Warning},
                     {QStringLiteral("没有数据可打印，请先查询！"), Warning, ui::Icon::Warning},
                     {NotOpen, Warning, ui::Icon::Warning}, {NotOpen, Warning, ui::Icon::Warning},
                     {NotOpen, Warning, ui::Icon::Warning}, {NotOpen, Warning, ui::Icon::Warning},
-                    {NotOpen, Warning, ui::Icon::Warning}});
-    nextDialog<TFtjzp1>([](TFtjzp1* d) { EXPECT_EQ(d->windowTitle(), QStringLiteral("新增赠品资料")); });
-    click(list->SB44);
-    EXPECT_EQ(user.modalClasses, std::vector<QString>{"TFtjzp1"});
+                    {NotOpen, Warning, ui::Icon::Warning}, {NotOpen, Warning, ui::Icon::Warning}});
+    EXPECT_TRUE(user.modalClasses.empty());
 }
 
 TEST_F(GiftList, PrintsTheShownGiftsWithTheTotalQuantity)

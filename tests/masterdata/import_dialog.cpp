@@ -94,18 +94,56 @@ TEST_F(ImportDialog, AGiftSheetIsInserted)
 
 TEST_F(ImportDialog, AFailingSheetInsertsNothingAndTheDialogStays)
 {
-    const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("ghs"), fixture(QStringLiteral("vendors-without-remark.xls"))},
-        {QStringLiteral("sp"), fixture(QStringLiteral("goods-bad-price.xls"))},   // its first row is sound
-        {QStringLiteral("ghs"), fixture(QStringLiteral("missing.xls"))},
+    const QString failed = QStringLiteral("批量导入失败!");
+    const struct {
+        QString tag, workbook, message;
+    } cases[] = {
+        {QStringLiteral("ghs"), fixture(QStringLiteral("vendors-without-remark.xls")), failed},
+        {QStringLiteral("sp"), fixture(QStringLiteral("goods-bad-price.xls")), failed},   // its first row is sound
+        {QStringLiteral("ghs"), fixture(QStringLiteral("missing.xls")),
+         failed + QStringLiteral("\n找不到文件“%1”。").arg(fixture(QStringLiteral("missing.xls")))},
+        // A unit cost divided by a quantity of 0 shows #DIV/0!; the sheet's first row is sound.
+        {QStringLiteral("sp"), fixture(QStringLiteral("goods-formula-error.xls")),
+         failed + QStringLiteral("\n单元格H3（库存单价）的公式没有可用的结果，请把公式改成数值后再导入。")},
     };
-    for (const auto& [tag, workbook] : cases) {
+    for (const auto& c : cases) {
         user.messages.clear();
-        EXPECT_EQ(import(tag, workbook), -1) << workbook.toStdString();
-        expectLastMessage(QStringLiteral("批量导入失败!"), QStringLiteral("警告"), ui::Icon::Warning);
-        EXPECT_EQ(count(tag), 0) << workbook.toStdString();
+        EXPECT_EQ(import(c.tag, c.workbook), -1) << c.workbook.toStdString();
+        expectLastMessage(c.message, QStringLiteral("警告"), ui::Icon::Warning);
+        EXPECT_EQ(count(c.tag), 0) << c.workbook.toStdString();
         EXPECT_TRUE((DM1->ADOC1->transactionDepth()) == 0);
     }
+}
+
+// A card or a vendor name repeated in the sheet is skipped like one already in the table.
+TEST_F(ImportDialog, OfARepeatedCardOrVendorNameOnlyTheFirstRowIsInserted)
+{
+    exec(QStringLiteral("insert into kh (bm, mc) values ('0009', '已有会员')"));
+    EXPECT_EQ(import(QStringLiteral("kh"), fixture(QStringLiteral("members-repeated.xls"))), QDialog::Accepted);
+    EXPECT_EQ(import(QStringLiteral("ghs"), fixture(QStringLiteral("vendors-repeated.xls"))), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(bm||':'||mc||':'||ifnull(kkrq,''), ' ') from (select * from kh order by id)")),
+              QStringLiteral("0009:已有会员: 0101:李一:2024-01-05 0102:李二:2024-01-05"));
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(mc||':'||lxr, ' ') from (select * from ghs order by id)")),
+              QStringLiteral("宏达五金:张三 新兴食品:李四"));
+    EXPECT_EQ(DM1->AQghs1->RecordCount(), 2);
+}
+
+// FreeXL reads a formula cell as empty; the import takes the result the suite stored with it.
+TEST_F(ImportDialog, FormulaCellsBringTheirResultsAndAFormulaFilledDownBringsNoRow)
+{
+    EXPECT_EQ(import(QStringLiteral("sp"), fixture(QStringLiteral("goods-formulas.xls"))), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(txm||':'||ppgg||':'||kcje, ' ') from (select * from sp order by id)")),
+              QStringLiteral("0012:可乐500ml:50.4 0013:薯片:34.56"));
+}
+
+// Date cells under 开卡日期 become the program's "yyyy-mm-dd", under 出生日期 its "yyyymmdd",
+// which the card date range of the member query and the birthday reminder compare.
+TEST_F(ImportDialog, DateCellsAreStoredAsTheProgramWritesThoseDates)
+{
+    EXPECT_EQ(import(QStringLiteral("kh"), fixture(QStringLiteral("members-dates.xls"))), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(bm||':'||ifnull(csrq,'')||':'||kkrq, ' ') from (select * from kh order by id)")),
+              QStringLiteral("0101:19810205:2024-02-29 0102:19901231:2024-03-01 0103:19850615:2024-03-02 09:30:00 "
+                             "0104:19700101:2024-01-05"));
 }
 
 TEST_F(ImportDialog, EveryTemplateHoldsTheHeadingsOfItsStatement)

@@ -131,7 +131,7 @@ TEST_F(MemberDialog, ModifyIsTheAdministratorsAndRenewsTheCardDateButNotTheState
         EXPECT_EQ(d->zk->text(), "0.9");
         EXPECT_EQ(d->zjf->text(), "30");
         EXPECT_EQ(d->csrq->text(), "19800101");
-        d->bm->setText("2");   // a modify makes no uniqueness test
+        d->bm->setText("3");
         d->mc->setText("甲改");
         QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
         EXPECT_FALSE(d->isVisible());
@@ -139,7 +139,40 @@ TEST_F(MemberDialog, ModifyIsTheAdministratorsAndRenewsTheCardDateButNotTheState
     emit list->DBGrid1->DblClick();
     EXPECT_TRUE(user.messages.empty());
     EXPECT_EQ(scalar("select group_concat(bm||':'||mc||':'||ifnull(kkrq,'')||':'||ifnull(ztbj,''), ' ') from (select * from kh order by id)"),
-              "2:甲改:2026-03-15:不可用 2:乙::");
+              "3:甲改:2026-03-15:不可用 2:乙::");
+}
+
+// The counter takes a card only when exactly one member holds it.
+TEST_F(MemberDialog, AModifyKeepsItsOwnCardButNeverTakesAnotherMembersCard)
+{
+    const std::vector<std::pair<QString, QString>> required = {{"xb", "男"}, {"dj", "普通"}};
+    addMember("1", "甲", required);
+    addMember("2", "乙", required);
+    addMember("7", "丙", required);
+    addMember("7", "丁", required);   // held twice from before cards were checked on a modify
+    openMembers();
+    DM1->AQkh1->First();
+    inDialog<TFtjkh1>([](TFtjkh1* d) {
+        d->bm->setText(" 2 ");
+        d->mc->setText("甲改");
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->bm->hasFocus());
+        EXPECT_EQ(d->mc->text(), "甲改");   // nothing typed is lost
+        d->bm->setText("1 ");
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    emit list->DBGrid1->DblClick();
+    DM1->AQkh1->Last();
+    inDialog<TFtjkh1>([](TFtjkh1* d) {
+        d->mc->setText("丁改");
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_FALSE(d->isVisible());
+    });
+    emit list->DBGrid1->DblClick();
+    expectMessages({{"会员卡号不可重复！", "警告"}});
+    EXPECT_EQ(scalar("select group_concat(bm||':'||mc, ' ') from (select * from kh order by id)"), "1:甲改 2:乙 7:丙 7:丁改");
 }
 
 TEST_F(MemberDialog, EnterWalksTheFieldsPicksALevelWhenNoneAndSavesFromTheRemark)

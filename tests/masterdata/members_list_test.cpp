@@ -62,11 +62,11 @@ TEST_F(MemberList, ListGuardsRefuseAClosedOrEmptyQuery)
     QTest::mouseClick(list->SB55, Qt::LeftButton);
     QTest::mouseClick(list->SB88, Qt::LeftButton);
     DM1->AQkh1->Close();   // as when the birthday reminder closed the shared query
-    for (QToolButton* b : {list->SB33, list->SB55, list->SB66, list->SB88, list->SB99})
+    for (QToolButton* b : {list->SB33, list->SB44, list->SB55, list->SB66, list->SB88, list->SB99})
         QTest::mouseClick(b, Qt::LeftButton);
     const QString closed = "数据表未打开，请先查询！";
     expectMessages({{"没有数据可删除，请先查询！", "警告"}, {"没有数据可修改，请先查询！", "警告"}, {"没有数据可打印，请先查询！", "警告"},
-                    {closed, "警告"}, {closed, "警告"}, {closed, "警告"}, {closed, "警告"}, {closed, "警告"}});
+                    {closed, "警告"}, {closed, "警告"}, {closed, "警告"}, {closed, "警告"}, {closed, "警告"}, {closed, "警告"}});
     EXPECT_TRUE(user.modalClasses.empty());
 }
 

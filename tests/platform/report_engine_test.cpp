@@ -5,6 +5,8 @@
 #include "platform/report/PreparedJob.h"
 #include "platform/report/Printers.h"
 #include "platform/report/Report.h"
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 
 using namespace report;
@@ -129,6 +131,81 @@ TEST_F(ReportTest, ChineseTextsUseTheMappedFamilies)
     EXPECT_EQ(page.find("货品清单")->font.family(), "Noto Sans CJK SC");
     EXPECT_TRUE(page.find("货品清单")->font.bold());
     EXPECT_EQ(page.find("名称")->font.family(), "Noto Serif CJK SC");
+}
+
+TEST_F(ReportTest, ATextStaysInItsCellAndAFigureIsNeverCut)
+{
+    struct Case {
+        QString caption;
+        int left, width;
+        Align align;
+        QString drawn;   // "…" at the end: the caption cut short
+        int size;        // pixels; 0: smaller than the 35 of 10 pt
+    };
+    const Case cases[] = {
+        {"矿泉水", 0, 300, Align::Left, "矿泉水", 35},
+        {"进口特级冷榨初榨橄榄油礼盒装", 0, 300, Align::Left, "进口特级冷榨初榨橄…", 28},
+        {"-12345678.99", 0, 150, Align::Right, "-12345678.99", 0},
+        {"￥-1234.5", 0, 100, Align::Right, "￥-1234.5", 0},
+        {"XS202612120001", 0, 150, Align::Center, "XS202612120001", 0},
+        {"2026-12-12  10:30:05", 0, 200, Align::Left, "2026-12-12  10:30:05", 0},
+        {"城南综合便利超市", 700, 400, Align::Left, "城南综合便利…", 28},   // cut at the printable width
+    };
+    Report r;
+    r.PaperSize = QSize(1000, 600);
+    r.Margins = QMargins(50, 50, 50, 50);
+    auto* title = r.addBand(BandType::Title, 60 * int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        title->add<Label>(QRect(cases[i].left, 60 * i, cases[i].width, 60), cases[i].caption, cases[i].align, FontSpec{});
+    auto job = r.prepare();
+    job->generate();
+    const PageText page(job->page(1));
+    EXPECT_EQ(page.misplaced(50, 900).join('\n'), QString());
+    ASSERT_EQ(page.runs.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].caption.toStdString());
+        const auto& run = page.runs[i];
+        EXPECT_EQ(run.text, cases[i].drawn);
+        if (cases[i].size)
+            EXPECT_EQ(run.font.pixelSize(), cases[i].size);
+        else
+            EXPECT_LT(run.font.pixelSize(), 35);
+    }
+}
+
+TEST_F(ReportTest, ATextsClipEndsWithItSoTheRulesDrawnLaterShowInThePreview)
+{
+    Report r;
+    r.PaperSize = QSize(1000, 600);
+    r.Margins = QMargins(50, 50, 50, 50);
+    r.addBand(BandType::Title, 100)->add<Label>(QRect(600, 0, 300, 60), "货品", Align::Left, FontSpec{});
+    r.addBand(BandType::ColumnHeader, 100)->add<Shape>(QRect(99, 0, 2, 60), ShapeKind::VertLine);
+    auto job = r.prepare();
+    job->generate();
+    // Drawn as the preview draws a page.
+    QImage screen(500, 300, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    QPainter painter(&screen);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    playPage(painter, job->page(1), 0.5);
+    painter.end();
+    int darkest = 255;   // along the rule, far left of the text's cell
+    for (int x = 70; x < 80; ++x)
+        darkest = std::min(darkest, qGray(screen.pixel(x, 90)));
+    EXPECT_LT(darkest, 200);
+}
+
+TEST_F(ReportTest, AWrappedTextTakesFurtherRowsThatPushTheRowsBelowAndThePageBreak)
+{
+    exec("insert into sp (txm, ppgg, kcsl) values ('0', '进口特级冷榨初榨橄榄油礼盒', 0.5)");
+    fill(2);
+    name->WordWrap = true;
+    auto job = rpt.prepare();
+    const auto p = pages(*job);
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0], QStringList({"货品清单", "名称", "进口特级冷榨初榨 0.5", "橄榄油礼盒", "货1 1.5", "（1"}));
+    EXPECT_EQ(p[1], QStringList({"货品清单", "名称", "货2 3", "总计", "（2"}));
+    EXPECT_EQ(PageText(job->page(1)).misplaced(50, 900).join('\n'), QString());
 }
 
 TEST_F(ReportTest, WritesEveryPageAsPdf)

@@ -2,6 +2,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/WorkbookSource.h"
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 namespace {
 
 const QString Sample = QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("fixtures/sample.xls"));
+const QString Formulas = QDir(QStringLiteral(TESTS_DIR)).filePath(QStringLiteral("fixtures/formulas.xls"));
 
 QString source(const QString& file, const QString& sheet = QStringLiteral("Sheet1"))
 {
@@ -61,10 +63,47 @@ TEST(WorkbookSourceRead, HeadingsNameColumnsAndEmptyRowsAreLeftOut)
     const auto& first = sheet.rows[0];
     EXPECT_EQ(first[0], QVariant(QStringLiteral("0012")));   // a text cell keeps its zeros
     EXPECT_DOUBLE_EQ(first[1].toDouble(), 12.5);
-    EXPECT_EQ(first[2], QVariant(QStringLiteral("2024-01-05")));
+    EXPECT_EQ(first[2], QVariant(QDate(2024, 1, 5)));
     EXPECT_EQ(first[4].typeId(), QMetaType::LongLong);       // whole numbers read as integers
     EXPECT_EQ(first[4].toLongLong(), 13800138000LL);
     EXPECT_TRUE(sheet.rows[1][2].isNull());
+}
+
+// FreeXL reports a formula cell as empty: the result the suite stored with it is read instead.
+TEST(WorkbookSourceRead, FormulaCellsHoldTheirStoredResults)
+{
+    const auto sheet = WorkbookSource::read(Formulas, QStringLiteral("Sheet1"));
+    ASSERT_EQ(sheet.rows.size(), 2u);   // the formula filled down over empty cells shows 0: no row
+    EXPECT_EQ(sheet.rows[0], (std::vector<QVariant>{QVariant::fromValue<qint64>(2), QVariant::fromValue<qint64>(6),
+                                                    QDate(1990, 2, 2), QStringLiteral("x2")}));
+    EXPECT_EQ(sheet.rows[1][0].toLongLong(), 0);   // a typed 0 makes a row
+    EXPECT_EQ(sheet.rows[1][1].toLongLong(), 0);
+}
+
+// The text result of a formula comes in a record of its own; without it the cell is refused
+// by name, never read as empty.
+TEST(WorkbookSourceRead, AFormulaWithoutAStoredResultIsRefusedByItsCell)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("formulas.xls"));
+    QFile in(Formulas);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    const QByteArray textResult("\x07\x02\x05\x00\x02\x00\x00x2", 9);   // the record holding "x2"
+    const qsizetype at = bytes.indexOf(textResult);
+    ASSERT_GE(at, 0);
+    bytes[at] = '\x34';   // now a record of no meaning here
+    bytes[at + 1] = '\x12';
+    QFile out(copy);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    try {
+        WorkbookSource::read(copy, QStringLiteral("Sheet1"));
+        ADD_FAILURE() << "read";
+    } catch (const WorkbookSource::Refused& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("单元格D2（label）的公式没有可用的结果，请把公式改成数值后再导入。"));
+    }
 }
 
 TEST(WorkbookSourceRead, RefusesWhatIsNoWorksheet)
@@ -108,6 +147,19 @@ TEST_F(WorkbookStatement, OpensAsAResult)
     q.Open();
     EXPECT_EQ(q.RecordCount(), 2);
     EXPECT_EQ(q.FieldByName(QStringLiteral("day")).AsString(), QStringLiteral("2024-01-05"));
+}
+
+// Dates read as the program writes them; a caller may ask for another text under a heading.
+TEST_F(WorkbookStatement, DateCellsReadAsTheProgramsDateText)
+{
+    const QString insert = QStringLiteral("INSERT INTO t (a,b) SELECT code,day FROM ") + source(Sample);
+    run(insert);
+    {
+        const WorkbookSource::DateFormats birthdays({{QStringLiteral("day"), QStringLiteral("yyyyMMdd")}});
+        run(insert);
+    }
+    run(QStringLiteral("INSERT INTO t (a,b) SELECT label,day FROM ") + source(Formulas));
+    EXPECT_EQ(rows(), (QStringList{"0012|2024-01-05|", "0013||", "0012|20240105|", "0013||", "x2|1990-02-02|", "||"}));
 }
 
 TEST_F(WorkbookStatement, AMissingHeadingOrSheetFailsAndInsertsNothing)

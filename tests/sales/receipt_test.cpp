@@ -10,6 +10,7 @@
 #include "sales/Checkout.h"
 #include "sales/Receipt.h"
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -64,6 +65,26 @@ protected:
         QStringList out;
         for (int n = 1; n <= job->PageCount(); ++n)
             out += PageText(job->page(n)).rows();
+        return out;
+    }
+
+    // The pages of a form's report as they would print.
+    static std::vector<PageText> pages(report::Report& report)
+    {
+        auto job = report.prepare();
+        job->generate();
+        std::vector<PageText> out;
+        for (int n = 1; n <= job->PageCount(); ++n)
+            out.emplace_back(job->page(n));
+        return out;
+    }
+    // The texts drawn in the cell that starts at `left`, in reading order, joined.
+    static QString inCell(const PageText& page, double left)
+    {
+        QString out;
+        for (const auto& r : page.runs)
+            if (std::abs(r.clip.left() - left) < 0.5)
+                out += r.text;
         return out;
     }
 
@@ -127,6 +148,96 @@ TEST_F(ReceiptTest, TheUsbReceiptsPrintStraightToThePrinterWithWalkInTexts)
     EXPECT_EQ(Fdyxsd2->QRLkh2->Caption, "8001 王五");
     EXPECT_EQ(Fdyxsd2->QRLjf2->Caption, "5 总分：105");
     EXPECT_EQ(Fdyxsd2->QuickRep1->Margins, QMargins(50, 0, 40, 0));
+}
+
+TEST_F(ReceiptTest, TheUsbReceiptsKeepQuantityPriceAndAmountApartAndWrapLongTexts)
+{
+    const QString name = QStringLiteral("进口特级冷榨初榨橄榄油礼盒装一升装两瓶");
+    exec("delete from xsglc");
+    addLine("6903", name, "3", "1234.56", "1000");
+    addLine("6904", "退货商品", "-81", "1234.56", "1000");
+    showTicket();
+    asMember("80012345", QStringLiteral("欧阳明月（城南区解放大道东段一千二百号）"), "100");
+    PdfPrinters printer(folder.filePath("receipt.pdf"));
+    for (TReceiptForm* form : {static_cast<TReceiptForm*>(Fdyxsd2), static_cast<TReceiptForm*>(Fdyxsd3)}) {
+        SCOPED_TRACE(form->metaObject()->className());
+        shop(form == Fdyxsd2 ? "USB口小票1" : "USB口小票2", QStringLiteral("城南综合便利超市连锁第一百号店铺"));
+        Receipt::print(ticket, payment);
+        const auto& r = *form->QuickRep1;
+        QStringList rows;
+        QString first, member;   // the texts of the cells at the left edge and after "会员："
+        for (const PageText& page : pages(*form->QuickRep1)) {
+            EXPECT_EQ(page.misplaced(r.Margins.left(), r.PaperSize.width() - r.Margins.left() - r.Margins.right()).join('\n'), QString());
+            rows += page.rows();
+            first += inCell(page, r.Margins.left());
+            member += inCell(page, r.Margins.left() + 100);
+            // Each number of a line stands alone, at the receipt's own size, at least 1 mm from the next.
+            for (const QStringList& line : {QStringList{"3", "1234.56", "3703.68"}, QStringList{"-81", "1234.56", "-99999.36"}}) {
+                const auto* qty = page.find(line[0]);
+                if (!qty)
+                    continue;
+                std::vector<const PageText::Run*> runs{qty};
+                for (const QString& figure : line.mid(1))
+                    for (const auto& run : page.runs)
+                        if (run.text == figure && std::abs(run.y - qty->y) < 1) {
+                            runs.push_back(&run);
+                            break;
+                        }
+                ASSERT_EQ(runs.size(), 3u) << line.join(' ').toStdString();
+                for (const auto* run : runs)
+                    EXPECT_EQ(run->font.pixelSize(), 32) << run->text.toStdString();
+                EXPECT_GE(runs[1]->x - (runs[0]->x + runs[0]->width), 10);
+                EXPECT_GE(runs[2]->x - (runs[1]->x + runs[1]->width), 10);
+            }
+        }
+        // The numbers read back as three values; the long name, the member and the shop's
+        // name continue on further rows, nothing lost.
+        EXPECT_TRUE(rows.contains("3 1234.56 3703.68")) << rows.join('\n').toStdString();
+        EXPECT_TRUE(rows.contains("-81 1234.56 -99999.36"));
+        EXPECT_TRUE(first.startsWith("城南综合便利超市连锁第一百号店铺")) << first.toStdString();
+        EXPECT_TRUE(first.contains(name)) << first.toStdString();
+        EXPECT_TRUE(member.contains("80012345 " + ticket.member + "5 总分：105")) << member.toStdString();
+    }
+}
+
+TEST_F(ReceiptTest, TheSalesDocumentKeepsALongCustomerAndRemarkInTheirOwnSpaces)
+{
+    asMember("8001", QStringLiteral("欧阳明月"), "100");
+    ticket.addressPhone = QStringLiteral("江城市城南区解放大道东段一千二百三十四号金色家园小区七栋二单元13912345678");
+    ticket.remark = QStringLiteral("请于周六上午送货上门，送货前电话联系，货到付款，不要放在门卫室，谢谢");
+    shop("普通单据");
+    PdfPrinters printer(folder.filePath("document.pdf"));
+    Receipt::print(ticket, payment);
+
+    const auto printed = pages(*Fdyxsd1->QuickRep1);
+    ASSERT_EQ(printed.size(), 1u);
+    const PageText& page = printed[0];
+    EXPECT_EQ(page.misplaced(400, 2010).join(QLatin1Char('\n')), QString());
+    // The number over the customer, the date over the remark: each space holds its whole text.
+    EXPECT_EQ(inCell(page, 400 + 100).toStdString(), (ticket.number + ticket.member + "  " + ticket.addressPhone).toStdString());
+    EXPECT_TRUE(inCell(page, 400 + 1160).startsWith(ticket.salesDate + ticket.remark));
+}
+
+TEST_F(ReceiptTest, ACharacterGbkLacksPrintsAsAQuestionMarkAndTheSaleIsStored)
+{
+    shop("并口小票", QStringLiteral("好邻居™便利店"));
+    addLine("6903", QStringLiteral("舒肤佳®香皂½块•特惠😀"), "1", "5.8", "4");
+    showTicket();
+    user.modalSteps.push_back([&](QDialog* d) {
+        auto* checkout = static_cast<TFzhaoling1*>(d);
+        checkout->zhifu->setText("20");
+        QTest::mouseClick(checkout->BitBtn1, Qt::LeftButton);
+        return 0;
+    });
+
+    EXPECT_TRUE(Checkout::run(nullptr, ticket));
+
+    EXPECT_TRUE(user.messages.empty());
+    EXPECT_EQ(count("xsglz"), 1);
+    const QByteArray text = printed();
+    EXPECT_TRUE(text.startsWith("         " + ParallelPort::toGbk("好邻居") + "?" + ParallelPort::toGbk("便利店") + "\r\n"));
+    EXPECT_TRUE(text.contains("\r\n" + ParallelPort::toGbk("舒肤佳") + "?" + ParallelPort::toGbk("香皂") + "?"
+                              + ParallelPort::toGbk("块") + "?" + ParallelPort::toGbk("特惠") + "?\r\n"));
 }
 
 TEST_F(ReceiptTest, NoPrinterModePrintsNothing)

@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPicture>
 #include <QStringList>
 #include <QTextItem>
@@ -20,6 +21,7 @@ public:
         double x, y, width;
         QString text;
         QFont font;
+        QRectF clip;   // the clip the text was drawn in (its cell); null when none
     };
     std::vector<Run> runs;
     std::vector<QLineF> lines;
@@ -61,6 +63,29 @@ public:
                 return &r;
         return nullptr;
     }
+    // What is wrong with how the texts sit: a text not drawn in a cell, wider than its cell or
+    // reaching past `printableWidth` from `left`, or two texts of one row overlapping. Empty
+    // when every text stays in its cell and apart.
+    QStringList misplaced(double left, double printableWidth) const
+    {
+        QStringList out;
+        auto at = [](const Run& r) { return QStringLiteral("\"%1\" %2..%3").arg(r.text).arg(r.x).arg(r.x + r.width); };
+        for (const Run& r : runs) {
+            if (r.clip.isNull())
+                out << at(r) + QStringLiteral(" has no cell");
+            else if (r.x < r.clip.left() - 0.5 || r.x + r.width > r.clip.right() + 0.5)
+                out << at(r) + QStringLiteral(" leaves its cell %1..%2").arg(r.clip.left()).arg(r.clip.right());
+            if (r.x < left - 0.5 || r.x + r.width > left + printableWidth + 0.5)
+                out << at(r) + QStringLiteral(" leaves the printable width");
+        }
+        for (size_t i = 0; i < runs.size(); ++i)
+            for (size_t j = i + 1; j < runs.size(); ++j) {
+                const Run &a = runs[i], &b = runs[j];
+                if (std::lround(a.y) == std::lround(b.y) && a.x + 0.5 < b.x + b.width && b.x + 0.5 < a.x + a.width)
+                    out << at(a) + QStringLiteral(" overlaps ") + at(b);
+            }
+        return out;
+    }
     int verticalLinesAt(double x) const
     {
         return int(std::count_if(lines.begin(), lines.end(), [x](const QLineF& l) {
@@ -74,12 +99,24 @@ private:
         explicit Engine(PageText& out) : QPaintEngine(AllFeatures), out_(out) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
+        void updateState(const QPaintEngineState& s) override
+        {
+            const auto dirty = s.state();
+            if (dirty & (DirtyClipRegion | DirtyClipPath)) {
+                if (s.clipOperation() == Qt::NoClip)
+                    clip_ = QRectF();
+                else
+                    clip_ = s.transform().mapRect(dirty & DirtyClipRegion ? QRectF(s.clipRegion().boundingRect())
+                                                                          : s.clipPath().boundingRect());
+            }
+            if ((dirty & DirtyClipEnabled) && !s.isClipEnabled())
+                clip_ = QRectF();
+        }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
             const QPointF at = state->transform().map(p);
-            out_.runs.push_back({at.x(), at.y(), item.width(), item.text(), item.font()});
+            out_.runs.push_back({at.x(), at.y(), item.width(), item.text(), item.font(), clip_});
         }
         void drawLines(const QLineF* lines, int count) override
         {
@@ -100,6 +137,7 @@ private:
 
     private:
         PageText& out_;
+        QRectF clip_;
     };
     class Device : public QPaintDevice {
     public:

@@ -43,17 +43,25 @@ QByteArray toGbk(const QString& text)
     iconv_t cd = iconv_open("GBK", "UTF-8");
     if (cd == iconv_t(-1))
         throw DeviceError(QStringLiteral("无法转换为GBK编码：") + systemError());
-    QByteArray in = text.toUtf8();
-    QByteArray out(in.size() * 2 + 1, Qt::Uninitialized);
+    QByteArray in = text.toUtf8(), out;
     char* src = in.data();
     size_t srcLeft = size_t(in.size());
-    char* dst = out.data();
-    size_t dstLeft = size_t(out.size());
-    const size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    char buffer[256];
+    while (srcLeft > 0) {
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        const size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buffer, dst - buffer);
+        if (done == size_t(-1) && errno != E2BIG) {
+            // A character the code page lacks: one "?" for it, as code-page conversion writes.
+            out += '?';
+            do {
+                ++src;
+                --srcLeft;
+            } while (srcLeft > 0 && (uchar(*src) & 0xC0) == 0x80);
+        }
+    }
     iconv_close(cd);
-    if (done == size_t(-1))
-        throw DeviceError(QStringLiteral("无法转换为GBK编码：") + text);
-    out.truncate(out.size() - int(dstLeft));
     return out;
 }
 

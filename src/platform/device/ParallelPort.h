@@ -21,7 +21,7 @@ namespace ParallelPort {
 QString path(const QString& device);
 // Points a device name at another file (tests); an empty path restores the default.
 void setPath(const QString& device, const QString& file);
-// The text in the GBK code page; a character that GBK cannot write throws DeviceError.
+// The text in the GBK code page, "?" for each character that GBK lacks (®, ™, ½, emoji).
 QByteArray toGbk(const QString& text);
 }
 

@@ -16,7 +16,8 @@ public:
     PageBuilder(const Report& report, PreparedJob& job, std::vector<QPicture>& pages)
         : report_(report), job_(job), pages_(pages),
           footer_(report.band(BandType::PageFooter)),
-          bottom_(report.PaperSize.height() - report.Margins.bottom() - (footer_ ? footer_->Height : 0))
+          bottom_(report.PaperSize.height() - report.Margins.bottom() - (footer_ ? footer_->Height : 0)),
+          width_(report.printableWidth())
     {
     }
 
@@ -52,12 +53,11 @@ private:
     // Prints a band below the last one, on a new page when it does not fit above the footer.
     void place(const Band& band)
     {
-        if (y_ + band.Height > bottom_ && y_ > bodyTop_) {
+        if (y_ + band.height(number_, width_) > bottom_ && y_ > bodyTop_) {
             finishPage(false);
             startPage();
         }
-        band.print(painter_, QPoint(report_.Margins.left(), y_), number_);
-        y_ += band.Height;
+        printHere(band);
     }
 
     void startPage()
@@ -79,7 +79,7 @@ private:
     void finishPage(bool last)
     {
         if (footer_ && (!last || report_.LastPageFooter))
-            footer_->print(painter_, QPoint(report_.Margins.left(), bottom_), number_);
+            footer_->print(painter_, QPoint(report_.Margins.left(), bottom_), number_, width_);
         painter_.end();
         pages_.push_back(picture_);
         emit job_.pageAdded(int(pages_.size()));
@@ -87,15 +87,14 @@ private:
 
     void printHere(const Band& band)
     {
-        band.print(painter_, QPoint(report_.Margins.left(), y_), number_);
-        y_ += band.Height;
+        y_ += band.print(painter_, QPoint(report_.Margins.left(), y_), number_, width_);
     }
 
     const Report& report_;
     PreparedJob& job_;
     std::vector<QPicture>& pages_;
     const Band* footer_;
-    const int bottom_;
+    const int bottom_, width_;
     QPicture picture_;
     QPainter painter_;
     int number_ = 0, y_ = 0, bodyTop_ = 0;

@@ -1,19 +1,47 @@
 #include "Report.h"
 #include "DefaultPreview.h"
 #include "PreparedJob.h"
+#include "TextFit.h"
 #include "platform/db/Query.h"
 #include <QPainter>
+#include <algorithm>
+#include <numeric>
 
 namespace report {
 
-void Text::print(QPainter& painter, QPoint origin, int page) const
+QStringList Text::rows(int page, int width) const
 {
+    return WordWrap ? wrapped(text(page), reportFont(Font), width) : QStringList{text(page)};
+}
+
+int Text::height(int page, int width) const
+{
+    return WordWrap ? int(rows(page, width).size()) * Geometry.height() : Geometry.height();
+}
+
+void Text::print(QPainter& painter, const QRect& cell, int page) const
+{
+    const int rowHeight = Geometry.height();
+    const QStringList all = rows(page, cell.width());
+    for (int i = 0; i < all.size(); ++i)
+        printRow(painter, QRect(cell.left(), cell.top() + i * rowHeight, cell.width(), rowHeight), all[i]);
+}
+
+void Text::printRow(QPainter& painter, const QRect& cell, const QString& row) const
+{
+    if (row.isEmpty() || cell.width() <= 0)
+        return;
     static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    painter.setFont(reportFont(Font));
+    const Fitted fit = fitted(row, reportFont(Font), cell.width());
+    // The clip keeps the text to its cell's width; it reaches a row above and below so that a
+    // tight row keeps the tails of its glyphs. It is switched off after the text rather than
+    // restored: a recorded page replayed with antialiasing (the preview) would keep a restored
+    // clip and lose every rule drawn after the text.
+    painter.setClipRect(cell.adjusted(0, -cell.height(), 0, cell.height()));
+    painter.setFont(fit.font);
     painter.setPen(Color);
-    painter.drawText(Geometry.translated(origin),
-                     horizontal[int(Alignment)] | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                     text(page));
+    painter.drawText(cell, horizontal[int(Alignment)] | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, fit.text);
+    painter.setClipping(false);
 }
 
 QString DataText::text(int) const
@@ -25,9 +53,8 @@ QString DataText::text(int) const
     return field < 0 ? QString() : DataSet->Fields(field).AsString();
 }
 
-void Shape::print(QPainter& painter, QPoint origin, int) const
+void Shape::print(QPainter& painter, const QRect& r, int) const
 {
-    const QRect r = Geometry.translated(origin);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     switch (Kind) {
@@ -51,10 +78,38 @@ void Shape::print(QPainter& painter, QPoint origin, int) const
     }
 }
 
-void Band::print(QPainter& painter, QPoint origin, int page) const
+Band::Layout Band::layout(int page, int width) const
 {
-    for (const auto& item : items_)
-        item->print(painter, origin, page);
+    Layout out{std::vector<QRect>(items_.size()), Height};
+    // Top to bottom: an item moves down as far as the lowest item above it has grown or moved.
+    std::vector<size_t> order(items_.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::ranges::stable_sort(order, {}, [this](size_t i) { return items_[i]->Geometry.top(); });
+    std::vector<int> lowered(items_.size(), 0);   // how far each item's bottom moved down
+    for (size_t n = 0; n < order.size(); ++n) {
+        const Printable& item = *items_[order[n]];
+        const QRect& g = item.Geometry;
+        int shift = 0;
+        for (size_t m = 0; m < n; ++m)
+            if (const QRect& above = items_[order[m]]->Geometry; above.top() + above.height() <= g.top())
+                shift = std::max(shift, lowered[order[m]]);
+        const int left = std::clamp(g.left(), 0, width), right = std::clamp(g.left() + g.width(), 0, width);
+        const int height = item.height(page, right - left);
+        out.cells[order[n]] = QRect(left, g.top() + shift, right - left, height);
+        lowered[order[n]] = shift + height - g.height();
+        out.height = std::max(out.height, Height + lowered[order[n]]);
+    }
+    return out;
+}
+
+int Band::height(int page, int width) const { return layout(page, width).height; }
+
+int Band::print(QPainter& painter, QPoint origin, int page, int width) const
+{
+    const Layout placed = layout(page, width);
+    for (size_t i = 0; i < items_.size(); ++i)
+        items_[i]->print(painter, placed.cells[i].translated(origin), page);
+    return placed.height;
 }
 
 Report::Report(QObject* parent) : QObject(parent) {}

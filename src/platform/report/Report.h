@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,23 +26,35 @@ class Printable {
 public:
     explicit Printable(const QRect& geometry) : Geometry(geometry) {}
     virtual ~Printable() = default;
-    // Draws with `origin` the band's top left corner on the page; `page` counts from 1.
-    virtual void print(QPainter& painter, QPoint origin, int page) const = 0;
+    // The height it takes for the current row in a cell `width` wide: its geometry's, or
+    // more for a text that wraps.
+    virtual int height(int /*page*/, int /*width*/) const { return Geometry.height(); }
+    // Draws inside `cell`, its place on the page; `page` counts from 1.
+    virtual void print(QPainter& painter, const QRect& cell, int page) const = 0;
     QRect Geometry;
 };
 
-// A text drawn inside its geometry, vertically centred.
+// A text drawn inside its cell, vertically centred, and never beyond it: a text too wide
+// shrinks a little and is then cut short with "…"; a figure (a number, an amount, a code, a
+// date) is never cut and shrinks as far as it must. A text that wraps continues on further
+// rows of its height instead.
 class Text : public Printable {
 public:
     Text(const QRect& geometry, Align alignment, const FontSpec& font)
         : Printable(geometry), Alignment(alignment), Font(font) {}
-    void print(QPainter& painter, QPoint origin, int page) const override;
+    int height(int page, int width) const override;
+    void print(QPainter& painter, const QRect& cell, int page) const override;
     Align Alignment;
     FontSpec Font;
     QColor Color = Qt::black;
+    bool WordWrap = false;
 
 protected:
     virtual QString text(int page) const = 0;
+
+private:
+    QStringList rows(int page, int width) const;
+    void printRow(QPainter& painter, const QRect& cell, const QString& row) const;
 };
 
 // A label: a fixed caption, or one the program sets before printing.
@@ -82,7 +95,7 @@ enum class ShapeKind { TopAndBottom, VertLine, HorzLine, Rectangle };
 class Shape : public Printable {
 public:
     Shape(const QRect& geometry, ShapeKind kind) : Printable(geometry), Kind(kind) {}
-    void print(QPainter& painter, QPoint origin, int page) const override;
+    void print(QPainter& painter, const QRect& cell, int page) const override;
     ShapeKind Kind;
 };
 
@@ -91,6 +104,8 @@ public:
 // Page footer: at the bottom of every page (the last per option).
 enum class BandType { Title, PageHeader, ColumnHeader, Detail, Summary, PageFooter };
 
+// A band grows by the further rows of its wrapped texts, and what stands below such a text
+// moves down as much; every printable on it is cut at the printable width.
 class Band {
 public:
     Band(BandType type, int height) : Type(type), Height(height) {}
@@ -99,12 +114,22 @@ public:
         items_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
         return static_cast<T*>(items_.back().get());
     }
-    void print(QPainter& painter, QPoint origin, int page) const;
+    // The height the band takes for the current row, `width` the printable width.
+    int height(int page, int width) const;
+    // Prints the current row with the band's top left corner at `origin`; answers its height.
+    int print(QPainter& painter, QPoint origin, int page, int width) const;
 
     const BandType Type;
     int Height;
 
 private:
+    // Each printable's place in the band for the current row, and the band's height.
+    struct Layout {
+        std::vector<QRect> cells;
+        int height;
+    };
+    Layout layout(int page, int width) const;
+
     std::vector<std::unique_ptr<Printable>> items_;
 };
 
@@ -117,6 +142,7 @@ public:
     // Page: A4 portrait with 10 mm margins unless the form says otherwise.
     QSize PaperSize{2100, 2970};
     QMargins Margins{100, 100, 100, 100};   // left, top, right, bottom
+    int printableWidth() const { return PaperSize.width() - Margins.left() - Margins.right(); }
     bool FirstPageHeader = true;            // the page header on the first page too
     bool LastPageFooter = true;             // the page footer on the last page too
 

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <utility>
+
+// What FreeXL leaves out of an .xls worksheet: its formula cells, which it reports as empty.
+// Each one's result as the office suite stored it beside the formula when it saved the file,
+// read from the workbook's own records.
+namespace WorkbookRecords {
+
+struct Formula {
+    // Read: the stored result is `value`: a number, a text, a QDate, QDateTime or QTime for a
+    // number the cell formats as a date or time, a null QVariant for an empty text.
+    // Error: the cell shows an error value (#DIV/0!). Unread: the file holds no result in a
+    // form read here.
+    enum State { Read, Error, Unread } state = Unread;
+    QVariant value;
+};
+
+using Cell = std::pair<unsigned int, unsigned short>;   // row and column, from 0
+
+// The formula cells of the named worksheet. Throws DbError when the file cannot be walked.
+std::map<Cell, Formula> formulas(const QString& file, const QString& sheetName);
+
+}
