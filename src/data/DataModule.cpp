@@ -68,9 +68,16 @@ bool TDM1::DataModuleCreate()
         if (ATdanwei1->IsEmpty())
             throw DbError(QStringLiteral("没有店铺信息。"));
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         ADOC1->Close();
-        ui::fail(StartupText::DatabaseMissing, QStringLiteral("错误"));
+        // A file that is there but held by another program or not writable is not "missing":
+        // copying the program again would not help.
+        const auto* db = dynamic_cast<const DbError*>(&e);
+        const DbError::Kind kind = db ? db->kind() : DbError::Kind::Other;
+        ui::fail(kind == DbError::Kind::Busy       ? StartupText::DatabaseBusy
+                 : kind == DbError::Kind::ReadOnly ? StartupText::DatabaseReadOnly
+                                                   : StartupText::DatabaseMissing,
+                 QStringLiteral("错误"));
         return false;
     }
 }

@@ -1,6 +1,9 @@
 #include "ProgramFolderFixture.h"
 #include <QDir>
 #include <QFile>
+#include <sqlcipher/sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +97,46 @@ TEST_F(BadDatabaseTest, ShowsTheStartupErrorOnceAndWritesNothing)
         EXPECT_FALSE(dm.ADOC1->Connected());
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
     }
+}
+
+// A file that is there but held by another program, or that this user cannot write, is never
+// called missing: the operator is told what it is, and nothing is written.
+TEST_F(BadDatabaseTest, AHeldOrUnwritableFileIsToldForWhatItIs)
+{
+    ProgramFolder::setPath(folder.path());
+    const QString file = ProgramFolder::file(Schema::DatabaseFileName);
+    Schema::createDatabaseFile(file);
+
+    sqlite3* holder = Connection::openKeyed(file, Schema::DatabasePassword, 0);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        TDM1 dm;
+        dm.ADOC1->LockWaitMs = 100;
+        EXPECT_FALSE(dm.DataModuleCreate());
+        EXPECT_EQ(user.texts(), QStringList{StartupText::DatabaseBusy});
+        EXPECT_EQ(user.last().caption, "错误");
+    }
+    sqlite3_close_v2(holder);
+
+    // Played by a child process as a user without write rights ("nobody" when run as root).
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                             | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        user.messages.clear();
+        TDM1 dm;
+        const bool refused = !dm.DataModuleCreate() && user.texts() == QStringList{StartupText::DatabaseReadOnly};
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused as unwritable, 3: could not become another user";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
 }
 
 }

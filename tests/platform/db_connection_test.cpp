@@ -1,5 +1,10 @@
 #include "db_fixture.h"
 #include <QFile>
+#include <sqlcipher/sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -46,6 +51,149 @@ TEST_F(DbFixture, FileIsEncrypted)
     const QByteArray raw = bytes(file);
     EXPECT_FALSE(raw.startsWith("SQLite format 3"));
     EXPECT_FALSE(raw.contains(QStringLiteral("明文可见").toUtf8()));
+}
+
+// Another program on the same file that holds it wholly: nobody else reads or writes meanwhile.
+struct ExclusiveHolder {
+    explicit ExclusiveHolder(const QString& file)
+    {
+        db = Connection::openKeyed(file, QStringLiteral("secret"), 0);
+        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    }
+    void release()
+    {
+        if (db)
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
+    ~ExclusiveHolder() { release(); }
+    sqlite3* db = nullptr;
+};
+
+TEST_F(DbFixture, TheFileIsOpenedWithAWriteAheadLogAndFullSync)
+{
+    EXPECT_EQ(scalar("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(scalar("PRAGMA synchronous"), "2");
+}
+
+TEST_F(DbFixture, AStartDuringAnotherProgramsLockWaitsAndABusyFileIsNeverCalledMissing)
+{
+    conn.Close();
+    {
+        ExclusiveHolder holder(file);
+        std::thread later([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            holder.release();
+        });
+        Connection c;
+        c.ConnectionString = conn.ConnectionString;
+        EXPECT_NO_THROW(c.Open());
+        later.join();
+    }
+    ExclusiveHolder holder(file);
+    Connection c;
+    c.ConnectionString = conn.ConnectionString;
+    c.LockWaitMs = 100;
+    try {
+        c.Open();
+        ADD_FAILURE() << "opened a file another program holds";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Busy);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("数据文件正被另一个程序使用"))) << e.message().toStdString();
+    }
+}
+
+TEST_F(DbFixture, ALongReadOfAnotherProgramNeverBlocksACommit)
+{
+    exec("insert into sp (txm) values('a')");
+    exec("insert into sp (txm) values('b')");
+    sqlite3* reader = Connection::openKeyed(file, QStringLiteral("secret"), 0);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "select txm from sp", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);   // the statistics is half way through the ledger
+    conn.LockWaitMs = 100;
+    {
+        Transaction t(conn);
+        exec("insert into sp (txm) values('c')");
+        EXPECT_NO_THROW(t.commit());
+    }
+    EXPECT_EQ(sqlite3_step(st), SQLITE_ROW);   // and goes on with the rows it started on
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close_v2(reader);
+    EXPECT_EQ(scalar("select count(*) from sp"), "3");
+}
+
+TEST_F(DbFixture, EngineFailuresReachTheOperatorInChinese)
+{
+    exec("create trigger refuse before insert on yhsz begin select raise(abort, 'refused'); end");
+    auto failure = [&](const QString& sql) -> DbError {
+        try {
+            exec(sql);
+        } catch (const DbError& e) {
+            return e;
+        }
+        return DbError(QStringLiteral("no failure"));
+    };
+    struct Case {
+        QString sql;
+        DbError::Kind kind;
+        QString sentence;
+    } cases[] = {
+        {"insert into yhsz values('a','b')", DbError::Kind::Refused, QStringLiteral("数据未能保存：")},
+        {"select nothing from nowhere", DbError::Kind::Other, QStringLiteral("数据库操作失败。")},
+    };
+    for (const Case& c : cases) {
+        const DbError e = failure(c.sql);
+        EXPECT_EQ(e.kind(), c.kind) << c.sql.toStdString();
+        EXPECT_TRUE(e.message().startsWith(c.sentence)) << e.message().toStdString();
+    }
+    // Disk full: the file may not grow beyond its pages.
+    const int pages = scalar("PRAGMA page_count").toInt();
+    exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
+    const DbError full = failure("insert into sp (ppgg) values(hex(randomblob(20000)))");
+    EXPECT_EQ(full.kind(), DbError::Kind::DiskFull);
+    EXPECT_TRUE(full.message().startsWith(QStringLiteral("磁盘空间已满"))) << full.message().toStdString();
+    EXPECT_TRUE(full.detail().contains("full")) << full.detail().toStdString();
+    // Busy: another program is writing beyond the wait.
+    sqlite3* writer = Connection::openKeyed(file, QStringLiteral("secret"), 0);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; insert into sp (txm) values('w');", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(conn.handle(), 50);
+    const DbError busy = failure("insert into sp (txm) values('x')");
+    EXPECT_EQ(busy.kind(), DbError::Kind::Busy) << busy.message().toStdString();
+    sqlite3_close_v2(writer);
+}
+
+// The file and its folder belong to the user running the tests; a user without write rights
+// is played by a child process that drops to "nobody". A test run by an ordinary user gets
+// the same by taking the write permission away.
+TEST_F(DbFixture, AFileThatCannotBeWrittenIsRefusedAtOpen)
+{
+    conn.Close();
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                          | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const QByteArray before = bytes(file);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        Connection c;
+        c.ConnectionString = conn.ConnectionString;
+        try {
+            c.Open();
+        } catch (const DbError& e) {
+            _exit(e.kind() == DbError::Kind::ReadOnly && e.message().contains(QStringLiteral("不能写入")) ? 0 : 1);
+        }
+        _exit(2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another failure, 2: opened, 3: could not become another user";
+    EXPECT_EQ(bytes(file), before);
+    EXPECT_FALSE(QFile::exists(file + "-wal"));
 }
 
 TEST(ConnectionString, ReadsFileAndPasswordInEitherSpelling)

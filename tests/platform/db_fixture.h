@@ -20,6 +20,13 @@ protected:
         exec("CREATE TABLE sp (id INTEGER PRIMARY KEY AUTOINCREMENT, txm TEXT, ppgg TEXT, xj REAL, kcsl REAL)");
         exec("CREATE TABLE yhsz (yhmc TEXT, yhmm TEXT)");
     }
+    // Three goods: a (苹果, 9, 1), b (香蕉, 10, 2) and c (橘子, 9, 3).
+    void addFruit()
+    {
+        exec("insert into sp (txm,ppgg,xj,kcsl) values('a','苹果',9,1)");
+        exec("insert into sp (txm,ppgg,xj,kcsl) values('b','香蕉',10,2)");
+        exec("insert into sp (txm,ppgg,xj,kcsl) values('c','橘子',9,3)");
+    }
     void exec(const QString& sql)
     {
         Query q(&conn);

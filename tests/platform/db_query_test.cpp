@@ -8,9 +8,7 @@ protected:
     void SetUp() override
     {
         DbFixture::SetUp();
-        exec("insert into sp (txm,ppgg,xj,kcsl) values('a','苹果',9,1)");
-        exec("insert into sp (txm,ppgg,xj,kcsl) values('b','香蕉',10,2)");
-        exec("insert into sp (txm,ppgg,xj,kcsl) values('c','橘子',9,3)");
+        addFruit();
     }
     static QStringList column(Query& q, const char* name)
     {

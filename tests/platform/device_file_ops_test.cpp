@@ -43,16 +43,4 @@ TEST_F(FileOpsTest, AFailedCopyLeavesTheTargetAsItWas)
     EXPECT_EQ(files(), QStringList{QStringLiteral("目标")});
 }
 
-TEST_F(FileOpsTest, ReplaceAndDelete)
-{
-    write("新", "new");
-    write("旧", "old");
-    EXPECT_TRUE(FileOps::replaceFile(path("新"), path("旧")));
-    EXPECT_EQ(read("旧"), QByteArray("new"));
-    EXPECT_FALSE(FileOps::replaceFile(path("新"), path("旧")));
-    EXPECT_TRUE(FileOps::deleteFile(path("旧")));
-    EXPECT_TRUE(FileOps::deleteFile(path("旧")));   // already gone
-    EXPECT_TRUE(files().isEmpty());
-}
-
 }

@@ -2,13 +2,40 @@
 #include "DbError.h"
 #include "Query.h"
 #include "Sql.h"
+#include "StatementCache.h"
 #include <QFileInfo>
+#include <algorithm>
 #include <sqlcipher/sqlite3.h>
 
-Connection::Connection(QObject* parent) : QObject(parent) {}
+namespace {
+
+DbError engineError(sqlite3* db)
+{
+    return DbError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+// One text result of a pragma or a select; throws on failure.
+QString answer(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+        throw engineError(db);
+    const int rc = sqlite3_step(st);
+    const QString value = rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                                           : QString();
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw engineError(db);
+    return value;
+}
+
+}
+
+Connection::Connection(QObject* parent) : QObject(parent), statements_(std::make_unique<StatementCache>()) {}
 
 Connection::~Connection()
 {
+    statements_->reset(nullptr);
     if (db_)
         sqlite3_close_v2(db_);
 }
@@ -50,6 +77,33 @@ sqlite3* Connection::handle() const
     return db_;
 }
 
+sqlite3* Connection::openKeyed(const QString& file, const QString& password, int lockWaitMs, Access access)
+{
+    sqlite3* db = nullptr;
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                      : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                 : SQLITE_OPEN_READWRITE;
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
+    try {
+        if (rc != SQLITE_OK)
+            throw engineError(db);
+        // Before the first statement: a lock another program holds for a moment is waited for,
+        // never taken for a missing or foreign file.
+        sqlite3_busy_timeout(db, lockWaitMs);
+        // The file format is stated, not left to the engine's defaults: an engine of a later
+        // major version opens the file the same way (this engine ignores the pragma it lacks).
+        const QByteArray keySql = (QStringLiteral("PRAGMA key = ") + Sql::quote(password)).toUtf8();
+        if (sqlite3_exec(db, keySql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK
+            || sqlite3_exec(db, "PRAGMA cipher_compatibility = 3; PRAGMA cipher_default_compatibility = 3", nullptr,
+                            nullptr, nullptr) != SQLITE_OK)
+            throw engineError(db);
+        return db;
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+}
+
 void Connection::Open()
 {
     if (db_)
@@ -57,26 +111,45 @@ void Connection::Open()
     const QString file = fileName();
     const QFileInfo info(file);
     if (!info.isFile() || info.size() == 0)
-        throw DbError(QStringLiteral("找不到数据库文件“%1”。").arg(file));
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    auto fail = [&](const QString& why) {
+        throw DbError(QStringLiteral("找不到数据库文件“%1”。").arg(file), DbError::Kind::NotFound);
+    // Every save would fail on a file, or beside it its log, that this user cannot write.
+    if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+        throw DbError(QStringLiteral("数据文件“%1”或它所在的文件夹不能写入（只读或没有写入权限）。").arg(file),
+                      DbError::Kind::ReadOnly);
+    sqlite3* db = openKeyed(file, password(), LockWaitMs);
+    try {
+        // A wrong key or a file of another kind shows here, before anything is written.
+        if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            const DbError e = engineError(db);
+            if (e.kind() == DbError::Kind::Busy)
+                throw e;
+            throw DbError(QStringLiteral("不是有效的数据库文件或密码错误。"), DbError::Kind::NotADatabase, e.detail());
+        }
+        if (sqlite3_db_readonly(db, "main") == 1)
+            throw DbError::fromEngine(SQLITE_READONLY, QStringLiteral("attempt to write a readonly database"));
+        // One sync per commit, and readers (a long statistics) never block the counter's writes.
+        // (The log lies beside the file: a folder that cannot be written refuses it.)
+        QString mode;
+        try {
+            mode = answer(db, "PRAGMA journal_mode = WAL");
+        } catch (const DbError& e) {
+            if (e.kind() == DbError::Kind::Busy)
+                throw;
+            mode = e.detail();
+        }
+        if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            throw DbError::fromEngine(SQLITE_READONLY, mode);
+        answer(db, "PRAGMA synchronous = FULL");
+        // Pages are decrypted as they are read: a large cache keeps a shop's lists in memory.
+        answer(db, "PRAGMA cache_size = -131072");
+    } catch (...) {
         sqlite3_close_v2(db);
-        throw DbError(why);
-    };
-    if (rc != SQLITE_OK)
-        fail(QStringLiteral("无法打开数据库文件“%1”。").arg(file));
-    const QByteArray keySql = (QStringLiteral("PRAGMA key = ") + Sql::quote(password())).toUtf8();
-    if (sqlite3_exec(db, keySql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("数据库密码无效。"));
-    // A wrong key or a file of another kind shows here, before anything is written.
-    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail(QStringLiteral("不是有效的数据库文件或密码错误。"));
-    sqlite3_busy_timeout(db, 2000);
-    // Pages are decrypted as they are read: a large cache keeps a shop's lists in memory.
-    sqlite3_exec(db, "PRAGMA cache_size = -131072", nullptr, nullptr, nullptr);
+        throw;
+    }
     db_ = db;
     depth_ = 0;
+    used_.clear();
+    statements_->reset(db_);
 }
 
 void Connection::Close()
@@ -86,20 +159,18 @@ void Connection::Close()
     emit aboutToDisconnect();
     if (depth_ > 0)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    statements_->reset(nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     depth_ = 0;
+    used_.clear();
     numericColumns_.clear();
 }
 
 void Connection::exec(const QString& sql)
 {
-    char* err = nullptr;
-    if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : "");
-        sqlite3_free(err);
-        throw DbError(msg);
-    }
+    if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw engineError(db_);
 }
 
 std::unique_ptr<Query> Connection::Execute(const QString& sql)
@@ -110,10 +181,20 @@ std::unique_ptr<Query> Connection::Execute(const QString& sql)
     return q;
 }
 
+void Connection::noteQueryUse(Query* query)
+{
+    if (depth_ == 0)
+        return;
+    auto& level = used_.back();
+    if (std::find(level.begin(), level.end(), query) == level.end())
+        level.emplace_back(query);
+}
+
 void Connection::BeginTrans()
 {
     exec(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT t%1").arg(depth_));
     ++depth_;
+    used_.emplace_back();
 }
 
 void Connection::CommitTrans()
@@ -122,6 +203,12 @@ void Connection::CommitTrans()
         throw DbError(QStringLiteral("没有活动的事务。"));
     exec(depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE t%1").arg(depth_ - 1));
     --depth_;
+    // What an inner level read or wrote is now part of the level around it.
+    std::vector<QPointer<Query>> done = std::move(used_.back());
+    used_.pop_back();
+    for (const auto& q : done)
+        if (q)
+            noteQueryUse(q);
 }
 
 void Connection::RollbackTrans()
@@ -129,10 +216,20 @@ void Connection::RollbackTrans()
     if (depth_ == 0)
         throw DbError(QStringLiteral("没有活动的事务。"));
     --depth_;
-    if (depth_ == 0)
-        exec(QStringLiteral("ROLLBACK"));
-    else
-        exec(QStringLiteral("ROLLBACK TO t%1; RELEASE t%1").arg(depth_));
+    std::vector<QPointer<Query>> undone = std::move(used_.back());
+    used_.pop_back();
+    const bool rolledBack = depth_ == 0 ? sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK
+                                        : sqlite3_exec(db_, QStringLiteral("ROLLBACK TO t%1; RELEASE t%1").arg(depth_).toUtf8().constData(),
+                                                       nullptr, nullptr, nullptr) == SQLITE_OK;
+    const DbError failure = rolledBack ? DbError(QString()) : engineError(db_);
+    // Each query shows the stored rows again; inside an outer level they stay known to it.
+    for (const auto& q : undone)
+        if (q) {
+            q->reloadAfterRollback();
+            noteQueryUse(q);
+        }
+    if (!rolledBack)
+        throw failure;
 }
 
 bool Connection::isNumericColumn(const QString& table, const QString& column)
@@ -161,16 +258,14 @@ void Connection::createFile(const QString& file, const QString& password)
 {
     if (QFileInfo::exists(file))
         throw DbError(QStringLiteral("文件“%1”已存在。").arg(file));
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc == SQLITE_OK) {
+    try {
+        sqlite3* db = openKeyed(file, password, 0, Access::Create);
         // Writing the version gives the file its first (encrypted) page.
-        const QByteArray sql = (QStringLiteral("PRAGMA key = ") + Sql::quote(password)
-                                + QStringLiteral("; PRAGMA user_version = 1")).toUtf8();
-        rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
-    }
-    sqlite3_close_v2(db);
-    if (rc != SQLITE_OK) {
+        const int rc = sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+        if (rc != SQLITE_OK)
+            throw DbError(QString());
+    } catch (const DbError&) {
         QFile::remove(file);
         throw DbError(QStringLiteral("无法创建数据库文件“%1”。").arg(file));
     }

@@ -1,11 +1,14 @@
 #pragma once
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 class Query;
+class StatementCache;
 
 // The single database connection: an SQLCipher file keyed with the database password.
 // The connection string names the file ("Data Source=") and the key ("Database Password=").
@@ -16,9 +19,13 @@ public:
     ~Connection() override;
 
     QString ConnectionString;
+    // How long a statement waits for another program's lock before it gives up.
+    int LockWaitMs = 10000;
 
-    // Opens the existing file named by the connection string. A missing file, another
-    // password or a file that is no such database throws DbError and writes nothing.
+    // Opens the existing file named by the connection string, in write-ahead-log mode with
+    // full sync. A missing file, another password, a file that is no such database or one
+    // that cannot be written throws DbError and writes nothing; so does a file another
+    // program holds beyond the lock wait (a DbError of kind Busy).
     void Open();
     void Close();
     bool Connected() const { return db_ != nullptr; }
@@ -29,14 +36,19 @@ public:
     std::unique_ptr<Query> Execute(const QString& sql);
 
     // Nested transactions: the outermost level commits or rolls back, inner ones are savepoints.
+    // A rollback makes every query that read or wrote inside the undone part drop its pending
+    // edit and read its rows again, so no window shows, or later writes, what was undone.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
     int transactionDepth() const { return depth_; }
+    // Called by a query that reads or writes: inside a transaction it is re-read on rollback.
+    void noteQueryUse(Query* query);
 
     QString fileName() const;
     QString password() const;
     sqlite3* handle() const;
+    StatementCache& statements() { return *statements_; }
 
     // Whether a table's column is numeric (REAL or INTEGER), by name, case-insensitive.
     bool isNumericColumn(const QString& table, const QString& column);
@@ -46,6 +58,12 @@ public:
     static QString makeConnectionString(const QString& file, const QString& password);
     // Makes a new, empty database file keyed with the password; never touches an existing file.
     static void createFile(const QString& file, const QString& password);
+    // Opens a file with the key and the settings every connection of this program uses (lock
+    // wait first, the cipher's file format stated, also for files attached to it); answers
+    // the handle or throws DbError. Nothing is read yet: a wrong key shows at the first read.
+    enum class Access { ReadWrite, ReadOnly, Create };
+    static sqlite3* openKeyed(const QString& file, const QString& password, int lockWaitMs,
+                              Access access = Access::ReadWrite);
 
 signals:
     void aboutToDisconnect();
@@ -54,6 +72,8 @@ private:
     void exec(const QString& sql);
     sqlite3* db_ = nullptr;
     int depth_ = 0;
+    std::vector<std::vector<QPointer<Query>>> used_;   // per open transaction level
+    std::unique_ptr<StatementCache> statements_;
     QHash<QString, QHash<QString, bool>> numericColumns_;
 };
 

@@ -5,10 +5,21 @@
 // Every failure of the database engine; the application's error box shows message().
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
+    // What went wrong, as far as the operator can do something about it.
+    enum class Kind { Other, NotFound, NotADatabase, Busy, ReadOnly, DiskFull, Damaged, Io, Refused };
+
+    explicit DbError(const QString& message, Kind kind = Kind::Other, const QString& detail = {});
+
+    // The engine's failure (its result code and its own English text) as the operator reads
+    // it: a Chinese sentence saying what happened and what to do, the engine's text as detail.
+    static DbError fromEngine(int resultCode, const QString& engineText);
+
     const QString& message() const { return message_; }
+    Kind kind() const { return kind_; }
+    const QString& detail() const { return detail_; }
 
 private:
     QString message_;
+    Kind kind_;
+    QString detail_;
 };

@@ -1,4 +1,5 @@
 #include "FileMaintenance.h"
+#include "Connection.h"
 #include "Sql.h"
 #include <QFile>
 #include <QFileInfo>
@@ -28,16 +29,15 @@ class Handle {
 public:
     // Opens `file`, which must exist, keyed with `password`, and reads its schema: a wrong
     // key or a file of another kind fails here. The lock wait is set before anything is read.
-    Handle(const QString& file, const QString& password, int flags) : file_(file)
+    Handle(const QString& file, const QString& password, Connection::Access access) : file_(file)
     {
-        const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db_, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            fail(nullptr, rc, file);
+        try {
+            db_ = Connection::openKeyed(file, password, LockWaitMs, access);
+        } catch (const DbError& e) {
+            if (e.kind() == DbError::Kind::Busy)
+                throw FileInUse(QStringLiteral("数据库文件“%1”正被其他程序使用（%2）。").arg(file, e.detail()));
+            throw DbError(QStringLiteral("数据库文件“%1”：%2").arg(file, e.detail()));
         }
-        sqlite3_busy_timeout(db_, LockWaitMs);
-        exec(QStringLiteral("PRAGMA key = ") + Sql::quote(password));
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     }
     ~Handle() { close(); }
@@ -113,7 +113,7 @@ const char* const companionSuffixes[] = {"-journal", "-wal", "-shm"};
 
 void verify(const QString& file, const QString& password, const QStringList& tables)
 {
-    Handle h(file, password, SQLITE_OPEN_READONLY);
+    Handle h(file, password, Connection::Access::ReadOnly);
     check(h, tables);
 }
 
@@ -144,15 +144,15 @@ void snapshot(const QString& file, const QString& password, const QString& targe
     QFile::setPermissions(copy, QFile::permissions(file));
     try {
         {
-            Handle from(file, password, SQLITE_OPEN_READWRITE);
-            Handle to(copy, password, SQLITE_OPEN_READWRITE);
+            Handle from(file, password, Connection::Access::ReadWrite);
+            Handle to(copy, password, Connection::Access::ReadWrite);
             copyPages(from, to);
             // The copied first page carries the write-ahead-log mark of the database: a backup
             // is one self-contained file, so it goes back to a rollback journal.
             if (to.text(QStringLiteral("PRAGMA journal_mode = DELETE")) != QStringLiteral("delete"))
                 throw DbError(QStringLiteral("无法设置文件“%1”的日志方式。").arg(copy));
         }
-        Handle written(copy, password, SQLITE_OPEN_READONLY);
+        Handle written(copy, password, Connection::Access::ReadOnly);
         check(written, {});
         if (written.text(QStringLiteral("PRAGMA journal_mode")) != QStringLiteral("delete"))
             throw DbError(QStringLiteral("文件“%1”仍是预写日志方式。").arg(copy));
@@ -167,7 +167,7 @@ void snapshot(const QString& file, const QString& password, const QString& targe
 }
 
 ExclusiveHold::ExclusiveHold(const QString& file, const QString& password)
-    : password_(password), handle_(std::make_unique<Handle>(file, password, SQLITE_OPEN_READWRITE))
+    : password_(password), handle_(std::make_unique<Handle>(file, password, Connection::Access::ReadWrite))
 {
     try {
         handle_->exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
@@ -218,7 +218,7 @@ void ExclusiveHold::exportCompacted(const QString& target)
 
 void ExclusiveHold::replaceContent(const QString& source, const QStringList& tables)
 {
-    Handle from(source, password_, SQLITE_OPEN_READONLY);
+    Handle from(source, password_, Connection::Access::ReadOnly);
     check(from, tables);
     copyPages(from, *handle_);
 }

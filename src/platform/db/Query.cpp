@@ -2,6 +2,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "Sql.h"
+#include "StatementCache.h"
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -15,7 +16,7 @@ const char* const RowidName = "~rowid";
 
 DbError engineError(sqlite3* db)
 {
-    return DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+    return DbError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 // The table of "select <columns> from <table> [where …] [order by …]" when the result rows
@@ -115,9 +116,11 @@ Query::~Query()
     QObject::disconnect(disconnectWatch_);
 }
 
-void Query::bindParams(void* stmt) const
+void Query::bindParams(void* stmt, const QStringList& literals) const
 {
     auto* st = static_cast<sqlite3_stmt*>(stmt);
+    for (int i = 0; i < literals.size(); ++i)
+        sqlite3_bind_text(st, i + 1, literals[i].toUtf8().constData(), -1, SQLITE_TRANSIENT);
     for (auto it = params_.cbegin(); it != params_.cend(); ++it) {
         const QString name = it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key();
         const int idx = sqlite3_bind_parameter_index(st, name.toUtf8().constData());
@@ -135,60 +138,78 @@ void Query::bindParams(void* stmt) const
     }
 }
 
-QString Query::prepareText(bool withRowid) const
+namespace {
+
+// What a select's text compiles to: the table its rows can be written back to ("" when none)
+// and the text that is compiled, with the rowid read beside the columns of a single table.
+// Kept by text: the per-keystroke lookups run the same text with other values.
+struct Compiled {
+    QString table;
+    QByteArray sql;
+};
+
+const Compiled& compiledSelect(const QString& text)
 {
-    QString sql = Sql::prepare(*conn_, SQL.Text());
-    if (withRowid) {
+    static QHash<QString, Compiled> known;
+    auto it = known.constFind(text);
+    if (it != known.cend())
+        return *it;
+    if (known.size() > 512)
+        known.clear();
+    Compiled c{singleTable(text), {}};
+    QString sql = text;
+    if (!c.table.isEmpty()) {
         static const QRegularExpression head(QStringLiteral("^\\s*select\\b"), QRegularExpression::CaseInsensitiveOption);
         sql.replace(head, QStringLiteral("select rowid AS \"%1\", ").arg(QLatin1String(RowidName)));
     }
-    return sql;
+    c.sql = sql.toUtf8();
+    return *known.insert(text, c);
+}
+
 }
 
 void Query::execute()
 {
-    sqlite3* db = conn_->handle();
-    Statement s;
-    const QByteArray sql = Sql::prepare(*conn_, SQL.Text()).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s.st, nullptr) != SQLITE_OK)
-        throw engineError(db);
-    const bool returnsRows = s.st && sqlite3_column_count(s.st) > 0;
-    sqlite3_finalize(s.st);
-    s.st = nullptr;
+    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()));
+    bool returnsRows;
+    {
+        auto lease = conn_->statements().take(p.text.toUtf8());
+        returnsRows = lease.get() && sqlite3_column_count(lease.get()) > 0;
+    }
     returnsRows ? Open() : ExecSQL();
 }
 
 void Query::Open()
 {
     Close();
+    conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
-    table_ = singleTable(Sql::translate(SQL.Text()));
+    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()));
+    const Compiled& compiled = compiledSelect(p.text);
+    table_ = compiled.table;
     const int first = table_.isEmpty() ? 0 : 1;
-    Statement s;
-    const QByteArray sql = prepareText(first == 1).toUtf8();
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &s.st, nullptr) != SQLITE_OK)
-        throw engineError(db);
-    if (!s.st || sqlite3_column_count(s.st) == 0)
+    auto lease = conn_->statements().take(compiled.sql);
+    sqlite3_stmt* st = lease.get();
+    if (!st || sqlite3_column_count(st) == 0)
         throw DbError(QStringLiteral("命令文本未返回记录集。"));
-    bindParams(s.st);
+    bindParams(st, p.values);
 
-    const int cols = sqlite3_column_count(s.st) - first;
+    const int cols = sqlite3_column_count(st) - first;
     for (int c = 0; c < cols; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(s.st, c + first));
-        const char* origin = sqlite3_column_origin_name(s.st, c + first);
+        const QString name = QString::fromUtf8(sqlite3_column_name(st, c + first));
+        const char* origin = sqlite3_column_origin_name(st, c + first);
         names_ << name;
         origins_ << (first && origin ? QString::fromUtf8(origin) : QString());
-        index_.insert(name.toLower(), c);   // the first of two equal names wins
     }
     for (int c = cols - 1; c >= 0; --c)
-        index_.insert(names_[c].toLower(), c);
+        index_.insert(names_[c].toLower(), c);   // the first of two equal names wins
 
     int rc;
     std::vector<Cell> row(cols);
-    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (first)
-            rowids_.push_back(sqlite3_column_int64(s.st, 0));
-        readRow(s.st, first, row.data());
+            rowids_.push_back(sqlite3_column_int64(st, 0));
+        readRow(st, first, row.data());
         cells_.insert(cells_.end(), row.begin(), row.end());
     }
     if (rc != SQLITE_DONE) {
@@ -253,22 +274,38 @@ void Query::Close()
 
 void Query::ExecSQL()
 {
+    conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
-    const QByteArray sql = Sql::prepare(*conn_, SQL.Text()).toUtf8();
-    const char* tail = sql.constData();
     rowsAffected_ = 0;
-    while (tail && *tail) {
+    auto run = [&](sqlite3_stmt* st, const QStringList& literals) {
+        bindParams(st, literals);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+        if (rc != SQLITE_DONE)
+            throw engineError(db);
+        rowsAffected_ += sqlite3_changes(db);
+    };
+    const QString text = Sql::prepare(*conn_, SQL.Text());
+    const Sql::Parameterized p = Sql::parameterize(text);
+    {
+        const QByteArray sql = p.text.toUtf8();
+        int rest = 0;
+        auto lease = conn_->statements().take(sql, &rest);
+        if (sql.mid(rest).trimmed().isEmpty()) {
+            if (lease.get())
+                run(lease.get(), p.values);
+            return;
+        }
+    }
+    // Several statements: each compiled and run in turn as written.
+    const QByteArray sql = text.toUtf8();
+    for (const char* tail = sql.constData(); tail && *tail;) {
         Statement s;
         if (sqlite3_prepare_v2(db, tail, -1, &s.st, &tail) != SQLITE_OK)
             throw engineError(db);
         if (!s.st)
             break;
-        bindParams(s.st);
-        int rc;
-        while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {}
-        if (rc != SQLITE_DONE)
-            throw engineError(db);
-        rowsAffected_ += sqlite3_changes(db);
+        run(s.st, {});
     }
 }
 
@@ -495,6 +532,7 @@ void Query::Append()
     if (!active_)
         throw DbError(QStringLiteral("数据集未打开。"));
     requireWritable();
+    conn_->noteQueryUse(this);
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
         Post();
     buffer_.assign(FieldCount(), Cell{});
@@ -508,6 +546,7 @@ void Query::Edit()
         return;
     requireRow();
     requireWritable();
+    conn_->noteQueryUse(this);
     buffer_.assign(cells_.begin() + ptrdiff_t(order_[pos_]) * FieldCount(),
                    cells_.begin() + ptrdiff_t(order_[pos_] + 1) * FieldCount());
     changed_.assign(FieldCount(), false);
@@ -526,6 +565,7 @@ void Query::Post()
 {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         return;
+    conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
     QStringList cols;
     std::vector<int> which;
@@ -548,24 +588,25 @@ void Query::Post()
         }
         sql = QStringLiteral("UPDATE \"%1\" SET %2=? WHERE rowid=?").arg(table_, cols.join(QStringLiteral("=?,")));
     }
-    Statement s;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.st, nullptr) != SQLITE_OK)
-        throw engineError(db);
-    int idx = 1;
-    for (int c : which) {
-        const Cell& v = buffer_[c];
-        switch (v.type) {
-        case Int: sqlite3_bind_int64(s.st, idx, v.i); break;
-        case Real: sqlite3_bind_double(s.st, idx, v.d); break;
-        case Text: sqlite3_bind_text(s.st, idx, arena_.data() + v.t.off, int(v.t.len), SQLITE_TRANSIENT); break;
-        default: sqlite3_bind_null(s.st, idx);
+    {
+        auto lease = conn_->statements().take(sql.toUtf8());
+        sqlite3_stmt* st = lease.get();
+        int idx = 1;
+        for (int c : which) {
+            const Cell& v = buffer_[c];
+            switch (v.type) {
+            case Int: sqlite3_bind_int64(st, idx, v.i); break;
+            case Real: sqlite3_bind_double(st, idx, v.d); break;
+            case Text: sqlite3_bind_text(st, idx, arena_.data() + v.t.off, int(v.t.len), SQLITE_TRANSIENT); break;
+            default: sqlite3_bind_null(st, idx);
+            }
+            ++idx;
         }
-        ++idx;
+        if (!inserting)
+            sqlite3_bind_int64(st, idx, rowids_[order_[pos_]]);
+        if (sqlite3_step(st) != SQLITE_DONE)
+            throw engineError(db);
     }
-    if (!inserting)
-        sqlite3_bind_int64(s.st, idx, rowids_[order_[pos_]]);
-    if (sqlite3_step(s.st) != SQLITE_DONE)
-        throw engineError(db);
 
     int row;
     if (inserting) {
@@ -602,24 +643,22 @@ void Query::rereadRow(int64_t rowid, int row)
         }
     if (cols.isEmpty())
         return;
-    sqlite3* db = conn_->handle();
-    Statement s;
     const QString sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(cols.join(QLatin1Char(',')), table_);
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.st, nullptr) != SQLITE_OK)
-        throw engineError(db);
-    sqlite3_bind_int64(s.st, 1, rowid);
-    if (sqlite3_step(s.st) != SQLITE_ROW)
+    auto lease = conn_->statements().take(sql.toUtf8());
+    sqlite3_stmt* st = lease.get();
+    sqlite3_bind_int64(st, 1, rowid);
+    if (sqlite3_step(st) != SQLITE_ROW)
         return;
     for (size_t k = 0; k < which.size(); ++k) {
         Cell& cell = cells_[size_t(row) * FieldCount() + which[k]];
         const int i = int(k);
-        switch (sqlite3_column_type(s.st, i)) {
-        case SQLITE_INTEGER: cell.type = Int; cell.i = sqlite3_column_int64(s.st, i); break;
-        case SQLITE_FLOAT: cell.type = Real; cell.d = sqlite3_column_double(s.st, i); break;
+        switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER: cell.type = Int; cell.i = sqlite3_column_int64(st, i); break;
+        case SQLITE_FLOAT: cell.type = Real; cell.d = sqlite3_column_double(st, i); break;
         case SQLITE_NULL: cell.type = Null; cell.i = 0; break;
         default:
-            storeText(cell, QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s.st, i)),
-                                       sqlite3_column_bytes(s.st, i)));
+            storeText(cell, QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, i)),
+                                       sqlite3_column_bytes(st, i)));
         }
     }
 }
@@ -633,15 +672,16 @@ void Query::Delete()
     Cancel();
     requireRow();
     requireWritable();
+    conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
-    Statement s;
-    const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE rowid=?").arg(table_);
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.st, nullptr) != SQLITE_OK)
-        throw engineError(db);
     const int row = order_[pos_];
-    sqlite3_bind_int64(s.st, 1, rowids_[row]);
-    if (sqlite3_step(s.st) != SQLITE_DONE)
-        throw engineError(db);
+    {
+        const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE rowid=?").arg(table_);
+        auto lease = conn_->statements().take(sql.toUtf8());
+        sqlite3_bind_int64(lease.get(), 1, rowids_[row]);
+        if (sqlite3_step(lease.get()) != SQLITE_DONE)
+            throw engineError(db);
+    }
     rowids_[row] = INT64_MIN;
     order_.erase(order_.begin() + pos_);
     if (pos_ >= RecordCount())
@@ -650,6 +690,35 @@ void Query::Delete()
     bof_ = order_.empty();
     notifyReset();
     notifyCursor();
+}
+
+void Query::reloadAfterRollback()
+{
+    Cancel();
+    if (!active_)
+        return;
+    const int64_t current = order_.empty() || rowids_.empty() ? INT64_MIN : rowids_[order_[pos_]];
+    const int at = RecNo();
+    const QString sort = sort_;
+    try {
+        Open();
+        if (!sort.isEmpty())
+            setSort(sort);
+    } catch (...) {
+        // The failure being reported is the one that counts: the query shows nothing rather
+        // than rows that are not stored.
+        Close();
+        return;
+    }
+    if (IsEmpty())
+        return;
+    int to = std::min(at, RecordCount() - 1);
+    for (int p = 0; current != INT64_MIN && p < RecordCount(); ++p)
+        if (rowids_[order_[p]] == current) {
+            to = p;
+            break;
+        }
+    MoveTo(to);
 }
 
 // ---- attached grids ----

@@ -113,6 +113,10 @@ public:
 
     QString tableName() const { return table_; }
 
+    // After its transaction rolled back: the pending edit or insert is dropped and the rows
+    // are read again, keeping the sort and the current row as far as the rows allow.
+    void reloadAfterRollback();
+
 signals:
     void layoutReset();          // opened, closed, sorted, rows added or removed
     void rowChanged(int position);
@@ -141,8 +145,7 @@ private:
     void rereadRow(int64_t rowid, int row);
     void notifyReset();
     void notifyCursor();
-    void bindParams(void* stmt) const;
-    QString prepareText(bool withRowid) const;
+    void bindParams(void* stmt, const QStringList& literals) const;
 
     Connection* conn_;
     bool active_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class Connection;
 
@@ -12,4 +13,15 @@ QString translate(const QString& statement);
 // translate, with the statement's workbook source loaded into a temporary table of the
 // connection that the statement then reads (see WorkbookSource).
 QString prepare(Connection& connection, const QString& statement);
+
+// A statement with its quoted literals taken out as parameters ("?"), in order, so that
+// statements differing only in their typed values share one compiled statement. Literals
+// stay in place where taking them out could change what the statement means or names:
+// before the FROM of a select (they name result columns), in statements other than
+// select, insert, update and delete, and in statements with parameters of their own.
+struct Parameterized {
+    QString text;
+    QStringList values;
+};
+Parameterized parameterize(const QString& statement);
 }

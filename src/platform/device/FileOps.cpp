@@ -1,7 +1,6 @@
 #include "FileOps.h"
 #include <QFile>
 #include <QSaveFile>
-#include <cstdio>
 
 namespace FileOps {
 
@@ -26,16 +25,6 @@ bool copyFile(const QString& from, const QString& to)
         }
     }
     return target.commit();
-}
-
-bool deleteFile(const QString& file)
-{
-    return !QFile::exists(file) || QFile::remove(file);
-}
-
-bool replaceFile(const QString& from, const QString& to)
-{
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 }
