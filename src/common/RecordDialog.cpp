@@ -207,26 +207,18 @@ bool TRecordDialog::keyIsFree()
     return false;
 }
 
+// A failure anywhere rolls the row and its effects back; the rollback sets every query they
+// touched back on what is stored.
 void TRecordDialog::write()
 {
     Transaction together(*query->connection());
-    bool posted = false;
-    try {
-        if (adding())
-            query->Append();
-        else
-            query->Edit();
-        writeColumns();
-        query->Post();
-        posted = true;
-        applyEffects();
-    } catch (...) {
-        if (query->State() != DataSetState::Browse && query->State() != DataSetState::Inactive)
-            query->Cancel();
-        else if (posted && adding())
-            query->Delete();   // the open result must not keep a row the rollback takes away
-        throw;
-    }
+    if (adding())
+        query->Append();
+    else
+        query->Edit();
+    writeColumns();
+    query->Post();
+    applyEffects();
     together.commit();
 }
 

@@ -159,23 +159,18 @@ void TFxgkcfx3::replenish()
             purchases->FieldByName(QLatin1String(column)).setAsString(value);
         };
         purchases->Append();
-        try {
-            set("shbj", QStringLiteral("已审核"));
-            set("rq", Clock::todayText());
-            set("ghs", ghs->text());
-            set("jsr", LoggedIn::operatorName);
-            set("txm", txm->text());
-            set("ppgg", ppgg->text());
-            set("dw", dw->text());
-            set("jg", cgjg->text());
-            set("sl", cgsl->text());
-            set("je", amount.format2());
-            set("bz", QStringLiteral("补货"));
-            purchases->Post();
-        } catch (...) {
-            purchases->Cancel();
-            throw;
-        }
+        set("shbj", QStringLiteral("已审核"));
+        set("rq", Clock::todayText());
+        set("ghs", ghs->text());
+        set("jsr", LoggedIn::operatorName);
+        set("txm", txm->text());
+        set("ppgg", ppgg->text());
+        set("dw", dw->text());
+        set("jg", cgjg->text());
+        set("sl", cgsl->text());
+        set("je", amount.format2());
+        set("bz", QStringLiteral("补货"));
+        purchases->Post();
         StockMovement::moveAtAverageCost({txm->text(), ppgg->text(), dw->text()}, quantity, amount,
                                          {.price = cgjg->text(), .quantity = cgsl->text()});
         together.commit();

@@ -119,8 +119,8 @@ void TFkcfx1::SB55Click()
         return;
     // All the rows shown or none: a failure part-way rolls back and shows the rows as stored.
     Query* q = rows.query;
-    ControlsOff still(q);
-    try {
+    {
+        ControlsOff still(q);
         Transaction together(*q->connection());
         for (q->First(); !q->Eof(); q->Next()) {
             q->Edit();
@@ -129,12 +129,6 @@ void TFkcfx1::SB55Click()
             q->Post();
         }
         together.commit();
-    } catch (...) {
-        if (q->State() == DataSetState::Edit)
-            q->Cancel();
-        q->Close();
-        q->Open();
-        throw;
     }
     showStockTotals({QStringLiteral("0"), QStringLiteral("0")});
 }
