@@ -1,6 +1,5 @@
 #include "RepaymentDialog.h"
 #include "BillPickers.h"
-#include "common/ControlsOff.h"
 #include "common/ListWindow.h"
 #include "common/ModalUse.h"
 #include "platform/types/Clock.h"
@@ -68,20 +67,6 @@ void TRepaymentDialog::FormShow()
 {
     TPartyDialog::FormShow();
     Edit1->setFocus();
-}
-
-// A save that failed was rolled back as a whole; the list reads its rows again so that it
-// shows no repayment that is not stored.
-void TRepaymentDialog::BitBtn1Click()
-{
-    try {
-        TPartyDialog::BitBtn1Click();
-    } catch (...) {
-        ControlsOff still(query);
-        query->Close();
-        query->Open();
-        throw;
-    }
 }
 
 // The outstanding amount of the bill numbered in Edit2; an open debt list shows just that bill.

@@ -21,7 +21,6 @@ public:
     void chooseBill(const QStringList& party, const QString& number);
 
     void FormShow() override;
-    void BitBtn1Click() override;
     void Edit2Change();
 
 protected:

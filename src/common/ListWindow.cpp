@@ -205,16 +205,10 @@ bool TListWindow::reverseAudit(const std::function<void()>& undo)
     if (!ui::askOkCancel(ListText::AskReverse))
         return false;
     Transaction together(*query()->connection());
-    try {
-        undo();
-        query()->Edit();
-        query()->FieldByName(QStringLiteral("shbj")).setAsString(ListText::NotAudited);
-        query()->Post();
-    } catch (...) {
-        if (query()->State() == DataSetState::Edit)
-            query()->Cancel();
-        throw;
-    }
+    undo();
+    query()->Edit();
+    query()->FieldByName(QStringLiteral("shbj")).setAsString(ListText::NotAudited);
+    query()->Post();
     together.commit();
     return true;
 }

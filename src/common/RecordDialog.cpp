@@ -141,6 +141,7 @@ void TRecordDialog::BitBtn1Click()
     normaliseNumbers();
     if (!checksPass() || !keyIsFree())
         return;
+    requireNumbers();
     write();
     saved();
     if (adding())
@@ -158,7 +159,7 @@ void TRecordDialog::normaliseNumbers()
         if (text == QLatin1String("-"))
             b.edit->setText(QStringLiteral("0"));
         else if (const int point = text.indexOf(u'.'); point >= 0 && text.size() - point - 1 > 2)
-            b.edit->setText(Currency::parse(text).value_or(Currency()).format2());
+            b.edit->setText(Currency::fromText(text).format2());
     }
 }
 
@@ -166,7 +167,7 @@ bool TRecordDialog::checksPass()
 {
     for (const Check& c : checks_) {
         const QString text = c.field->text().trimmed();
-        const bool refused = c.kind == Check::Text ? text.isEmpty() : Currency::parse(text).value_or(Currency()).isZero();
+        const bool refused = c.kind == Check::Text ? text.isEmpty() : Currency::fromText(text).isZero();
         if (refused) {
             ui::inform(c.message);
             c.focus->setFocus();
@@ -174,6 +175,13 @@ bool TRecordDialog::checksPass()
         }
     }
     return true;
+}
+
+void TRecordDialog::requireNumbers()
+{
+    for (const Binding& b : bindings_)
+        if (b.number)
+            Currency::fromText(b.edit->text());
 }
 
 bool TRecordDialog::keyIsFree()
@@ -199,26 +207,18 @@ bool TRecordDialog::keyIsFree()
     return false;
 }
 
+// A failure anywhere rolls the row and its effects back; the rollback sets every query they
+// touched back on what is stored.
 void TRecordDialog::write()
 {
     Transaction together(*query->connection());
-    bool posted = false;
-    try {
-        if (adding())
-            query->Append();
-        else
-            query->Edit();
-        writeColumns();
-        query->Post();
-        posted = true;
-        applyEffects();
-    } catch (...) {
-        if (query->State() != DataSetState::Browse && query->State() != DataSetState::Inactive)
-            query->Cancel();
-        else if (posted && adding())
-            query->Delete();   // the open result must not keep a row the rollback takes away
-        throw;
-    }
+    if (adding())
+        query->Append();
+    else
+        query->Edit();
+    writeColumns();
+    query->Post();
+    applyEffects();
     together.commit();
 }
 

@@ -26,10 +26,11 @@ inline const QString Modify = QStringLiteral("修改");
 //
 // Save (保存): amounts normalised; the required fields in screen order (message "提示",
 // the focus on the field); in add mode the uniqueness statement on the connection
-// (warning "警告"); then the row is appended or edited with the trimmed texts, posted and its
-// effects applied, all in one transaction. Add keeps the dialog open with the fields cleared
-// for the next entry; modify closes it. Enter moves through the fields and, in the last,
-// clicks 保存; Esc clicks 关闭.
+// (warning "警告"); a number field holding no number refuses the save with the
+// invalid-number error, never counting as zero; then the row is appended or edited with
+// the trimmed texts, posted and its effects applied, all in one transaction. Add keeps the
+// dialog open with the fields cleared for the next entry; modify closes it. Enter moves
+// through the fields and, in the last, clicks 保存; Esc clicks 关闭.
 class TRecordDialog : public TFieldDialog {
     Q_OBJECT
 public:
@@ -92,6 +93,9 @@ protected:
     // Add mode, after a save: empties the bound fields and puts the focus on the first;
     // bill dialogs take the next number.
     virtual void clearForNext();
+    // After the checks, before anything is written: a number field that holds no number
+    // refuses the save with the invalid-number error; dialogs add the results they compute.
+    virtual void requireNumbers();
 
     Query* query;
 

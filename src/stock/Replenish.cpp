@@ -16,34 +16,16 @@
 
 TFxgkcfx3* Fxgkcfx3 = nullptr;
 
-using StockEntry::amount;
+using StockEntry::field;
+using StockEntry::number;
 using StockEntry::refuse;
-
-namespace {
-QToolButton* pickerButton(const char* name, const QString& hint, QWidget* parent)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QStringLiteral("…"));
-    b->setToolTip(hint);
-    return b;
-}
-
-QLineEdit* edit(const char* name, QWidget* parent, bool readOnly = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setReadOnly(readOnly);
-    return e;
-}
-}
 
 TFxgkcfx3::TFxgkcfx3(QWidget* owner)
     : TFieldDialog(owner, QStringLiteral("确定")), DateTimePicker1(new QDateEdit(Clock::today(), this)),
-      ghs(edit("ghs", this, true)), txm(edit("txm", this)), ppgg(edit("ppgg", this, true)), cgsl(edit("cgsl", this)),
-      dw(edit("dw", this, true)), cgjg(edit("cgjg", this)), cgje(edit("cgje", this)),
-      SpeedButton1(pickerButton("SpeedButton1", QStringLiteral("选择厂商"), this)),
-      SpeedButton3(pickerButton("SpeedButton3", QStringLiteral("选择商品"), this)), sao(new QLabel(StockEntry::Scan, this))
+      ghs(field(this, "ghs", true)), txm(field(this, "txm")), ppgg(field(this, "ppgg", true)), cgsl(field(this, "cgsl")),
+      dw(field(this, "dw", true)), cgjg(field(this, "cgjg")), cgje(field(this, "cgje")),
+      SpeedButton1(StockEntry::pickerButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择厂商"))),
+      SpeedButton3(StockEntry::pickerButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"))), sao(new QLabel(StockEntry::Scan, this))
 {
     bindGlobal(Fxgkcfx3);
     setWindowTitle(QStringLiteral("补货"));
@@ -139,7 +121,7 @@ void TFxgkcfx3::txmChange()
 }
 
 // The quantity or the price changed: the amount follows.
-void TFxgkcfx3::cgslChange() { cgje->setText((amount(cgsl) * amount(cgjg)).format2()); }
+void TFxgkcfx3::cgslChange() { cgje->setText(StockEntry::amountText(cgjg, cgsl)); }
 
 void TFxgkcfx3::BitBtn1Click()
 {
@@ -156,7 +138,7 @@ bool TFxgkcfx3::refused()
         return refuse(QStringLiteral("厂商不可为空！"), ghs);
     if (ppgg->text().isEmpty())
         return refuse(QStringLiteral("商品不可为空！"), txm);
-    if (amount(cgsl).isZero())
+    if (number(cgsl).isZero())
         return refuse(QStringLiteral("补货数量不可为0！"), cgsl);
     return false;
 }
@@ -166,6 +148,8 @@ void TFxgkcfx3::replenish()
 {
     Query* stock = DM1->AQkcfx1;
     Query* purchases = DM1->AQcgfx1;
+    const Currency quantity = number(cgsl);
+    const Currency amount = StockEntry::product(cgjg, cgsl);
     {
         ControlsOff still(stock);
         Transaction together(*DM1->ADOC1);
@@ -174,29 +158,23 @@ void TFxgkcfx3::replenish()
         const auto set = [purchases](const char* column, const QString& value) {
             purchases->FieldByName(QLatin1String(column)).setAsString(value);
         };
-        const Currency quantity = amount(cgsl);
         purchases->Append();
-        try {
-            set("shbj", QStringLiteral("已审核"));
-            set("rq", Clock::todayText());
-            set("ghs", ghs->text());
-            set("jsr", LoggedIn::operatorName);
-            set("txm", txm->text());
-            set("ppgg", ppgg->text());
-            set("dw", dw->text());
-            set("jg", cgjg->text());
-            set("sl", cgsl->text());
-            set("je", (quantity * amount(cgjg)).format2());
-            set("bz", QStringLiteral("补货"));
-            purchases->Post();
-        } catch (...) {
-            purchases->Cancel();
-            throw;
-        }
-        StockMovement::moveAtAverageCost({txm->text(), ppgg->text(), dw->text()}, quantity, amount(cgje),
+        set("shbj", QStringLiteral("已审核"));
+        set("rq", Clock::todayText());
+        set("ghs", ghs->text());
+        set("jsr", LoggedIn::operatorName);
+        set("txm", txm->text());
+        set("ppgg", ppgg->text());
+        set("dw", dw->text());
+        set("jg", cgjg->text());
+        set("sl", cgsl->text());
+        set("je", amount.format2());
+        set("bz", QStringLiteral("补货"));
+        purchases->Post();
+        StockMovement::moveAtAverageCost({txm->text(), ppgg->text(), dw->text()}, quantity, amount,
                                          {.price = cgjg->text(), .quantity = cgsl->text()});
         together.commit();
     }
     if (Fkcfx1)
-        Fkcfx1->showStockTotals(Fkcfx1->rows.sumRows());
+        Fkcfx1->recountStock();
 }

@@ -1,7 +1,12 @@
 #include "StockEntry.h"
+#include "common/ListWindow.h"
+#include "common/ModalUse.h"
 #include "data/DataModule.h"
+#include "masterdata/EmployeePicker.h"
+#include "masterdata/StockGoodsPicker.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/types/Clock.h"
 #include "platform/ui/Interaction.h"
 #include <QEvent>
 #include <QLabel>
@@ -21,25 +26,69 @@ bool lookUpCode(const QString& code)
     return goods->RecordCount() == 1;
 }
 
+QLineEdit* field(QWidget* owner, const char* name, bool readOnly)
+{
+    auto* edit = new QLineEdit(owner);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+QToolButton* pickerButton(QWidget* owner, const QString& name, const QString& hint)
+{
+    auto* button = new QToolButton(owner);
+    button->setObjectName(name);
+    button->setText(QStringLiteral("…"));
+    button->setToolTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 namespace {
-class FocusScan : public QObject {
+// Entering the code field turns the scan on; a double click on a picked field opens its picker.
+class FieldEvents : public QObject {
 public:
-    FocusScan(QLineEdit* code, QLabel* sao) : QObject(code), sao_(sao) {}
+    FieldEvents(QLineEdit* field, std::function<void()> focused, std::function<void()> doubleClicked)
+        : QObject(field), focused_(std::move(focused)), doubleClicked_(std::move(doubleClicked))
+    {
+        field->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn)
-            sao_->setText(Scan);
+        if (e->type() == QEvent::FocusIn && focused_)
+            focused_();
+        if (e->type() == QEvent::MouseButtonDblClick && doubleClicked_)
+            doubleClicked_();
         return false;
     }
 
 private:
-    QLabel* sao_;
+    std::function<void()> focused_, doubleClicked_;
 };
 }
 
-void scanOnFocus(QLineEdit* code, QLabel* sao) { code->installEventFilter(new FocusScan(code, sao)); }
+void scanOnFocus(QLineEdit* code, QLabel* sao)
+{
+    new FieldEvents(code, [sao] { sao->setText(Scan); }, {});
+}
 
-Currency amount(const QLineEdit* edit) { return Currency::parse(edit->text().trimmed()).value_or(Currency()); }
+Currency number(const QLineEdit* edit) { return Currency::fromText(edit->text()); }
+
+Currency product(const QLineEdit* a, const QLineEdit* b) { return number(a) * number(b); }
+
+QString amountText(const QLineEdit* a, const QLineEdit* b)
+{
+    const auto x = Currency::parse(a->text());
+    const auto y = Currency::parse(b->text());
+    if (!x || !y)
+        return QStringLiteral("0");
+    try {
+        return (*x * *y).format2();
+    } catch (const InvalidNumber& e) {
+        ui::fail(e.message());
+        return QStringLiteral("0");
+    }
+}
 
 bool refuse(const QString& text, QLineEdit* focus)
 {
@@ -52,7 +101,188 @@ void normaliseAmount(QLineEdit* edit)
 {
     const QString text = edit->text();
     if (const int point = text.indexOf(u'.'); point >= 0 && text.size() - point - 1 > 2)
-        edit->setText(Currency::parse(text.trimmed()).value_or(Currency()).format2());
+        edit->setText(Currency::fromText(text).format2());
 }
 
+}
+
+using StockEntry::field;
+using StockEntry::pickerButton;
+
+TStockEntryDialog::TStockEntryDialog(Query* query, QWidget* owner, Words words)
+    : TRecordDialog(query, owner), DateTimePicker1(new QDateEdit(this)), sao(new QLabel(StockEntry::Scan, this)),
+      words_(std::move(words))
+{
+    enterWalksFields = false;   // Enter opens the pickers on empty fields (FormKeyDown)
+    sao->setObjectName(QStringLiteral("sao"));
+    sao->hide();
+    const QString& w = words_.word;
+
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    addField(QStringLiteral("　　日期"), DateTimePicker1);
+    Edit1 = field(this, "Edit1", true);
+    SpeedButton1 = pickerButton(this, QStringLiteral("SpeedButton1"), words_.partyHint);
+    addLine({new QLabel(words_.party), Edit1, SpeedButton1});
+    Edit2 = field(this, "Edit2", true);
+    SpeedButton2 = pickerButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("选择经办人"));
+    addLine({new QLabel(QStringLiteral("　经办人")), Edit2, SpeedButton2});
+    Edit4 = field(this, "Edit4", false);
+    SpeedButton3 = pickerButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"));
+    addLine({new QLabel(QStringLiteral("　　编码")), Edit4, SpeedButton3});
+    Edit5 = addLineEdit(QStringLiteral("Edit5"), QStringLiteral("商品名称"));
+    Edit5->setReadOnly(true);
+    Edit7 = addLineEdit(QStringLiteral("Edit7"), w + QStringLiteral("单价"));
+    Edit8 = field(this, "Edit8", false);
+    Edit6 = field(this, "Edit6", true);
+    Edit6->setFixedWidth(60);
+    std::vector<QWidget*> quantityLine{new QLabel(w + QStringLiteral("数量")), Edit8, Edit6};
+    if (words_.returns)
+        quantityLine.push_back(new QLabel(QStringLiteral("数量＜0：退货")));
+    addLine(quantityLine);
+    Edit9 = addLineEdit(QStringLiteral("Edit9"), w + QStringLiteral("金额"));
+    Edit9->setReadOnly(true);
+    Edit10 = addLineEdit(QStringLiteral("Edit10"), QStringLiteral("备注说明"));
+    new StockEntry::FieldEvents(Edit1, {}, [this] { SpeedButton1->click(); });
+    new StockEntry::FieldEvents(Edit2, {}, [this] { SpeedButton2->click(); });
+    new StockEntry::FieldEvents(Edit4, [this] { sao->setText(StockEntry::Scan); }, [this] { SpeedButton3->click(); });
+
+    // Columns in the order the fields are filled from a row; the numbers in the order they
+    // are normalised on saving (a changed price or quantity recomputes the amount).
+    const ui::Sign quantitySign = words_.returns ? ui::Sign::AllowNegative : ui::Sign::PositiveOnly;
+    bind(Edit1, words_.partyColumn);
+    bind(Edit2, QStringLiteral("jsr"));
+    bind(Edit4, QStringLiteral("txm"));
+    bind(Edit5, QStringLiteral("ppgg"));
+    bind(Edit6, QStringLiteral("dw"));
+    bindNumber(Edit7, QStringLiteral("jg"), ui::Sign::PositiveOnly, QStringLiteral("0"));
+    bindNumber(Edit8, QStringLiteral("sl"), quantitySign, QStringLiteral("0"));
+    bindNumber(Edit9, QStringLiteral("je"), quantitySign, QStringLiteral("0"));
+    bind(Edit10, QStringLiteral("bz"));
+
+    requireText(Edit1, words_.partyMissing);
+    requireText(Edit2, QStringLiteral("经办人不可为空！"));
+    requireText(Edit5, QStringLiteral("商品不可为空！"), Edit4);
+    requireNonZero(Edit8, QStringLiteral("数量不可为0！"));
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(SpeedButton2, &QToolButton::clicked, this, &TStockEntryDialog::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TStockEntryDialog::SpeedButton3Click);
+    connect(Edit4, &QLineEdit::textChanged, this, &TStockEntryDialog::Edit4Change);
+    connect(Edit7, &QLineEdit::textChanged, this, &TStockEntryDialog::computeAmount);
+    connect(Edit8, &QLineEdit::textChanged, this, &TStockEntryDialog::computeAmount);
+}
+
+void TStockEntryDialog::openAdd()
+{
+    sao->setText(StockEntry::Scan);
+    TRecordDialog::openAdd(words_.kind);
+    DateTimePicker1->setDate(Clock::today());
+}
+
+void TStockEntryDialog::openModify()
+{
+    sao->setText(StockEntry::Picking);
+    TRecordDialog::openModify(words_.kind);
+    DateTimePicker1->setDate(QDate::fromString(query->FieldByName(QStringLiteral("rq")).AsString(), QStringLiteral("yyyy-MM-dd")));
+}
+
+void TStockEntryDialog::FormShow()
+{
+    TRecordDialog::FormShow();
+    (adding() ? Edit1 : Edit4)->setFocus();
+}
+
+void TStockEntryDialog::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        key = 0;
+        enterIn(focusWidget());
+        return;
+    }
+    TRecordDialog::FormKeyDown(key, shift);
+}
+
+void TStockEntryDialog::enterIn(QWidget* field)
+{
+    const auto pickOrMove = [](QLineEdit* empty, QToolButton* picker, QWidget* next) {
+        if (empty->text().trimmed().isEmpty())
+            picker->click();
+        else
+            next->setFocus();
+    };
+    if (field == DateTimePicker1 || DateTimePicker1->isAncestorOf(field))
+        Edit1->setFocus();
+    else if (field == Edit1)
+        pickOrMove(Edit1, SpeedButton1, Edit2);
+    else if (field == Edit2)
+        pickOrMove(Edit2, SpeedButton2, Edit4);
+    else if (field == Edit4 || field == Edit5)
+        pickOrMove(Edit5, SpeedButton3, Edit7);
+    else if (field == Edit7)
+        Edit8->setFocus();
+    else if (field == Edit8 || field == Edit6 || field == Edit9)
+        Edit10->setFocus();
+    else if (field == Edit10)
+        BitBtn1->click();
+}
+
+// A price times quantity that money cannot hold is refused before anything is written.
+void TStockEntryDialog::requireNumbers()
+{
+    TRecordDialog::requireNumbers();
+    StockEntry::product(Edit7, Edit8);
+}
+
+// A typed code fills name, unit and price when it names exactly one goods row; the same code
+// under several names or units fills nothing.
+void TStockEntryDialog::Edit4Change()
+{
+    if (sao->text() != StockEntry::Scan)
+        return;
+    const bool one = StockEntry::lookUpCode(Edit4->text());
+    Query* found = DM1->AQsp1;
+    Edit5->setText(one ? found->FieldByName(QStringLiteral("ppgg")).AsString() : QString());
+    Edit6->setText(one ? found->FieldByName(QStringLiteral("dw")).AsString() : QString());
+    Edit7->setText(one ? found->FieldByName(words_.priceColumn).AsString() : QStringLiteral("0"));
+}
+
+void TStockEntryDialog::computeAmount() { Edit9->setText(StockEntry::amountText(Edit7, Edit8)); }
+
+void TStockEntryDialog::writeColumns()
+{
+    TRecordDialog::writeColumns();
+    query->FieldByName(QStringLiteral("shbj")).setAsString(ListText::Audited);
+    query->FieldByName(QStringLiteral("rq")).setAsString(Clock::dateText(DateTimePicker1->date()));
+}
+
+// The next goods line: date, party and handler stay.
+void TStockEntryDialog::clearForNext()
+{
+    for (QLineEdit* edit : {Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10})
+        ui::clearEdit(edit);
+    Edit4->setFocus();
+}
+
+StockMovement::Goods TStockEntryDialog::goods() const
+{
+    return {Edit4->text().trimmed(), Edit5->text().trimmed(), Edit6->text().trimmed()};
+}
+
+void TStockEntryDialog::SpeedButton2Click()
+{
+    showDialog(Fyg2, this, [this](TFyg2* p) { p->xzbj->setText(words_.pickerTag); });
+}
+
+// The goods picker shows the price the line is entered at and hides the other.
+void TStockEntryDialog::SpeedButton3Click()
+{
+    sao->setText(StockEntry::Picking);
+    const bool atPurchasePrice = words_.priceColumn == QLatin1String("jj");
+    showDialog(Fsp2, this, [this, atPurchasePrice](TFsp2* p) {
+        p->xzbj->setText(words_.pickerTag);
+        p->DBGrid1->setColumnVisible(TFsp2::PurchasePriceColumn, atPurchasePrice);
+        p->DBGrid1->setColumnVisible(TFsp2::StockCostColumn, !atPurchasePrice);
+    });
 }

@@ -90,13 +90,14 @@ void TFkcfx1::showStockTotals(const QStringList& sums)
         StatusBar1->setPanelText(ValuePanel, QString());
 }
 
-// A category shows its value total whatever the price right.
+void TFkcfx1::recountStock() { showStockTotals(rows.sumRows()); }
+
 void TFkcfx1::TreeView1Click()
 {
     if (!TreeView1->currentItem())
         return;
     TreeView1->filterGoods(rows.query);
-    recount();
+    recountStock();
 }
 
 void TFkcfx1::SB44Click()
@@ -118,8 +119,8 @@ void TFkcfx1::SB55Click()
         return;
     // All the rows shown or none: a failure part-way rolls back and shows the rows as stored.
     Query* q = rows.query;
-    ControlsOff still(q);
-    try {
+    {
+        ControlsOff still(q);
         Transaction together(*q->connection());
         for (q->First(); !q->Eof(); q->Next()) {
             q->Edit();
@@ -128,15 +129,8 @@ void TFkcfx1::SB55Click()
             q->Post();
         }
         together.commit();
-    } catch (...) {
-        if (q->State() == DataSetState::Edit)
-            q->Cancel();
-        q->Close();
-        q->Open();
-        throw;
     }
-    StatusBar1->setPanelText(QuantityPanel, QStringLiteral("0"));
-    StatusBar1->setPanelText(ValuePanel, QStringLiteral("0"));
+    showStockTotals({QStringLiteral("0"), QStringLiteral("0")});
 }
 
 void TFkcfx1::SB66Click()

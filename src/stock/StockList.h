@@ -33,8 +33,10 @@ public:
     void N11Click();
     void N22Click();
 
-    // The totals of a query of the list; the value only with the price right.
+    // The totals of a query of the list, or summed over the rows it holds; the value total
+    // only with the stock-price right, on every way it is written.
     void showStockTotals(const QStringList& sums);
+    void recountStock();
 };
 
 extern TFkcfx1* Fkcfx1;

@@ -10,17 +10,6 @@ namespace {
 Query& stock() { return *DM1->AQkcfx1; }
 Field column(const char* name) { return stock().FieldByName(QLatin1String(name)); }
 
-// Posts the row being edited or appended; a failed post leaves the query as it was read.
-void post()
-{
-    try {
-        stock().Post();
-    } catch (...) {
-        stock().Cancel();
-        throw;
-    }
-}
-
 // kcje := kcsl × kcjg, "0.00".
 void valueAtUnitCost()
 {
@@ -43,7 +32,7 @@ void append(const Goods& goods, const NewRow& row)
         valueAtUnitCost();
     else
         column("kcje").setAsString(row.amount);
-    post();
+    q.Post();
 }
 
 void plainOnCurrentRow(Currency quantity)
@@ -52,7 +41,7 @@ void plainOnCurrentRow(Currency quantity)
     q.Edit();
     column("kcsl").setAsCurrency(column("kcsl").AsCurrency() + quantity);
     valueAtUnitCost();
-    post();
+    q.Post();
 }
 
 } // namespace
@@ -93,7 +82,7 @@ void moveAtAverageCost(const Goods& goods, Currency quantity, Currency amount, c
         valueAtUnitCost();
     if (count.isZero())
         column("kcje").setAsCurrency(Currency());
-    post();
+    q.Post();
 }
 
 void moveAtStockCost(const Goods& goods, Currency quantity, const NewRow& missing)

@@ -17,19 +17,12 @@
 
 TFxgkcfx2* Fxgkcfx2 = nullptr;
 
-using StockEntry::amount;
+using StockEntry::field;
+using StockEntry::number;
 using StockEntry::refuse;
 
 namespace {
 const QString CodeLabel = QStringLiteral("编　　码");
-
-QLineEdit* field(const char* name, QWidget* parent, bool readOnly)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    return edit;
-}
 
 // A group of labelled fields, one a line; `extra` stands beside the first field.
 QGroupBox* group(const QString& title, const std::vector<std::pair<QString, QLineEdit*>>& fields, QWidget* extra, QWidget* parent)
@@ -47,19 +40,17 @@ QGroupBox* group(const QString& title, const std::vector<std::pair<QString, QLin
 }
 
 TFxgkcfx2::TFxgkcfx2(QWidget* owner)
-    : ui::Dialog(owner), Edit1(field("Edit1", this, true)), Edit2(field("Edit2", this, true)),
-      Edit3(field("Edit3", this, true)), Edit4(field("Edit4", this, true)), Edit5(field("Edit5", this, false)),
-      Edit6(field("Edit6", this, true)), Edit7(field("Edit7", this, true)), Edit8(field("Edit8", this, false)),
-      Edit9(field("Edit9", this, false)), Edit10(field("Edit10", this, true)), SpeedButton1(new QToolButton(this)),
+    : ui::Dialog(owner), Edit1(field(this, "Edit1", true)), Edit2(field(this, "Edit2", true)),
+      Edit3(field(this, "Edit3", true)), Edit4(field(this, "Edit4", true)), Edit5(field(this, "Edit5", false)),
+      Edit6(field(this, "Edit6", true)), Edit7(field(this, "Edit7", true)), Edit8(field(this, "Edit8", false)),
+      Edit9(field(this, "Edit9", false)), Edit10(field(this, "Edit10", true)),
+      SpeedButton1(StockEntry::pickerButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择商品"))),
       BitBtn1(new QPushButton(QStringLiteral("保存"), this)), BitBtn2(new QPushButton(QStringLiteral("取消"), this)),
       sao(new QLabel(StockEntry::Scan, this))
 {
     bindGlobal(Fxgkcfx2);
     KeyPreview = true;
     setWindowTitle(QStringLiteral("同一商品不同单位换算"));
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("…"));
-    SpeedButton1->setToolTip(QStringLiteral("选择商品"));
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn1->setAutoDefault(false);
@@ -161,12 +152,12 @@ void TFxgkcfx2::Edit5Change()
 }
 
 // The factor or the quantity changed: the target quantity follows.
-void TFxgkcfx2::Edit8Change() { Edit10->setText((amount(Edit8) * amount(Edit9)).format2()); }
+void TFxgkcfx2::Edit8Change() { Edit10->setText(StockEntry::amountText(Edit8, Edit9)); }
 
 void TFxgkcfx2::BitBtn1Click()
 {
-    for (QLineEdit* number : {Edit8, Edit9, Edit10})
-        StockEntry::normaliseAmount(number);
+    for (QLineEdit* edit : {Edit8, Edit9, Edit10})
+        StockEntry::normaliseAmount(edit);
     if (refused())
         return;
     convert();
@@ -179,9 +170,9 @@ bool TFxgkcfx2::refused()
         return refuse(QStringLiteral("换算商品不可为空！"), Edit5);
     if (Edit3->text().trimmed() == Edit7->text().trimmed())
         return refuse(QStringLiteral("计量单位相同，不可转换！"), Edit3);
-    if (amount(Edit8).isZero())
+    if (number(Edit8).isZero())
         return refuse(QStringLiteral("换算基数不可为0！"), Edit8);
-    if (amount(Edit9).isZero())
+    if (number(Edit9).isZero())
         return refuse(QStringLiteral("换算数量不可为0！"), Edit9);
     return false;
 }
@@ -189,15 +180,16 @@ bool TFxgkcfx2::refused()
 // Both rows change together or not at all; the stock list then shows the target row and its totals.
 void TFxgkcfx2::convert()
 {
+    StockEntry::product(Edit8, Edit9);   // a factor times quantity that money cannot hold writes nothing
     Query* stock = DM1->AQkcfx1;
     {
         ControlsOff still(stock);
         Transaction together(*DM1->ADOC1);
-        StockMovement::moveCurrentRow(-amount(Edit9));
-        StockMovement::moveAtStockCost({Edit5->text(), Edit6->text(), Edit7->text()}, amount(Edit10),
+        StockMovement::moveCurrentRow(-number(Edit9));
+        StockMovement::moveAtStockCost({Edit5->text(), Edit6->text(), Edit7->text()}, number(Edit10),
                                        {.price = QStringLiteral("0"), .quantity = Edit10->text(), .amount = QStringLiteral("0")});
         together.commit();
     }
     if (Fkcfx1)
-        Fkcfx1->recount();
+        Fkcfx1->recountStock();
 }

@@ -146,7 +146,7 @@ TEST_F(GoodsDialogTest, NumberFieldsTakeDigitsAndOnePointAndShowZeroWhenCleared)
         // A lone point passes the keys but is no number: the save fails whole, the dialog stays.
         fill(d, QStringLiteral("可乐"));
         d->Edit7->setText(QStringLiteral("."));
-        EXPECT_THROW(d->BitBtn1Click(), DbError);
+        EXPECT_THROW(d->BitBtn1Click(), InvalidNumber);
         EXPECT_TRUE(d->isVisible());
         QTest::keyClick(d->Edit7, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());

@@ -1,4 +1,5 @@
 #include "platform/types/Currency.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +67,50 @@ TEST(Currency, ParsesOnlyNumbers)
     EXPECT_EQ(c("12.34567").general(), "12.3457");
     EXPECT_EQ(Currency::fromDouble(12.345).format2(), "12.35");  // 12.345 is not exact as a double
     EXPECT_EQ(Currency::fromDouble(2.675).format2(), "2.68");
+    EXPECT_EQ(Currency::fromDouble(99999999999999.0).general(), "99999999999999");   // every digit kept
+    EXPECT_EQ(Currency::fromDouble(-123456789012.25).general(), "-123456789012.25");
+}
+
+TEST(Currency, MoreDecimalsAreRoundedToFourHoweverManyThereAre)
+{
+    const QString fortyTwo = QStringLiteral("0.1") + QString(40, u'0') + QStringLiteral("1");
+    EXPECT_EQ(c(fortyTwo.toLatin1().constData()).raw(), 1000);
+    EXPECT_EQ(c(fortyTwo.toLatin1().constData()).format2(), "0.10");
+    EXPECT_EQ(c("0.00005").raw(), 0);                 // a tie goes to even
+    EXPECT_EQ(c("0.00015").raw(), 2);
+    EXPECT_EQ(c("0.000050000000000000000000001").raw(), 1);   // past the tie
+    EXPECT_EQ(c("-0.000050000000000000000000001").raw(), -1);
+    EXPECT_EQ(c("0.99999999999999999999999999999999999999999").general(), "1");
+    EXPECT_EQ(c("0000000000000000000000012.5").general(), "12.5");
+}
+
+TEST(Currency, NumbersAndResultsBeyondTheRangeAreRefusedNeverWrapped)
+{
+    EXPECT_EQ(c("922337203685477.5807").raw(), INT64_MAX);
+    EXPECT_EQ(c("-922337203685477.5807").raw(), -INT64_MAX);
+    for (const char* beyond : {"922337203685477.5808", "-922337203685477.58075", "1000000000000000", "99999999999999999999999999"})
+        EXPECT_FALSE(Currency::parse(QString::fromLatin1(beyond)).has_value()) << beyond;
+
+    const auto refusal = [](const std::function<void()>& compute) {
+        try {
+            compute();
+        } catch (const InvalidNumber& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), e.message());
+            return e.message();
+        }
+        return QStringLiteral("computed");
+    };
+    EXPECT_EQ(refusal([] { (void)(c("99999999999999") * c("100")); }), QStringLiteral("“99999999999999×100”不是有效的数值。"));
+    EXPECT_EQ(refusal([] { (void)(c("900000000000000") + c("900000000000000")); }),
+              QStringLiteral("“900000000000000+900000000000000”不是有效的数值。"));
+    EXPECT_EQ(refusal([] { (void)(c("-900000000000000") - c("900000000000000")); }),
+              QStringLiteral("“-900000000000000-900000000000000”不是有效的数值。"));
+    EXPECT_EQ(refusal([] { (void)(c("100000000000000") / c("0.01")); }), QStringLiteral("“100000000000000/0.01”不是有效的数值。"));
+    EXPECT_EQ(refusal([] { (void)Currency::fromDouble(1e300); }), QStringLiteral("“1.0000000000000001e+300”不是有效的数值。"));
+    EXPECT_EQ(refusal([] { (void)Currency::fromText(QStringLiteral(" 12- ")); }), QStringLiteral("“12-”不是有效的数值。"));
+    EXPECT_EQ(refusal([] { (void)(c("99999999999999") * c("9")); }), QStringLiteral("computed"));
+    EXPECT_EQ(Currency::fromText(QStringLiteral("12.5")).general(), "12.5");
+    EXPECT_TRUE(Currency::fromText(QStringLiteral(" ")).isZero());   // an emptied field shows its zero
 }
 
 }

@@ -100,6 +100,7 @@ TEST_F(ExchangeList, AnExchangeOrAReversalWhoseLastWriteFailsShowsTheErrorAndKee
     EXPECT_EQ(DM1->AQduihuan1->RecordCount(), 1);
     EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"1", "30"}));
     EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("100"));
+    EXPECT_EQ(DM1->AQkh1->FieldByName(QStringLiteral("zjf")).AsString(), QStringLiteral("100"));
     EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("8|2|0|30"));
 
     exec(QStringLiteral("drop trigger refuse"));
@@ -111,6 +112,8 @@ TEST_F(ExchangeList, AnExchangeOrAReversalWhoseLastWriteFailsShowsTheErrorAndKee
     EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("8|2|0|30"));
     EXPECT_EQ(scalar(QStringLiteral("select shbj from duihuan")), QStringLiteral("已审核"));
     EXPECT_EQ(DM1->AQduihuan1->FieldByName(QStringLiteral("shbj")).AsString(), QStringLiteral("已审核"));
+    EXPECT_EQ(DM1->AQkh1->FieldByName(QStringLiteral("zjf")).AsString(), QStringLiteral("100"));
+    EXPECT_EQ(DM1->AQzp1->FieldByName(QStringLiteral("sl")).AsString(), QStringLiteral("8"));
 }
 
 TEST_F(ExchangeList, DeletingKeepsThePointsTakenAndSumsAgain)

@@ -191,6 +191,10 @@ TEST_F(TicketList, AReversalOrDeletionWhoseLastWriteFailsShowsTheErrorAndKeepsEv
         EXPECT_EQ(marks(), "已审核 已审核 未审核");
         EXPECT_EQ(shown({"dh", "shbj"}), QStringList({Dh + " 已审核", Other + " 未审核"}));
         EXPECT_EQ(QStringList({panel(2), panel(3)}), QStringList({"8", "54"}));
+        if (c.reversal) {
+            EXPECT_EQ(DM1->AQkh1->FieldByName("zjf").AsString() + " " + DM1->AQkh1->FieldByName("zxf").AsString(), "100 500");
+            EXPECT_TRUE(DM1->AQkcfx1->IsEmpty());   // the goods row the reversal made again is gone
+        }
         exec("drop trigger refuse");
         delete list.data();
     }

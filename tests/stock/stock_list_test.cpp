@@ -5,7 +5,9 @@
 #include "platform/report/PreparedJob.h"
 #include "reports/GiftPrintForm.h"
 #include "reports/StockPrintForm.h"
+#include "stock/Replenish.h"
 #include "stock/StockMovement.h"
+#include "stock/UnitConversion.h"
 
 namespace {
 
@@ -68,19 +70,48 @@ TEST_F(StockListTest, OpensOnAllGoodsWithTotalsAndMarksAbnormalStock)
     EXPECT_FALSE(m->index(0, 6).data(Qt::BackgroundRole).isValid());
 }
 
-TEST_F(StockListTest, WithoutThePriceRightCostsAreHiddenUntilACategoryShowsItsValue)
+// The value total is written by the opening, a category, a reset, a unit conversion and a
+// replenishment: without the price right none of them shows it.
+TEST_F(StockListTest, WithoutThePriceRightCostsAndTheValueTotalStayHiddenWhateverWritesTheTotals)
 {
     LoggedIn::showsStockPrices = false;
     seedShop();
+    addGoods({.code = QStringLiteral("5"), .name = QStringLiteral("面包"), .unit = QStringLiteral("袋")});
     openList();
     EXPECT_FALSE(columnShown(4));
     EXPECT_FALSE(columnShown(5));
     EXPECT_EQ(totals(), QStringList({"5", ""}));
     clickNode(QStringLiteral("O'Brien's"));
     EXPECT_EQ(shownNames(), QStringList({"茶杯"}));
-    EXPECT_EQ(totals(), QStringList({"3", "4.5"}));
+    EXPECT_EQ(totals(), QStringList({"3", ""}));
     clickNode(QStringLiteral("全部类别"));
-    EXPECT_EQ(totals(), QStringList({"5", "12.5"}));
+    EXPECT_EQ(totals(), QStringList({"5", ""}));
+
+    user.inDialog<TFxgkcfx2>([](TFxgkcfx2* d) {   // one 面包 of the current row into two bags
+        QTest::keyClicks(d->Edit5, QStringLiteral("5"));
+        d->Edit8->setText(QStringLiteral("2"));
+        d->Edit9->setText(QStringLiteral("1"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    DM1->AQkcfx1->First();
+    QTest::mouseClick(list->SB66, Qt::LeftButton);
+    EXPECT_EQ(shownNames(), QStringList({"面包"}));
+    EXPECT_EQ(totals(), QStringList({"2", ""}));
+
+    user.inDialog<TFxgkcfx3>([](TFxgkcfx3* d) {
+        d->ghs->setText(QStringLiteral("甲厂"));
+        d->txm->setFocus();
+        QTest::keyClicks(d->txm, QStringLiteral("3"));
+        d->cgsl->setText(QStringLiteral("4"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    QTest::mouseClick(list->SB44, Qt::LeftButton);
+    EXPECT_EQ(shownNames(), QStringList({"饼干"}));
+    EXPECT_EQ(totals(), QStringList({"2", ""}));
+
+    QTest::mouseClick(list->SB55, Qt::LeftButton);   // reset
+    EXPECT_EQ(totals(), QStringList({"0", ""}));
+    EXPECT_EQ(user.texts(), QStringList{ResetQuestion});
 }
 
 TEST_F(StockListTest, ResetSetsTheShownRowsToZeroAndKeepsTheirCost)

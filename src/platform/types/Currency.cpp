@@ -3,15 +3,20 @@
 #include <cstdlib>
 
 namespace {
+// The raw values money holds; symmetric, so a negated value holds too.
+constexpr __int128 Largest = INT64_MAX;
+
+bool inRange(__int128 raw) { return raw <= Largest && raw >= -Largest; }
+
 // a / b to the nearest integer, ties to even (b > 0).
-int64_t divRoundEven(__int128 a, __int128 b)
+__int128 divRoundEven(__int128 a, __int128 b)
 {
     __int128 q = a / b, r = a % b;
     if (r < 0) { r += b; q -= 1; }
     __int128 twice = 2 * r;
     if (twice > b || (twice == b && (q & 1)))
         q += 1;
-    return int64_t(q);
+    return q;
 }
 // a / b to the nearest integer, halves away from zero (b > 0).
 int64_t divRoundAway(int64_t a, int64_t b)
@@ -21,11 +26,32 @@ int64_t divRoundAway(int64_t a, int64_t b)
         q += 1;
     return a < 0 ? -q : q;
 }
+
+// The result of a op b; beyond the range the operation is named in the refusal.
+Currency checked(__int128 raw, Currency a, const char* op, Currency b)
+{
+    if (!inRange(raw))
+        throw InvalidNumber(a.general() + QString::fromUtf8(op) + b.general());
+    return Currency::fromRaw(int64_t(raw));
+}
 }
 
+InvalidNumber::InvalidNumber(const QString& number)
+    : std::invalid_argument(QStringLiteral("“%1”不是有效的数值。").arg(number).toStdString()),
+      message_(QStringLiteral("“%1”不是有效的数值。").arg(number))
+{
+}
+
+// The whole part and the fraction apart, so that large values keep their exact digits.
 Currency Currency::fromDouble(double v)
 {
-    return fromRaw(int64_t(std::nearbyint(v * Scale)));
+    const double whole = std::trunc(v);
+    if (std::fabs(whole) < 1e15) {   // false for NaN too
+        const __int128 raw = __int128(whole) * Scale + __int128(std::nearbyint((v - whole) * Scale));
+        if (inRange(raw))
+            return fromRaw(int64_t(raw));
+    }
+    throw InvalidNumber(QString::number(v, 'g', 17));
 }
 
 std::optional<Currency> Currency::parse(const QString& text)
@@ -38,22 +64,42 @@ std::optional<Currency> Currency::parse(const QString& text)
     }
     const qsizetype dot = s.indexOf('.');
     const QString whole = dot < 0 ? s : s.left(dot);
-    QString frac = dot < 0 ? QString() : s.mid(dot + 1);
+    const QString frac = dot < 0 ? QString() : s.mid(dot + 1);
     if (whole.isEmpty() && frac.isEmpty())
         return std::nullopt;
     for (QChar c : whole + frac)
-        if (!c.isDigit() || c.unicode() > '9')
+        if (c < u'0' || c > u'9')
             return std::nullopt;
-    if (whole.size() > 14)
+    // Ten-thousandths of the whole part and the first four decimals; the decimals after
+    // them only decide the rounding.
+    __int128 raw = 0;
+    for (QChar c : whole) {
+        raw = raw * 10 + (c.unicode() - '0');
+        if (raw > Largest)
+            return std::nullopt;
+    }
+    for (int i = 0; i < 4; ++i)
+        raw = raw * 10 + (i < frac.size() ? frac[i].unicode() - '0' : 0);
+    if (frac.size() > 4) {
+        const int next = frac[4].unicode() - '0';
+        bool more = false;
+        for (qsizetype i = 5; i < frac.size() && !more; ++i)
+            more = frac[i] != u'0';
+        if (next > 5 || (next == 5 && (more || (raw & 1))))
+            raw += 1;
+    }
+    if (!inRange(raw))
         return std::nullopt;
-    __int128 digits = 0;
-    for (QChar c : whole + frac)
-        digits = digits * 10 + (c.unicode() - '0');
-    __int128 scale = 1;
-    for (qsizetype i = 0; i < frac.size(); ++i)
-        scale *= 10;
-    const int64_t raw = divRoundEven(digits * Scale, scale);
-    return fromRaw(neg ? -raw : raw);
+    return fromRaw(int64_t(neg ? -raw : raw));
+}
+
+Currency Currency::fromText(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    if (const auto value = parse(text))
+        return *value;
+    throw InvalidNumber(text.trimmed());
 }
 
 Currency Currency::rounded(int decimals) const
@@ -74,7 +120,7 @@ QString Currency::formatFixed(int decimals) const
     for (int i = 0; i < decimals; ++i)
         denom *= 10;
     const int64_t a = std::llabs(v);
-    QString out = (v < 0 ? QStringLiteral("-") : QString()) + QString::number(a / denom);
+    QString out = (v < 0 ? "-" : QString()) + QString::number(a / denom);
     if (decimals > 0)
         out += '.' + QStringLiteral("%1").arg(a % denom, decimals, 10, QChar('0'));
     return out;
@@ -90,21 +136,29 @@ QString Currency::general() const
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
+Currency Currency::operator+(Currency o) const
+{
+    return checked(__int128(raw_) + o.raw_, *this, "+", o);
+}
+
+Currency Currency::operator-(Currency o) const
+{
+    return checked(__int128(raw_) - o.raw_, *this, "-", o);
+}
+
 Currency Currency::operator*(Currency o) const
 {
-    __int128 p = __int128(raw_) * o.raw_;
-    const bool neg = p < 0;
-    const int64_t r = divRoundEven(neg ? -p : p, Scale);
-    return fromRaw(neg ? -r : r);
+    const __int128 p = __int128(raw_) * o.raw_;
+    const __int128 r = divRoundEven(p < 0 ? -p : p, Scale);
+    return checked(p < 0 ? -r : r, *this, "×", o);
 }
 
 Currency Currency::operator/(Currency o) const
 {
     if (o.raw_ == 0)
         return {};
-    __int128 n = __int128(raw_) * Scale;
-    __int128 d = o.raw_;
-    const bool neg = (n < 0) != (d < 0);
-    const int64_t r = divRoundEven(n < 0 ? -n : n, d < 0 ? -d : d);
-    return fromRaw(neg ? -r : r);
+    const __int128 n = __int128(raw_) * Scale;
+    const __int128 d = o.raw_;
+    const __int128 r = divRoundEven(n < 0 ? -n : n, d < 0 ? -d : d);
+    return checked((n < 0) != (d < 0) ? -r : r, *this, "/", o);
 }

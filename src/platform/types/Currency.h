@@ -2,8 +2,23 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
-// Money and quantities: fixed point with four decimals, so sums are exact.
+// A number the program cannot take: a typed text that is no number, or a value or result
+// beyond the range of money. Its text is the program's one message for it, shown in the
+// application's error box.
+class InvalidNumber : public std::invalid_argument {
+public:
+    explicit InvalidNumber(const QString& number);
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// Money and quantities: fixed point with four decimals, so sums are exact. Typed numbers are
+// taken exactly or refused, never turned into something else: more decimals are rounded to
+// four, and a number or a result beyond the range (about ±922 337 203 685 477) is refused.
 class Currency {
 public:
     static constexpr int64_t Scale = 10000;
@@ -11,10 +26,14 @@ public:
     constexpr Currency() = default;
     static constexpr Currency fromRaw(int64_t raw) { Currency c; c.raw_ = raw; return c; }
     static Currency fromInt(int64_t v) { return fromRaw(v * Scale); }
-    // Nearest ten-thousandth, ties to even.
+    // Nearest ten-thousandth, ties to even; beyond the range throws InvalidNumber.
     static Currency fromDouble(double v);
-    // Decimal text with an optional sign; nullopt for anything that is not a number.
+    // Decimal text with an optional sign, more decimals taken to four (nearest, ties to
+    // even); nullopt for anything that is not a number or lies beyond the range.
     static std::optional<Currency> parse(const QString& text);
+    // The number an entry field holds: an empty field counts as zero (it shows its empty
+    // value); any other text that is no number, or beyond the range, throws InvalidNumber.
+    static Currency fromText(const QString& text);
 
     int64_t raw() const { return raw_; }
     double toDouble() const { return double(raw_) / Scale; }
@@ -30,11 +49,12 @@ public:
     // Rounded to the given decimals, halves away from zero.
     Currency rounded(int decimals) const;
 
-    Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
-    Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
+    // A result beyond the range throws InvalidNumber naming the operation.
+    Currency operator+(Currency o) const;
+    Currency operator-(Currency o) const;
     Currency operator-() const { return fromRaw(-raw_); }
-    Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    Currency& operator+=(Currency o) { return *this = *this + o; }
+    Currency& operator-=(Currency o) { return *this = *this - o; }
     // Products and quotients are taken to four decimals, ties to even.
     Currency operator*(Currency o) const;
     Currency operator/(Currency o) const;
