@@ -31,8 +31,6 @@ struct Totals {
     Currency sl, je, bcjf;
 };
 
-// A typed or stored number; a text that is no number raises an error (nothing is written).
-Currency number(const QString& text);
 
 // Appends a line of quantity 1, priced for the member, marked "dz" (not yet stored with its
 // ticket), and posts it.
