@@ -54,17 +54,21 @@ void addMember(const char* card, const char* name)
                               .arg(QLatin1String(card), QString::fromUtf8(name)));
 }
 
-// The n-th ticket's lines, as the entry screen leaves them: in xsglc marked "dz".
-void ringUp(const QString& ticket, int64_t n)
+// The n-th ticket's lines, as the entry screen leaves them: in xsglc marked "dz", added by
+// this counter (their ids).
+QList<qint64> ringUp(const QString& ticket, int64_t n)
 {
+    QList<qint64> added;
     Transaction t(Shop::goods());
     for (int line = 0; line < Lines; ++line) {
         const int goods = Shop::spread(n * Lines + line);
         Shop::goods().Execute(QStringLiteral("insert into xsglc (dh,bj,txm,ppgg,dw,zkbj,sl,yjg,zk,jg,je,jfjs,bcjf,cbjg,cbje,maoli) "
                                              "values (%1,'dz',%2,%3,'个','打折',1,3.5,1,3.5,3.5,1,3.5,1.5,1.5,2)")
                                   .arg(Sql::quote(ticket), Sql::quote(Shop::code(goods)), Sql::quote(Shop::name(goods))));
+        added << sqlite3_last_insert_rowid(Shop::goods().handle());
     }
     t.commit();
+    return added;
 }
 
 void BM_CheckoutPosting_Screen(benchmark::State& state)
@@ -83,12 +87,12 @@ void BM_CheckoutPosting_Screen(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         watch.check();
-        const SaleTicket ticket{.number = number("XS", ++tickets), .resumed = false, .salesDate = Clock::todayText(),
-                                .salesperson = QStringLiteral("李四"), .card = QStringLiteral("8001"), .member = QStringLiteral("王五"),
-                                .level = QStringLiteral("金卡"), .points = QStringLiteral("17.5"), .memberPoints = QStringLiteral("0"),
-                                .addressPhone = {}, .remark = {}, .totalQuantity = QString::number(Lines),
-                                .totalAmount = QStringLiteral("17.5")};
-        ringUp(ticket.number, tickets);
+        SaleTicket ticket{.number = number("XS", ++tickets), .resumed = false, .salesDate = Clock::todayText(),
+                          .salesperson = QStringLiteral("李四"), .card = QStringLiteral("8001"), .member = QStringLiteral("王五"),
+                          .level = QStringLiteral("金卡"), .points = QStringLiteral("17.5"), .memberPoints = QStringLiteral("0"),
+                          .addressPhone = {}, .remark = {}, .totalQuantity = QString::number(Lines),
+                          .totalAmount = QStringLiteral("17.5")};
+        ticket.edits.added = ringUp(ticket.number, tickets);
         DM1->AQxsc1->Close();
         DM1->AQxsc1->SQL.setText(QStringLiteral("SELECT * FROM xsglc where dh=%1 and bj='dz'").arg(Sql::quote(ticket.number)));
         DM1->AQxsc1->Open();

@@ -49,8 +49,7 @@ void BM_CounterScan_Screen(benchmark::State& state)
             expect(DM1->AQxsc1->RecordCount() == LinesPerTicket && Ftjxsd1->E1->text() == QString::number(LinesPerTicket),
                    "the screen shows the ticket's lines");
             expect(std::abs(Ftjxsd1->E2->text().toDouble() - ticketTotal(scanned - 1)) < 0.005, "the screen's total");
-            DM1->ADOC1->Execute(QStringLiteral("delete from xsglc where dh=") + Sql::quote(Ftjxsd1->dh->text()));
-            TicketLines::showNew(*DM1->AQxsc1, Ftjxsd1->dh->text());
+            Ftjxsd1->newClick();   // the ticket's lines are given up
             state.ResumeTiming();
         }
     }

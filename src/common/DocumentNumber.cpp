@@ -19,7 +19,7 @@ std::optional<QString> after(const QString& prefix, const QString& storedNumber)
     return numbered(prefix, storedNumber.mid(10, 4).toInt() + 1);
 }
 
-std::optional<QString> forToday(Query& query, const QString& prefix, const QString& table)
+void openToday(Query& query, const QString& table)
 {
     query.Close();
     query.SQL.Clear();
@@ -27,6 +27,11 @@ std::optional<QString> forToday(Query& query, const QString& prefix, const QStri
     query.SQL.Add(QStringLiteral("where kdrq='") + Clock::todayText() + QStringLiteral("'"));
     query.SQL.Add(QStringLiteral("order by dh"));
     query.Open();
+}
+
+std::optional<QString> forToday(Query& query, const QString& prefix, const QString& table)
+{
+    openToday(query, table);
     if (query.IsEmpty())
         return numbered(prefix, 1);
     query.Last();

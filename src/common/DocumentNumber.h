@@ -15,8 +15,11 @@ inline const QString limitMessage = QStringLiteral("每天录入不可超过9999
 // The number after a stored one: its counter (characters 11 to 14) plus one, dated today.
 std::optional<QString> after(const QString& prefix, const QString& storedNumber);
 
-// The first free number of today: gives `query` the day's rows of `table` ordered by
-// number, opens it, and continues from the last one ("0001" with none).
+// Gives `query` the rows of `table` keyed in today, ordered by number, and opens it.
+void openToday(Query& query, const QString& table);
+
+// The first free number of today: opens `query` on the day's rows of `table` and continues
+// from the last one ("0001" with none).
 std::optional<QString> forToday(Query& query, const QString& prefix, const QString& table);
 
 }

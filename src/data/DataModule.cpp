@@ -64,6 +64,7 @@ bool TDM1::DataModuleCreate()
         ADOC1->ConnectionString.clear();
         ADOC1->ConnectionString = connectionStringFor(ProgramFolder::path());
         ADOC1->Open();
+        Schema::upgrade(*ADOC1);
         ATdanwei1->Open();
         if (ATdanwei1->IsEmpty())
             throw DbError(QStringLiteral("没有店铺信息。"));

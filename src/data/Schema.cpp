@@ -43,10 +43,10 @@ std::vector<TableDef> build()
          cols(QStringLiteral("mczc mcdy lxr dh cz dz bz1 bz2 dybz1 dybz2 dybz3 dybz4 dy")), {}},
         {QStringLiteral("xsglz"), true,
          cols(QStringLiteral("shbj dh rq hybm hymc hjsl# hjje# bcjf# jsr zhidan kdrq bz")),
-         {QStringLiteral("dh"), QStringLiteral("rq"), QStringLiteral("kdrq")}},
+         {QStringLiteral("rq"), QStringLiteral("kdrq")}, {QStringLiteral("dh")}},
         {QStringLiteral("xsglc"), true,
          cols(QStringLiteral("dh bj txm ppgg dw zkbj sl# yjg# zk# jg# je# jfjs# bcjf# cbjg# cbje# maoli#")),
-         {QStringLiteral("dh,txm,ppgg,dw"), QStringLiteral("bj")}},
+         {QStringLiteral("dh,txm,ppgg,dw"), QStringLiteral("bj"), QStringLiteral("dh,bj")}},
         {QStringLiteral("xsfx"), true,
          cols(QStringLiteral("rq txm ppgg dw sl# jg# je# cbje# maoli# hybm hymc jsr bz dh cbjg#")),
          {QStringLiteral("dh"), QStringLiteral("rq"), QStringLiteral("txm,ppgg,dw")}},
@@ -76,6 +76,38 @@ void exec(Connection& c, const QString& sql)
     Query q(&c);
     q.SQL.setText(sql);
     q.ExecSQL();
+}
+
+bool holds(Connection& c, const QString& sql) { return !c.Execute(sql)->Eof(); }
+
+QString indexName(const TableDef& t, const QString& key)
+{
+    QString suffix = key;
+    suffix.replace(QLatin1Char(','), QLatin1Char('_'));
+    return QStringLiteral("ix_%1_%2").arg(t.name, suffix);
+}
+
+void createIndex(Connection& c, const TableDef& t, const QString& key, bool unique)
+{
+    exec(c, QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                .arg(unique ? QStringLiteral("UNIQUE ") : QString(), indexName(t, key), t.name, key));
+}
+
+// A plain index of an earlier version becomes unique, unless rows already share a key: the
+// file then keeps the plain index.
+void makeUnique(Connection& c, const TableDef& t, const QString& key)
+{
+    const QString name = indexName(t, key);
+    if (holds(c, QStringLiteral("select 1 from sqlite_master where type='index' and name=%1 and sql like 'CREATE UNIQUE%'").arg(Sql::quote(name))))
+        return;
+    if (holds(c, QStringLiteral("select 1 from %1 where %2 is not null group by %2 having count(*)>1").arg(t.name, key))) {
+        createIndex(c, t, key, false);
+        return;
+    }
+    Transaction swap(c);
+    exec(c, QStringLiteral("DROP INDEX IF EXISTS ") + name);
+    createIndex(c, t, key, true);
+    swap.commit();
 }
 
 }
@@ -112,11 +144,20 @@ void createTables(Connection& c)
         for (const Column& col : t.columns)
             defs << col.name + (col.numeric ? QStringLiteral(" REAL") : QStringLiteral(" TEXT"));
         exec(c, QStringLiteral("CREATE TABLE %1 (%2)").arg(t.name, defs.join(QStringLiteral(", "))));
-        for (const QString& key : t.indexes) {
-            QString suffix = key;
-            suffix.replace(QLatin1Char(','), QLatin1Char('_'));
-            exec(c, QStringLiteral("CREATE INDEX ix_%1_%2 ON %1 (%3)").arg(t.name, suffix, key));
-        }
+        for (const QString& key : t.indexes)
+            createIndex(c, t, key, false);
+        for (const QString& key : t.uniqueIndexes)
+            createIndex(c, t, key, true);
+    }
+}
+
+void upgrade(Connection& c)
+{
+    for (const TableDef& t : tables()) {
+        for (const QString& key : t.indexes)
+            createIndex(c, t, key, false);
+        for (const QString& key : t.uniqueIndexes)
+            makeUnique(c, t, key);
     }
 }
 

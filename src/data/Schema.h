@@ -18,6 +18,7 @@ struct TableDef {
     bool hasId = true;               // an automatically numbered "id" first
     std::vector<Column> columns;     // without "id"
     QStringList indexes;             // lookup keys, "a" or "a,b,c"
+    QStringList uniqueIndexes = {};  // keys no two rows share
 };
 
 const std::vector<TableDef>& tables();
@@ -36,6 +37,9 @@ inline const QString DatabaseFileName = QStringLiteral("QZLData1.mdb");
 
 // Creates the tables and indexes on an open, empty database.
 void createTables(Connection& c);
+// Brings an open shop file made by an earlier version up to the indexes of this one. A file
+// whose rows already break a unique key keeps a plain index there and opens all the same.
+void upgrade(Connection& c);
 // The rows the program relies on: the shop row, the administrator with all rights,
 // the walk-in level.
 void insertSeedRows(Connection& c);

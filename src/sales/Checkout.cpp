@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <memory>
 #include <stdexcept>
 
 TFzhaoling1* Fzhaoling1 = nullptr;
@@ -40,15 +41,15 @@ QPushButton* button(QWidget* owner, const char* name, const QString& caption)
 
 namespace Checkout {
 
-bool run(QWidget* owner, const SaleTicket& ticket)
+std::optional<QString> run(QWidget* owner, const SaleTicket& ticket)
 {
     Fzhaoling1 = new TFzhaoling1(owner);
-    TFzhaoling1* dialog = Fzhaoling1;
+    std::unique_ptr<TFzhaoling1> dialog(Fzhaoling1);
     dialog->setTicket(ticket);
     dialog->showModal();
-    const bool stored = dialog->stored();
-    delete dialog;
-    return stored;
+    if (const auto& refused = dialog->refused())
+        throw *refused;
+    return dialog->stored();
 }
 
 }
@@ -225,10 +226,19 @@ void TFzhaoling1::BitBtn1Click()
         if (payment > owed && rePay(QStringLiteral("退款单据，顾客支付＞应收金额，是否重新支付？"), QStringLiteral("［否］：计入本店欠款")))
             return;
     }
-    // The print comes first: when it fails the error goes to the error box and nothing is stored.
-    if (CheckBox1->isChecked())
-        dayinClick();
-    shenClick();
+    try {
+        // Settled before the print, so that the receipt carries the number the ticket is stored
+        // under when another counter took its own meanwhile.
+        ticket_.number = Posting::numberFor(ticket_);
+        // The print comes first: when it fails the error goes to the error box and nothing is stored.
+        if (CheckBox1->isChecked())
+            dayinClick();
+        shenClick();
+    } catch (const Posting::Refused& refusal) {
+        refused_ = refusal;
+        reject();
+        return;
+    }
     accept();
 }
 
@@ -236,10 +246,6 @@ void TFzhaoling1::BitBtn2Click() { Receipt::previewDocument(ticket_); }
 
 void TFzhaoling1::BitBtn3Click() { reject(); }
 
-void TFzhaoling1::shenClick()
-{
-    Posting::checkOut(ticket_, due(), paid());
-    stored_ = true;
-}
+void TFzhaoling1::shenClick() { stored_ = Posting::checkOut(ticket_, due(), paid()); }
 
 void TFzhaoling1::dayinClick() { Receipt::print(ticket_, {.due = due(), .paid = paid(), .points = bcjf->text(), .totalPoints = zjf->text()}); }

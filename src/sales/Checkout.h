@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ui/Forms.h"
 #include "sales/Posting.h"
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -9,13 +10,15 @@ class QToolButton;
 
 // The checkout of the ticket on the entry screen. The entry screen has checked its guards
 // (tables open, salesperson, member, card usable, lines) and calls
-//   if (Checkout::run(this, ticket)) { … next number, walk-in defaults (or `new` for a
-//                                        resumed ticket) … }
+//   if (auto number = Checkout::run(this, ticket)) { … next number, walk-in defaults (or
+//                                                     `new` for a resumed ticket) … }
 // The dialog shows the amount due (the ticket's total rounded to one decimal), takes the
 // payment, prints when asked (Receipt::print), then stores and posts the ticket in one step
-// (Posting::checkOut). run answers true only when the ticket is stored.
+// (Posting::checkOut). run answers the number the ticket was stored under, nothing when it
+// was not stored; a store the database refused (Posting::Refused) closes the dialog and is
+// thrown on to the entry screen.
 namespace Checkout {
-bool run(QWidget* owner, const SaleTicket& ticket);
+std::optional<QString> run(QWidget* owner, const SaleTicket& ticket);
 }
 
 // "结帐收款": amounts with one decimal; a refund has a negative amount due and is paid back
@@ -28,7 +31,8 @@ public:
 
     // Takes the ticket: its points, the member's points with them, the amount due, payment "0".
     void setTicket(const SaleTicket& ticket);
-    bool stored() const { return stored_; }
+    const std::optional<QString>& stored() const { return stored_; }
+    const std::optional<Posting::Refused>& refused() const { return refused_; }
 
     QLineEdit *bcjf, *zjf, *yse, *zhifu, *zhaoling;
     QToolButton* SpeedButton1;
@@ -56,7 +60,8 @@ private:
     bool rePay(const QString& question, const QString& otherChoice);
 
     SaleTicket ticket_;
-    bool stored_ = false;
+    std::optional<QString> stored_;
+    std::optional<Posting::Refused> refused_;
 };
 
 extern TFzhaoling1* Fzhaoling1;

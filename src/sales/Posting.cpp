@@ -1,14 +1,12 @@
 #include "sales/Posting.h"
 #include "accounts/Debts.h"
-#include "common/ControlsOff.h"
+#include "common/DocumentNumber.h"
 #include "common/LoggedIn.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
+#include "sales/TicketNumber.h"
 #include "stock/StockMovement.h"
-#include <algorithm>
-#include <stdexcept>
-#include <initializer_list>
 
 namespace Posting {
 
@@ -16,47 +14,42 @@ namespace {
 
 Currency number(const QString& text) { return Currency::parse(text).value_or(Currency()); }
 
-void run(const QString& sql)
+// The ticket's lines as the counter sees them, read afresh from the table: another window may
+// have pointed the shared line query elsewhere, another counter may have changed the ticket.
+void readLines(Query& lines, const SaleTicket& ticket)
 {
-    Query q(DM1->ADOC1);
-    q.SQL.setText(sql);
-    q.ExecSQL();
+    lines.SQL.setText(TicketLines::view(ticket.number, ticket.edits));
+    lines.Open();
 }
 
-// After a rollback the shared queries still hold the rows written in the undone transaction;
-// they are read again, each keeping its cursor position, so no window shows what is not stored.
-void reread(std::initializer_list<Query*> queries)
+bool headerHolds(const QString& number)
 {
-    for (Query* q : queries) {
-        if (!q->Active())
-            continue;
-        const int at = q->RecNo();
-        try {
-            q->Close();
-            q->Open();
-            if (at >= 0 && !q->IsEmpty())
-                q->MoveTo(std::min(at, q->RecordCount() - 1));
-        } catch (...) {
-            // The failure being reported is the one that counts; this query stays closed.
-        }
+    return !DM1->ADOC1->Execute(QStringLiteral("select 1 from xsglz where dh=") + Sql::quote(number))->Eof();
+}
+
+// What the database holds now decides the number; `lines` are the ticket's lines read afresh.
+QString settle(const SaleTicket& ticket, Query& lines)
+{
+    QString stored = ticket.number;
+    if (ticket.resumed) {
+        const auto header = DM1->ADOC1->Execute(QStringLiteral("select shbj from xsglz where dh=") + Sql::quote(stored));
+        if (header->Eof() || header->Fields(0).AsString() != Suspended)
+            throw Refused(Refused::TicketGone, QStringLiteral("本单已在别处结帐或删除，不可再保存！"));
+    } else if (headerHolds(stored)) {
+        const auto free = TicketNumber::nextFree(*DM1->ADOC1, stored);
+        if (!free)
+            throw Refused(Refused::NoNumberLeft, DocumentNumber::limitMessage);
+        stored = *free;
     }
+    // The amount due and the header's totals come from the screen: they must be those of the
+    // lines stored and posted.
+    const auto sum = TicketLines::totals(lines);
+    if (sum.sl != number(ticket.totalQuantity) || sum.je != number(ticket.totalAmount) || sum.bcjf != number(ticket.points))
+        throw Refused(Refused::LinesChanged, QStringLiteral("本单明细已在别处更改，请核对后重新保存！"));
+    return stored;
 }
 
-// Runs `work` in one transaction: committed whole, or rolled back and the queries it wrote
-// through read again before the failure goes on to the caller.
-template <class Work> void atomically(std::initializer_list<Query*> written, Work work)
-{
-    try {
-        Transaction t(*DM1->ADOC1);
-        work();
-        t.commit();
-    } catch (...) {
-        reread(written);
-        throw;
-    }
-}
-
-void writeHeader(const SaleTicket& ticket, const QString& audit)
+void writeHeader(const SaleTicket& ticket, const QString& number, const QString& audit)
 {
     Query& header = *DM1->AQxsz1;
     auto set = [&](const char* column, const QString& value) { header.FieldByName(QLatin1String(column)).setAsString(value); };
@@ -67,12 +60,10 @@ void writeHeader(const SaleTicket& ticket, const QString& audit)
             header.SQL.setText(QStringLiteral("SELECT * FROM xsglz where dh=") + Sql::quote(ticket.number));
             header.Open();
         }
-        if (header.IsEmpty())
-            throw std::runtime_error(QStringLiteral("销售单%1已不存在").arg(ticket.number).toStdString());
         header.Edit();
     } else {
         header.Append();
-        set("dh", ticket.number);
+        set("dh", number);
         set("kdrq", Clock::todayText());
     }
     set("shbj", audit);
@@ -91,12 +82,12 @@ void writeHeader(const SaleTicket& ticket, const QString& audit)
 // One sales ledger row per line, appended through DM1->AQxsfx1 when it is open, so that a
 // sales detail list shows it. When it is closed the row goes straight into the table: opening
 // it would read the whole ledger into memory at the counter.
-void writeLedgerRow(Query& ledger, Query& line, const SaleTicket& ticket)
+void writeLedgerRow(Query& ledger, Query& line, const SaleTicket& ticket, const QString& number)
 {
     ledger.Append();
     for (const char* column : {"txm", "ppgg", "dw", "sl", "jg", "je", "cbjg", "cbje", "maoli"})
         ledger.FieldByName(QLatin1String(column)).setAsString(line.FieldByName(QLatin1String(column)).AsString());
-    ledger.FieldByName(QStringLiteral("dh")).setAsString(ticket.number);
+    ledger.FieldByName(QStringLiteral("dh")).setAsString(number);
     ledger.FieldByName(QStringLiteral("rq")).setAsString(ticket.salesDate);
     ledger.FieldByName(QStringLiteral("hybm")).setAsString(ticket.card);
     ledger.FieldByName(QStringLiteral("hymc")).setAsString(ticket.member);
@@ -135,50 +126,65 @@ void creditMember(const SaleTicket& ticket, Currency due)
     members.Post();
 }
 
+// Inside the store's transaction: the header and the line marks, under the number answered.
+QString store(const SaleTicket& ticket, const QString& audit, Query& lines)
+{
+    const QString number = settle(ticket, lines);
+    if (number != ticket.number)
+        TicketLines::renumber(*DM1->ADOC1, ticket.number, number, ticket.edits);
+    writeHeader(ticket, number, audit);
+    TicketLines::store(*DM1->ADOC1, number, ticket.edits);
+    return number;
 }
 
-void storeTicket(const SaleTicket& ticket, const QString& audit)
+void postSale(const SaleTicket& ticket, const QString& number, Query& lines, Currency due, Currency paid)
 {
-    atomically({DM1->AQxsz1}, [&] {
-        writeHeader(ticket, audit);
-        run(QStringLiteral("update xsglc\nset bj='yz'\nwhere bj='dz'"));
-        if (ticket.resumed)
-            run(QStringLiteral("delete from xsglc\nwhere bj='ds'"));
-    });
+    Query straight(DM1->ADOC1);
+    if (!DM1->AQxsfx1->Active()) {
+        straight.SQL.setText(QStringLiteral("select*from xsfx where 0"));
+        straight.Open();
+    }
+    Query& ledger = DM1->AQxsfx1->Active() ? *DM1->AQxsfx1 : straight;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        writeLedgerRow(ledger, lines, ticket, number);
+        takeFromStock(lines);
+    }
+    // Short of the amount due the customer owes the rest; a refund paid back short leaves
+    // the shop owing it, a bill below zero.
+    if (paid < due || (due < Currency() && paid > due))
+        Debts::recordSaleDebt({.ticket = number, .date = ticket.salesDate, .card = ticket.card,
+                               .member = ticket.member, .handler = ticket.salesperson, .owed = due - paid});
+    creditMember(ticket, due);
 }
 
-void postSale(const SaleTicket& ticket, Currency due, Currency paid)
-{
-    atomically({DM1->AQxsfx1, DM1->AQkcfx1, DM1->AQysfx1, DM1->AQkh1}, [&] {
-        Query straight(DM1->ADOC1);
-        if (!DM1->AQxsfx1->Active()) {
-            straight.SQL.setText(QStringLiteral("select*from xsfx where 0"));
-            straight.Open();
-        }
-        Query& ledger = DM1->AQxsfx1->Active() ? *DM1->AQxsfx1 : straight;
-        Query& lines = *DM1->AQxsc1;
-        {
-            ControlsOff still(&lines);
-            for (lines.First(); !lines.Eof(); lines.Next()) {
-                writeLedgerRow(ledger, lines, ticket);
-                takeFromStock(lines);
-            }
-        }
-        // Short of the amount due the customer owes the rest; a refund paid back short leaves
-        // the shop owing it, a bill below zero.
-        if (paid < due || (due < Currency() && paid > due))
-            Debts::recordSaleDebt({.ticket = ticket.number, .date = ticket.salesDate, .card = ticket.card,
-                                   .member = ticket.member, .handler = ticket.salesperson, .owed = due - paid});
-        creditMember(ticket, due);
-    });
 }
 
-void checkOut(const SaleTicket& ticket, Currency due, Currency paid)
+QString numberFor(const SaleTicket& ticket)
 {
-    atomically({DM1->AQxsz1}, [&] {
-        storeTicket(ticket, CheckedOut);
-        postSale(ticket, due, paid);
-    });
+    Query lines(DM1->ADOC1);
+    readLines(lines, ticket);
+    return settle(ticket, lines);
+}
+
+QString storeTicket(const SaleTicket& ticket, const QString& audit)
+{
+    Transaction t(*DM1->ADOC1);
+    Query lines(DM1->ADOC1);
+    readLines(lines, ticket);
+    const QString number = store(ticket, audit, lines);
+    t.commit();
+    return number;
+}
+
+QString checkOut(const SaleTicket& ticket, Currency due, Currency paid)
+{
+    Transaction t(*DM1->ADOC1);
+    Query lines(DM1->ADOC1);
+    readLines(lines, ticket);
+    const QString number = store(ticket, CheckedOut, lines);
+    postSale(ticket, number, lines, due, paid);
+    t.commit();
+    return number;
 }
 
 }

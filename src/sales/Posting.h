@@ -1,23 +1,26 @@
 #pragma once
 #include "platform/types/Currency.h"
+#include "sales/TicketLines.h"
 #include <QString>
+#include <stdexcept>
 
 // A sales ticket as the entry screen holds it when it is stored: its header fields as shown
-// there. Its lines are the rows of DM1->AQxsc1.
+// there, and this counter's unstored changes to its lines.
 struct SaleTicket {
-    QString number;          // dh, "XS" + yyyymmdd + counter
-    bool resumed = false;    // a suspended ticket taken up again: its header is AQxsz1's current row
-    QString salesDate;       // rq, "yyyy-mm-dd"
-    QString salesperson;     // jsr
-    QString card;            // hybm; the walk-in customer is card "0"
-    QString member;          // hymc; the walk-in customer is "无卡顾客"
-    QString level;           // dj; "无卡顾客" for the walk-in customer
-    QString points;          // bcjf, the ticket's points
-    QString memberPoints;    // zjf, the member's points before this ticket
-    QString addressPhone;    // dhdz
-    QString remark;          // bz
-    QString totalQuantity;   // E1
-    QString totalAmount;     // E2, unrounded
+    QString number = {};             // dh, "XS" + yyyymmdd + counter
+    bool resumed = false;            // a suspended ticket taken up again: its header is stored already
+    QString salesDate = {};          // rq, "yyyy-mm-dd"
+    QString salesperson = {};        // jsr
+    QString card = {};               // hybm; the walk-in customer is card "0"
+    QString member = {};             // hymc; the walk-in customer is "无卡顾客"
+    QString level = {};              // dj; "无卡顾客" for the walk-in customer
+    QString points = {};             // bcjf, the ticket's points
+    QString memberPoints = {};       // zjf, the member's points before this ticket
+    QString addressPhone = {};       // dhdz
+    QString remark = {};             // bz
+    QString totalQuantity = {};      // E1
+    QString totalAmount = {};        // E2, unrounded
+    TicketLines::Edits edits = {};
 };
 
 namespace Posting {
@@ -25,23 +28,40 @@ namespace Posting {
 inline const QString Suspended = QStringLiteral("未审核");
 inline const QString CheckedOut = QStringLiteral("已审核");
 
+// A ticket that cannot be stored as it stands; nothing was written.
+class Refused : public std::runtime_error {
+public:
+    enum Reason {
+        TicketGone,     // the resumed ticket was checked out or deleted elsewhere
+        NoNumberLeft,   // another ticket holds the number and the day has none left
+        LinesChanged,   // the lines are no longer those the screen showed and summed
+    };
+    Refused(Reason why, const QString& text) : std::runtime_error(text.toStdString()), reason(why), warning(text) {}
+    Reason reason;
+    QString warning;
+};
+
+// The number the ticket is stored under: its own, or, when another counter stored a ticket
+// under it meanwhile, the next free one of the day. Throws Refused when it cannot be stored.
+// The store itself checks again inside its transaction; the checkout asks first, so that the
+// receipt printed before the store carries the number stored.
+QString numberFor(const SaleTicket& ticket);
+
 // Stores the ticket with the audit mark `shbj` (suspend: Suspended): a new ticket's header is
 // appended to DM1->AQxsz1 (keyed in today, by the logged-in operator), a resumed ticket's
-// header, AQxsz1's current row, is rewritten (number and keyed-in day kept). Then the lines
-// added on the screen become stored ("dz" -> "yz") and a resumed ticket's deleted lines
-// ("ds") go. One transaction: nothing is half stored.
-void storeTicket(const SaleTicket& ticket, const QString& audit);
-
-// Carries the ticket's lines (DM1->AQxsc1) into the sales ledger (xsfx) and the stock, books
-// `due` − `paid` as a customer bill (ysfx) when the customer pays less than due, or when a
-// refund is paid back short (the shop then owes the customer: a bill below zero), and adds the points and
-// `due` to the member row with the ticket's card and name (none for a walk-in customer
-// without such a row). `due` is the checkout's amount due, rounded to one decimal; the
-// ledger keeps the lines' own amounts. One transaction: all of it or nothing.
-void postSale(const SaleTicket& ticket, Currency due, Currency paid);
+// header is rewritten (number and keyed-in day kept). Then this counter's added lines become
+// stored ("dz" -> "yz") and its deleted ones ("ds") go. One transaction: nothing is half
+// stored. Answers the number stored under (see numberFor); throws Refused.
+QString storeTicket(const SaleTicket& ticket, const QString& audit);
 
 // The checkout's store: the ticket stored as CheckedOut and posted, all in one transaction.
+// The posting carries the ticket's lines (as the counter sees them, in entry order) into the
+// sales ledger (xsfx) and the stock, books `due` − `paid` as a customer bill (ysfx) when the
+// customer pays less than due, or when a refund is paid back short (the shop then owes the
+// customer: a bill below zero), and adds the points and `due` to the member row with the
+// ticket's card and name (none for a walk-in customer without such a row). `due` is the
+// checkout's amount due, rounded to one decimal; the ledger keeps the lines' own amounts.
 // A failure leaves no header, no ledger row and no stock change behind, and throws.
-void checkOut(const SaleTicket& ticket, Currency due, Currency paid);
+QString checkOut(const SaleTicket& ticket, Currency due, Currency paid);
 
 }

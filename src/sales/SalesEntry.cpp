@@ -15,10 +15,13 @@
 #include "sales/LineEditor.h"
 #include "sales/SuspendedTickets.h"
 #include "sales/TicketGoodsPicker.h"
+#include "sales/TicketNumber.h"
+#include "platform/ui/Application.h"
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
 
 TFtjxsd1* Ftjxsd1 = nullptr;
 
@@ -245,19 +248,66 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     connect(dh, &QLineEdit::textChanged, this, &TFtjxsd1::dhChange);
     for (QWidget* w : {static_cast<QWidget*>(jsr), static_cast<QWidget*>(hybm), static_cast<QWidget*>(txm)})
         w->installEventFilter(this);
-
-    // A run that ended with the screen open left its unstored lines behind; they must not
-    // turn up on a new ticket that takes the same number.
-    TicketLines::discardUnstored(*DM1->ADOC1);
+    // The program ending (or a restore replacing the file) ends the ticket on the screen as
+    // closing the screen would.
+    connect(DM1->ADOC1, &Connection::aboutToDisconnect, this, [this] {
+        try {
+            giveUp();
+        } catch (...) {
+            ui::showCurrentException();
+        }
+    });
 }
 
 void TFtjxsd1::FormShow() { newButton->click(); }
+
+// Other windows share the screen's two queries: the ticket list, the browser or a picker may
+// have closed them (the last statement given may be a delete: it is never run again) or
+// pointed them at other rows while the cashier was there.
+void TFtjxsd1::FormActivate()
+{
+    if (!DM1->AQxsz1->Active()) {
+        ControlsOff still(DM1->AQxsz1);
+        DocumentNumber::openToday(*DM1->AQxsz1, QStringLiteral("xsglz"));
+    }
+    if (!DM1->AQxsc1->Active())
+        showAgain();
+    ownLines();
+}
 
 void TFtjxsd1::FormClose()
 {
     if (Fsp3)
         Fsp3->close();
-    TicketLines::discardUnstored(*DM1->ADOC1);
+    giveUp();
+}
+
+Query& TFtjxsd1::ownLines()
+{
+    Query& lines = *DM1->AQxsc1;
+    if (lines.Active() && lines.SQL.Text() != shownLines_)
+        showAgain();
+    return lines;
+}
+
+void TFtjxsd1::showAgain()
+{
+    showLines();
+    showTotals();
+}
+
+void TFtjxsd1::showLines()
+{
+    TicketLines::show(*DM1->AQxsc1, dh->text(), edits_);
+    shownLines_ = DM1->AQxsc1->SQL.Text();
+}
+
+void TFtjxsd1::giveUp()
+{
+    if (edits_.added.isEmpty() && edits_.deleted.isEmpty())
+        return;
+    TicketLines::giveUp(*DM1->ADOC1, dh->text(), edits_);
+    edits_ = {};
 }
 
 void TFtjxsd1::FormKeyDown(int& key, Qt::KeyboardModifiers)
@@ -346,7 +396,7 @@ bool TFtjxsd1::readyToStore()
     if (jsr->text().isEmpty())
         refuse(QStringLiteral("业务员不可为空！"), jsr);
     else if (memberUsable()) {
-        if (!DM1->AQxsc1->IsEmpty())
+        if (!ownLines().IsEmpty())
             return true;
         ui::inform(QStringLiteral("明细不可为空！"));
     }
@@ -367,16 +417,21 @@ SaleTicket TFtjxsd1::ticket() const
             .addressPhone = dhdz->text(),
             .remark = bz->text(),
             .totalQuantity = E1->text(),
-            .totalAmount = E2->text()};
+            .totalAmount = E2->text(),
+            .edits = edits_};
 }
 
 void TFtjxsd1::newClick()
 {
+    giveUp();
     std::optional<QString> number;
     {
         ControlsOff still(DM1->AQxsz1);
-        number = DocumentNumber::forToday(*DM1->AQxsz1, QStringLiteral("XS"), QStringLiteral("xsglz"));
+        number = DocumentNumber::forToday(*DM1->AQxsz1, TicketNumber::Prefix, QStringLiteral("xsglz"));
     }
+    // Past the numbers that tickets being rung up at other counters hold.
+    if (number)
+        number = TicketNumber::firstFree(*DM1->ADOC1, *number);
     if (!number) {
         ui::warn(DocumentNumber::limitMessage);
         close();
@@ -397,7 +452,7 @@ void TFtjxsd1::newClick()
 void TFtjxsd1::dhChange()
 {
     if (ST1->text() == NewMode)
-        TicketLines::showNew(*DM1->AQxsc1, dh->text());
+        showLines();
 }
 
 void TFtjxsd1::walkInDefaults()
@@ -464,8 +519,10 @@ void TFtjxsd1::hybmChange()
         zk->setText(QStringLiteral("1"));
         zjf->setText(QStringLiteral("0"));
     }
-    if (!DM1->AQxsc1->IsEmpty()) {
-        TicketLines::reprice(*DM1->AQxsc1, member());
+    if (takingUp_)
+        return;
+    if (Query& lines = ownLines(); !lines.IsEmpty()) {
+        TicketLines::reprice(lines, member());
         showTotals();
     }
 }
@@ -486,34 +543,52 @@ void TFtjxsd1::SB1Click()
         refuse(QStringLiteral("商品不可为空！"), txm);
         return;
     }
-    TicketLines::append(*DM1->AQxsc1, dh->text(),
-                        {txm->text(), ppgg->text(), dw->text(), zkbj->text(), yjg->text(), jfjs->text(), cbjg->text()},
-                        member());
+    if (!appendLine({txm->text(), ppgg->text(), dw->text(), zkbj->text(), yjg->text(), jfjs->text(), cbjg->text()}))
+        return;
     txm->clear();
     clearGoods();
     txm->setFocus();
+}
+
+bool TFtjxsd1::addLine(const TicketLines::Goods& goods) { return tablesOpen() && appendLine(goods); }
+
+bool TFtjxsd1::appendLine(const TicketLines::Goods& goods)
+{
+    Query& lines = ownLines();
+    if (ST1->text() == NewMode && edits_.added.isEmpty()) {
+        // The first line claims the number. Another counter may be ringing up a ticket under
+        // it, or have stored one: this ticket then takes the next free number.
+        Transaction claim(*DM1->ADOC1);
+        if (TicketNumber::taken(*DM1->ADOC1, dh->text())) {
+            const auto free = TicketNumber::nextFree(*DM1->ADOC1, dh->text());
+            if (!free) {
+                ui::warn(DocumentNumber::limitMessage);
+                return false;
+            }
+            dh->setText(*free);
+        }
+        edits_.added << TicketLines::append(lines, dh->text(), goods, member());
+        claim.commit();
+    } else {
+        edits_.added << TicketLines::append(lines, dh->text(), goods, member());
+    }
     showTotals();
+    return true;
 }
 
 void TFtjxsd1::SB2Click()
 {
     if (!tablesOpen())
         return;
-    Query& lines = *DM1->AQxsc1;
+    Query& lines = ownLines();
     if (lines.IsEmpty()) {
         ui::warn(QStringLiteral("没有明细可删除！"));
         return;
     }
     if (!ui::askOkCancel(QStringLiteral("确定要删除此明细么？")))
         return;
-    if (ST1->text() == ResumedMode) {
-        lines.Edit();
-        lines.FieldByName(QStringLiteral("bj")).setAsString(QStringLiteral("ds"));
-        lines.Post();
-        TicketLines::showKept(lines, dh->text());
-    } else {
-        lines.Delete();
-    }
+    TicketLines::remove(lines, dh->text(), edits_);
+    shownLines_ = lines.SQL.Text();
     showTotals();
 }
 
@@ -521,7 +596,7 @@ void TFtjxsd1::editLine(const QString& mode)
 {
     if (!tablesOpen())
         return;
-    if (DM1->AQxsc1->IsEmpty()) {
+    if (ownLines().IsEmpty()) {
         ui::warn(QStringLiteral("没有明细可修改！"));
         return;
     }
@@ -532,9 +607,30 @@ void TFtjxsd1::BB5Click()
 {
     if (!readyToStore())
         return;
-    Posting::storeTicket(ticket(), Posting::Suspended);
+    try {
+        stored(Posting::storeTicket(ticket(), Posting::Suspended));
+    } catch (const Posting::Refused& refusal) {
+        refused(refusal);
+        return;
+    }
     if (!nextTicket())
         close();
+}
+
+void TFtjxsd1::stored(const QString& number)
+{
+    edits_ = {};
+    dh->setText(number);   // another counter may have stored a ticket under the number shown
+}
+
+void TFtjxsd1::refused(const Posting::Refused& refusal)
+{
+    ui::warn(refusal.warning);
+    if (refusal.reason == Posting::Refused::TicketGone) {
+        newButton->click();
+    } else if (refusal.reason == Posting::Refused::LinesChanged) {
+        showAgain();
+    }
 }
 
 bool TFtjxsd1::nextTicket()
@@ -543,7 +639,8 @@ bool TFtjxsd1::nextTicket()
         newButton->click();
         return true;
     }
-    const auto number = DocumentNumber::after(QStringLiteral("XS"), dh->text());
+    // Counting on from the number stored, past those that other counters hold.
+    const auto number = TicketNumber::nextFree(*DM1->ADOC1, dh->text());
     if (!number) {
         ui::warn(DocumentNumber::limitMessage);
         return false;
@@ -581,7 +678,36 @@ void TFtjxsd1::SpeedButton3Click()
 
 void TFtjxsd1::BB4Click()
 {
-    // At the day's limit of numbers the screen keeps the number just checked out.
-    if (readyToStore() && Checkout::run(this, ticket()))
-        nextTicket();
+    if (!readyToStore())
+        return;
+    try {
+        if (const auto number = Checkout::run(this, ticket())) {
+            stored(*number);
+            // At the day's limit of numbers the screen keeps the number just checked out.
+            nextTicket();
+        }
+    } catch (const Posting::Refused& refusal) {
+        refused(refusal);
+    }
+}
+
+void TFtjxsd1::takeUp(Query& header)
+{
+    const auto value = [&header](const char* name) { return header.FieldByName(QLatin1String(name)).AsString(); };
+    giveUp();
+    setWindowTitle(ResumedCaption);
+    ST1->setText(ResumedMode);
+    dh->setText(value("dh"));
+    DateTimePicker1->setDate(QDate::fromString(value("rq"), QStringLiteral("yyyy-MM-dd")));
+    jsr->setText(value("jsr"));
+    {
+        // The card's lookup fills the member's fields; the lines keep their stored prices.
+        const QScopedValueRollback loading(takingUp_, true);
+        hybm->setText(value("hybm"));
+    }
+    hymc->setText(value("hymc"));
+    bz->setText(value("bz"));
+    // The totals are those of the lines, also when a change to them was given up after the
+    // header was last stored.
+    showAgain();
 }

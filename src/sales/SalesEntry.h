@@ -34,6 +34,7 @@ public:
     static inline const QString ResumedCaption = QStringLiteral("修改销售出库单");
 
     void FormShow() override;
+    void FormActivate() override;
     void FormClose() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
@@ -55,6 +56,12 @@ public:
 
     // What the stores and the checkout read off the screen.
     SaleTicket ticket() const;
+    // A line of the goods on this ticket, priced for the member on the screen (the goods
+    // picker's choice); false when it was refused.
+    bool addLine(const TicketLines::Goods& goods);
+    // Takes up the suspended ticket of the header row chosen (the chooser's choice) in place
+    // of the ticket on the screen, which is given up.
+    void takeUp(Query& header);
     TicketLines::Member member() const { return {zk->text(), dj->text()}; }
     // Sums the lines into 总数量, 总金额 and the ticket's points.
     void showTotals();
@@ -66,6 +73,16 @@ protected:
 
 private:
     bool tablesOpen();
+    bool appendLine(const TicketLines::Goods& goods);
+    // The shared line query on this ticket's lines (with their totals shown), when another
+    // window pointed it elsewhere meanwhile.
+    Query& ownLines();
+    void showLines();
+    void showAgain();   // the lines and their totals
+    // This counter's unstored changes to the ticket on the screen go (the ticket is left).
+    void giveUp();
+    void stored(const QString& number);
+    void refused(const Posting::Refused& refusal);
     // The five checks before a store; false after a refusal.
     bool readyToStore();
     void refuse(const QString& text, QWidget* focus);
@@ -75,6 +92,10 @@ private:
     // After a store: a resumed ticket makes way for a new one; after a new one the next number
     // follows with the walk-in customer. Answers false at the day's limit of numbers.
     bool nextTicket();
+
+    TicketLines::Edits edits_;
+    QString shownLines_;        // the statement this screen last gave the shared line query
+    bool takingUp_ = false;     // a suspended ticket is being loaded: its lines keep their prices
 };
 
 extern TFtjxsd1* Ftjxsd1;

@@ -138,19 +138,6 @@ void TFxzxs1::xuanClick()
         ui::warn(QStringLiteral("没有单据可选择！"));
         return;
     }
-    const auto value = [&tickets](const char* name) { return tickets.FieldByName(QLatin1String(name)).AsString(); };
-    TFtjxsd1* screen = Ftjxsd1;
-    screen->setWindowTitle(TFtjxsd1::ResumedCaption);
-    screen->ST1->setText(TFtjxsd1::ResumedMode);
-    screen->dh->setText(value("dh"));
-    screen->DateTimePicker1->setDate(QDate::fromString(value("rq"), QStringLiteral("yyyy-MM-dd")));
-    screen->jsr->setText(value("jsr"));
-    screen->hybm->setText(value("hybm"));
-    screen->hymc->setText(value("hymc"));
-    screen->bcjf->setText(value("bcjf"));
-    screen->bz->setText(value("bz"));
-    screen->E1->setText(value("hjsl"));
-    screen->E2->setText(value("hjje"));
-    TicketLines::showStored(*DM1->AQxsc1, screen->dh->text());
+    Ftjxsd1->takeUp(tickets);
     close();
 }

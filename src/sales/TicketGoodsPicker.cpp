@@ -136,10 +136,7 @@ void TFsp3::xuanClick()
         return;
     }
     const auto value = [&goods](const char* name) { return goods.FieldByName(QLatin1String(name)).AsString(); };
-    TicketLines::append(*DM1->AQxsc1, Ftjxsd1->dh->text(),
-                        {value("txm"), value("ppgg"), value("dw"), value("ztbj"), value("xj"), value("jfjs"), value("kcjg")},
-                        Ftjxsd1->member());
-    Ftjxsd1->showTotals();
+    Ftjxsd1->addLine({value("txm"), value("ppgg"), value("dw"), value("ztbj"), value("xj"), value("jfjs"), value("kcjg")});
 }
 
 void TFsp3::xinClick()

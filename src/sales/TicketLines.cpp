@@ -21,21 +21,23 @@ QString points(const QString& je, const QString& jfjs, const Member& member)
     return member.dj == WalkIn ? QStringLiteral("0") : (Currency::fromText(je) * Currency::fromText(jfjs)).format2();
 }
 
-void show(Query& lines, const QString& dh, const QString& marks, bool ordered)
+QString ids(const QList<qint64>& list)
 {
-    ControlsOff still(&lines);
-    lines.Close();
-    lines.SQL.Clear();
-    lines.SQL.Add(QStringLiteral("SELECT * FROM xsglc"));
-    lines.SQL.Add(QStringLiteral("where dh=") + Sql::quote(dh));
-    lines.SQL.Add(QStringLiteral("and ") + marks);
-    if (ordered)
-        lines.SQL.Add(QStringLiteral("order by id"));
-    lines.Open();
+    QStringList texts;
+    for (qint64 id : list)
+        texts << QString::number(id);
+    return QStringLiteral("(") + texts.join(QLatin1Char(',')) + QStringLiteral(")");
+}
+
+// Runs the statement's lines, when there are lines of this counter for it to act on.
+void run(Connection& db, const QList<qint64>& which, const QStringList& statement)
+{
+    if (!which.isEmpty())
+        db.Execute(statement.join(QLatin1Char('\n')) + QStringLiteral("\nand id in ") + ids(which));
 }
 }
 
-void append(Query& lines, const QString& dh, const Goods& goods, const Member& member)
+qint64 append(Query& lines, const QString& dh, const Goods& goods, const Member& member)
 {
     lines.Append();
     set(lines, "dh", dh);
@@ -56,6 +58,7 @@ void append(Query& lines, const QString& dh, const Goods& goods, const Member& m
     set(lines, "cbje", goods.cbjg);
     lines.FieldByName(QStringLiteral("maoli")).setAsCurrency(Currency::fromText(jg) - Currency::fromText(goods.cbjg));
     lines.Post();
+    return lines.FieldByName(QStringLiteral("id")).Value().toLongLong();
 }
 
 void reprice(Query& lines, const Member& member)
@@ -64,27 +67,18 @@ void reprice(Query& lines, const Member& member)
         return;
     ControlsOff still(&lines);
     Transaction t(*lines.connection());
-    try {
-        for (lines.First(); !lines.Eof(); lines.Next()) {
-            lines.Edit();
-            set(lines, "zk", member.zk);
-            const QString jg = unitPrice(text(lines, "zkbj"), text(lines, "yjg"), member.zk);
-            set(lines, "jg", jg);
-            const QString je = (Currency::fromText(jg) * lines.FieldByName(QStringLiteral("sl")).AsCurrency()).format2();
-            set(lines, "je", je);
-            set(lines, "bcjf", points(je, text(lines, "jfjs"), member));
-            lines.FieldByName(QStringLiteral("maoli")).setAsCurrency(Currency::fromText(je) - lines.FieldByName(QStringLiteral("cbje")).AsCurrency());
-            lines.Post();
-        }
-        t.commit();
-    } catch (...) {
-        if (lines.State() != DataSetState::Browse)
-            lines.Cancel();
-        // The rows read back show what the database kept: none of the new prices.
-        lines.Close();
-        lines.Open();
-        throw;
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        lines.Edit();
+        set(lines, "zk", member.zk);
+        const QString jg = unitPrice(text(lines, "zkbj"), text(lines, "yjg"), member.zk);
+        set(lines, "jg", jg);
+        const QString je = (Currency::fromText(jg) * lines.FieldByName(QStringLiteral("sl")).AsCurrency()).format2();
+        set(lines, "je", je);
+        set(lines, "bcjf", points(je, text(lines, "jfjs"), member));
+        lines.FieldByName(QStringLiteral("maoli")).setAsCurrency(Currency::fromText(je) - lines.FieldByName(QStringLiteral("cbje")).AsCurrency());
+        lines.Post();
     }
+    t.commit();
 }
 
 void change(Query& lines, const QString& sl, const QString& jg, const QString& je, const Member& member)
@@ -107,24 +101,70 @@ Totals totals(Query& lines)
 {
     Totals sum;
     ControlsOff still(&lines);
+    const int at = lines.RecNo();
     for (lines.First(); !lines.Eof(); lines.Next()) {
         sum.sl += lines.FieldByName(QStringLiteral("sl")).AsCurrency();
         sum.je += lines.FieldByName(QStringLiteral("je")).AsCurrency();
         sum.bcjf += lines.FieldByName(QStringLiteral("bcjf")).AsCurrency();
     }
+    // The cashier's line stays the current one, for the line commands that act on it.
+    if (at >= 0)
+        lines.MoveTo(at);
     return sum;
 }
 
-void showNew(Query& lines, const QString& dh) { show(lines, dh, QStringLiteral("bj='dz'"), false); }
-void showStored(Query& lines, const QString& dh) { show(lines, dh, QStringLiteral("bj='yz'"), true); }
-void showKept(Query& lines, const QString& dh) { show(lines, dh, QStringLiteral("bj<>'ds'"), true); }
-
-void discardUnstored(Connection& db)
+QString view(const QString& dh, const Edits& edits)
 {
+    QStringList sql{QStringLiteral("SELECT * FROM xsglc"), QStringLiteral("where dh=") + Sql::quote(dh)};
+    sql << (edits.added.isEmpty() ? QStringLiteral("and bj<>'dz'") : QStringLiteral("and (bj<>'dz' or id in %1)").arg(ids(edits.added)));
+    if (!edits.deleted.isEmpty())
+        sql << QStringLiteral("and id not in ") + ids(edits.deleted);
+    sql << QStringLiteral("order by id");
+    return sql.join(QLatin1Char('\n'));
+}
+
+void show(Query& lines, const QString& dh, const Edits& edits)
+{
+    ControlsOff still(&lines);
+    lines.Close();
+    lines.SQL.setText(view(dh, edits));
+    lines.Open();
+}
+
+void remove(Query& lines, const QString& dh, Edits& edits)
+{
+    const qint64 id = lines.FieldByName(QStringLiteral("id")).Value().toLongLong();
+    if (edits.added.removeOne(id)) {
+        lines.Delete();
+        return;
+    }
+    lines.Edit();
+    set(lines, "bj", QStringLiteral("ds"));
+    lines.Post();
+    edits.deleted << id;
+    show(lines, dh, edits);
+}
+
+void store(Connection& db, const QString& dh, const Edits& edits)
+{
+    const QString ticket = QStringLiteral("where dh=") + Sql::quote(dh);
+    run(db, edits.added, {QStringLiteral("update xsglc"), QStringLiteral("set bj='yz'"), ticket, QStringLiteral("and bj='dz'")});
+    run(db, edits.deleted, {QStringLiteral("delete from xsglc"), ticket});
+}
+
+void giveUp(Connection& db, const QString& dh, const Edits& edits)
+{
+    const QString ticket = QStringLiteral("where dh=") + Sql::quote(dh);
     Transaction t(db);
-    db.Execute(QStringLiteral("delete from xsglc\nwhere bj='dz'"));
-    db.Execute(QStringLiteral("update xsglc\nset bj='yz'\nwhere bj='ds'"));
+    run(db, edits.added, {QStringLiteral("delete from xsglc"), ticket, QStringLiteral("and bj='dz'")});
+    run(db, edits.deleted, {QStringLiteral("update xsglc"), QStringLiteral("set bj='yz'"), ticket, QStringLiteral("and bj='ds'")});
     t.commit();
+}
+
+void renumber(Connection& db, const QString& from, const QString& to, const Edits& edits)
+{
+    run(db, edits.added, {QStringLiteral("update xsglc"), QStringLiteral("set dh=") + Sql::quote(to),
+                          QStringLiteral("where dh=") + Sql::quote(from), QStringLiteral("and bj='dz'")});
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/types/Currency.h"
+#include <QList>
 #include <QString>
 
 class Connection;
@@ -31,10 +32,19 @@ struct Totals {
     Currency sl, je, bcjf;
 };
 
+// This counter's changes to the lines of the ticket on its screen that are not stored yet, by
+// line id: the lines it added (marked "dz") and the stored lines it deleted (marked "ds").
+// Every statement that shows, stores or gives up these changes names the ticket and these
+// lines, so that another counter's unstored lines and deletions on the same file, even on the
+// same resumed ticket, are never shown, stored, deleted or restored with them.
+struct Edits {
+    QList<qint64> added;
+    QList<qint64> deleted;
+};
 
 // Appends a line of quantity 1, priced for the member, marked "dz" (not yet stored with its
-// ticket), and posts it.
-void append(Query& lines, const QString& dh, const Goods& goods, const Member& member);
+// ticket), posts it and answers its id.
+qint64 append(Query& lines, const QString& dh, const Goods& goods, const Member& member);
 
 // Prices every line again for the member (after the card changed), in one transaction.
 void reprice(Query& lines, const Member& member);
@@ -43,15 +53,26 @@ void reprice(Query& lines, const Member& member);
 // profit and points follow; the list price and discount stay.
 void change(Query& lines, const QString& sl, const QString& jg, const QString& je, const Member& member);
 
-// Sums quantity, amount and points over all lines, in fixed point.
+// Sums quantity, amount and points over all lines, in fixed point; the current line stays.
 Totals totals(Query& lines);
 
-// The lines shown for a new ticket, a resumed one, and a resumed one after a deletion.
-void showNew(Query& lines, const QString& dh);
-void showStored(Query& lines, const QString& dh);
-void showKept(Query& lines, const QString& dh);
+// The statement for the lines of ticket `dh` as the counter with `edits` sees them, in entry
+// order: the ticket's stored lines (with those another counter deleted but has not stored
+// yet), less those this counter deleted, with those it added.
+QString view(const QString& dh, const Edits& edits);
+// Opens the lines on that statement.
+void show(Query& lines, const QString& dh, const Edits& edits);
 
-// The clean-up when the entry screen closes: unstored lines go, deleted ones come back.
-void discardUnstored(Connection& db);
+// Deletes the current line: one this counter added goes at once; a stored one is marked "ds"
+// until its ticket is stored again, and the lines are shown without it.
+void remove(Query& lines, const QString& dh, Edits& edits);
+
+// Inside the store of ticket `dh`: the added lines become stored ("yz"), the deleted ones go.
+void store(Connection& db, const QString& dh, const Edits& edits);
+// The ticket given up (the screen closed, or another ticket taken up): the added lines go,
+// the deleted ones come back as they were stored.
+void giveUp(Connection& db, const QString& dh, const Edits& edits);
+// The added lines move from number `from` to `to` (another counter stored a ticket as `from`).
+void renumber(Connection& db, const QString& from, const QString& to, const Edits& edits);
 
 }

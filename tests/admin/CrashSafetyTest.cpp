@@ -115,12 +115,15 @@ void sellTicket()
     for (int i = 0; i < 3; ++i)
         run(QStringLiteral("insert into xsglc (dh,bj,txm,ppgg,dw,sl,jg,je,cbjg,cbje,maoli) values (%1,'dz','6901','矿泉水','瓶',1,2.5,2.5,1,1,1.5)")
                 .arg(Sql::quote(number)));
+    TicketLines::Edits rungUp;   // the lines are this counter's
+    for (auto q = DM1->ADOC1->Execute(QStringLiteral("select id from xsglc where dh=%1").arg(Sql::quote(number))); !q->Eof(); q->Next())
+        rungUp.added << q->Fields(0).AsInteger();
     reopen(DM1->AQxsz1, QStringLiteral("SELECT * FROM xsglz\nwhere kdrq='2026-12-12'\norder by dh"));
     reopen(DM1->AQxsc1, QStringLiteral("SELECT * FROM xsglc\nwhere dh=%1\nand bj<>'ds'\norder by id").arg(Sql::quote(number)));
     const SaleTicket ticket{.number = number, .salesDate = QStringLiteral("2026-12-12"), .salesperson = QStringLiteral("李四"),
                             .card = QStringLiteral("0"), .member = QStringLiteral("无卡顾客"), .level = QStringLiteral("无卡顾客"),
                             .points = QStringLiteral("0"), .memberPoints = QStringLiteral("0"), .addressPhone = {}, .remark = {},
-                            .totalQuantity = QStringLiteral("3"), .totalAmount = QStringLiteral("7.5")};
+                            .totalQuantity = QStringLiteral("3"), .totalAmount = QStringLiteral("7.5"), .edits = rungUp};
     const Currency due = *Currency::parse(QStringLiteral("7.5"));
     Posting::checkOut(ticket, due, due);
 }

@@ -31,7 +31,7 @@ protected:
                 inside(*dialog);
             return 0;
         });
-        return Checkout::run(nullptr, ticket);
+        return Checkout::run(nullptr, ticket).has_value();
     }
     static void pay(TFzhaoling1& d, const QString& typed)
     {
@@ -152,7 +152,7 @@ TEST_F(CheckoutDialogTest, ZeroTotalWithZeroPaymentStoresTheTicketAndAPaymentWit
     EXPECT_TRUE(checkOut("0", [](TFzhaoling1& d) { confirm(d); }));
     EXPECT_EQ(count("xsglz", "shbj='已审核'"), 1);
 
-    ticket.number = QStringLiteral("XS202612120002");
+    startTicket(QStringLiteral("XS202612120002"));
     EXPECT_TRUE(checkOut("3", [](TFzhaoling1& d) {
         pay(d, "3.456");
         confirm(d);

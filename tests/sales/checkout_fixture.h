@@ -6,8 +6,8 @@
 #include "sales/Posting.h"
 
 // A ticket on the entry screen, ready for checkout: goods in stock, lines in xsglc marked
-// "dz", DM1->AQxsc1 on those lines and DM1->AQxsz1 on today's tickets, as the entry screen
-// leaves them. The walk-in customer unless a test says otherwise.
+// "dz" and added by this counter, DM1->AQxsc1 on those lines and DM1->AQxsz1 on today's
+// tickets, as the entry screen leaves them. The walk-in customer unless a test says otherwise.
 class CheckoutFixture : public ProgramFolderFixture {
 protected:
     static inline const QString Number = QStringLiteral("XS202612120001");
@@ -44,12 +44,20 @@ protected:
                  .arg(Sql::quote(ticket.number), Sql::quote(code), Sql::quote(name), sl, jg, amount.general(), bcjf, cbjg,
                       costs.general())
                  .arg((amount - costs).general()));
+        ticket.edits.added << scalar("select max(id) from xsglc").toLongLong();
         quantity += q;
         total += amount;
         points += money(bcjf);
         ticket.totalQuantity = quantity.general();
         ticket.totalAmount = total.general();
         ticket.points = points.general();
+    }
+    // The counter's next ticket, with no lines yet.
+    void startTicket(const QString& number)
+    {
+        ticket.number = number;
+        ticket.edits = {};
+        quantity = total = points = {};
     }
     void addMember(const QString& card, const QString& name, const char* zjf, const char* zxf)
     {
@@ -77,20 +85,6 @@ protected:
         q->Open();
     }
     static Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
-    // Several columns of the rows a select finds, joined by " / ", one text per row.
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        auto q = DM1->ADOC1->Execute(sql);
-        for (; !q->Eof(); q->Next()) {
-            QStringList cells;
-            for (int i = 0; i < q->FieldCount(); ++i)
-                cells << q->Fields(i).AsString();
-            out << cells.join(QStringLiteral(" / "));
-        }
-        return out;
-    }
-
     SaleTicket ticket;
     Currency quantity, total, points;
 };

@@ -129,15 +129,16 @@ TEST_F(CounterEntry, SuspendChecksInOrderThenStoresAndStartsTheNext)
     LoggedIn::operatorName.clear();
 }
 
-TEST_F(CounterEntry, ClosingDiscardsLinesNeverStored)
+TEST_F(CounterEntry, ClosingDiscardsLinesNeverStoredAndNoOtherTicketsMarks)
 {
+    // Another counter's deletion on a ticket it resumed stays its own.
     exec("insert into xsglc(dh, bj) values('XS202603050001', 'yz'), ('XS202603050001', 'ds')");
     open();
     scan("6901");
     key(screen->txm, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.isNull());
-    EXPECT_EQ(scalar("select group_concat(bj) from xsglc"), "yz,yz");
+    EXPECT_EQ(scalar("select group_concat(bj) from (select bj from xsglc order by id)"), "yz,ds");
 }
 
 TEST_F(CounterEntry, DeletingALineAsksFirst)
@@ -443,14 +444,16 @@ TEST_F(CounterEntry, CheckoutLeftWithoutPayingStoresNothing)
 
 namespace {
 
-TEST_F(CounterEntry, LinesLeftByAnEndedRunDoNotReappear)
+TEST_F(CounterEntry, LinesHeldElsewhereNeitherAppearNorGo)
 {
+    // Lines of a ticket being rung up at another counter (or left by a run that never ended)
+    // hold their number.
     exec("insert into xsglc(dh, bj, txm, ppgg, sl) values('XS202603070001', 'dz', '6901', '茶杯', 1),"
          "('XS202603060002', 'ds', '6902', '茶壶', 1)");
     open();
-    EXPECT_EQ(screen->dh->text(), "XS202603070001");
+    EXPECT_EQ(screen->dh->text(), "XS202603070002");
     EXPECT_EQ(DM1->AQxsc1->RecordCount(), 0);
-    EXPECT_EQ(scalar("select group_concat(bj) from xsglc"), "yz");
+    EXPECT_EQ(scalar("select group_concat(dh || bj) from (select * from xsglc order by id)"), "XS202603070001dz,XS202603060002ds");
 }
 
 }

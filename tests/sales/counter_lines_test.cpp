@@ -26,7 +26,7 @@ protected:
 
 TEST_F(CounterLinesTest, PricesALineForTheMember)
 {
-    TicketLines::showNew(lines(), "XS202603070001");
+    TicketLines::show(lines(), "XS202603070001", {});
     const struct { Goods goods; Member member; const char *jg, *bcjf, *maoli; } cases[] = {
         {{"1", "茶杯", "个", "打折", "12.5", "2", "7.25"}, Card, "11.25", "22.5", "4"},
         {{"2", "茶壶", "把", "不打折", "12.5", "2", "7.25"}, Card, "12.5", "25", "5.25"},
@@ -52,7 +52,7 @@ TEST_F(CounterLinesTest, PricesALineForTheMember)
 
 TEST_F(CounterLinesTest, RepricingFollowsTheMemberAndKeepsCost)
 {
-    TicketLines::showNew(lines(), "XS1");
+    TicketLines::show(lines(), "XS1", {});
     TicketLines::append(lines(), "XS1", {"1", "茶杯", "个", "打折", "10", "1", "6"}, WalkIn);
     TicketLines::change(lines(), "3", "10", "30", WalkIn);
     EXPECT_EQ(line("cbje"), "18");
@@ -68,7 +68,7 @@ TEST_F(CounterLinesTest, RepricingFollowsTheMemberAndKeepsCost)
 
 TEST_F(CounterLinesTest, AReturnLowersTheTotals)
 {
-    TicketLines::showNew(lines(), "XS1");
+    TicketLines::show(lines(), "XS1", {});
     TicketLines::append(lines(), "XS1", {"1", "茶杯", "个", "不打折", "10", "1", "6"}, Card);
     TicketLines::append(lines(), "XS1", {"2", "茶壶", "个", "不打折", "4", "1", "3"}, Card);
     TicketLines::change(lines(), "-1", "4", "-4", Card);
@@ -82,18 +82,39 @@ TEST_F(CounterLinesTest, AReturnLowersTheTotals)
 
 TEST_F(CounterLinesTest, ANumberThatIsNoNumberWritesNothing)
 {
-    TicketLines::showNew(lines(), "XS1");
+    TicketLines::show(lines(), "XS1", {});
     TicketLines::append(lines(), "XS1", {"1", "茶杯", "个", "打折", "10", "1", "6"}, WalkIn);
     EXPECT_ANY_THROW(TicketLines::change(lines(), "5-", "10", "50", Card));
     EXPECT_ANY_THROW(TicketLines::reprice(lines(), {".", "金卡"}));
     EXPECT_EQ(cells("xsglc", {"zk", "sl", "je"}), "1/1/10");
 }
 
-TEST_F(CounterLinesTest, ClosingTheScreenDropsUnstoredLinesAndUndoesDeletions)
+// Two counters on one file: A has resumed ticket R, B holds its own changes to R and a new ticket.
+TEST_F(CounterLinesTest, EachCounterStoresOrGivesUpOnlyItsOwnChanges)
 {
-    exec("insert into xsglc (dh, bj) values ('A', 'dz'), ('B', 'yz'), ('B', 'ds')");
-    TicketLines::discardUnstored(*DM1->ADOC1);
-    EXPECT_EQ(cells("xsglc", {"group_concat(dh || bj)"}), "Byz,Byz");
+    exec("insert into xsglc (id, dh, bj) values (1, 'R', 'yz'), (2, 'R', 'yz'), (3, 'R', 'yz'), (4, 'R', 'yz'),"
+         "(11, 'R', 'dz'), (12, 'R', 'ds'), (13, 'N', 'dz')");   // 11 to 13: counter B's
+    exec("update xsglc set bj='ds' where id in (1, 3)");           // deleted at counter A
+    exec("insert into xsglc (id, dh, bj) values (21, 'R', 'dz'), (22, 'R', 'dz')");   // added at A
+    const TicketLines::Edits a{.added = {21, 22}, .deleted = {1, 3}};
+
+    // A sees R's stored lines (B's deletion of 12 is B's until B stores it) with its own changes.
+    TicketLines::show(lines(), "R", a);
+    EXPECT_EQ(cells("xsglc", {"count(*)"}), "9");
+    QStringList shown;
+    for (lines().First(); !lines().Eof(); lines().Next())
+        shown << line("id");
+    EXPECT_EQ(shown, (QStringList{"2", "4", "12", "21", "22"}));
+
+    TicketLines::giveUp(*DM1->ADOC1, "R", a);
+    EXPECT_EQ(cells("(select * from xsglc order by id)", {"group_concat(id || bj, ' ')"}), "1yz 2yz 3yz 4yz 11dz 12ds 13dz");
+
+    exec("insert into xsglc (id, dh, bj) values (21, 'R', 'dz')");
+    exec("update xsglc set bj='ds' where id=1");
+    Transaction t(*DM1->ADOC1);
+    TicketLines::store(*DM1->ADOC1, "R", {.added = {21}, .deleted = {1}});
+    t.commit();
+    EXPECT_EQ(cells("(select * from xsglc order by id)", {"group_concat(id || bj, ' ')"}), "2yz 3yz 4yz 11dz 12ds 13dz 21yz");
 }
 
 }

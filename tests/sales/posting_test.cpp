@@ -100,7 +100,7 @@ TEST_F(PostingTest, AWalkInSaleCreditsOnlyAWalkInMemberRowThatExists)
     EXPECT_EQ(count("kh"), 0);
 
     addMember("0", "无卡顾客", "0", "0");
-    ticket.number = QStringLiteral("XS202612120002");
+    startTicket(QStringLiteral("XS202612120002"));
     addLine("6901", "矿泉水", "1", "8", "1.2");
     showTicket();
     Posting::checkOut(ticket, money("8"), money("8"));
@@ -111,20 +111,22 @@ TEST_F(PostingTest, AResumedTicketKeepsItsNumberAndDayAndDropsItsDeletedLines)
 {
     addGoods("6901", "矿泉水", "20", "1.2");
     exec("insert into xsglz (shbj,dh,kdrq,rq,zhidan,jsr,hybm,hymc) values ('未审核','XS202612010007','2026-12-01','2026-12-01','早班','李四','0','无卡顾客')");
-    ticket.number = QStringLiteral("XS202612010007");
+    startTicket(QStringLiteral("XS202612010007"));
     ticket.resumed = true;
-    addLine("6901", "矿泉水", "1", "2", "1.2");
-    addLine("6901", "矿泉水", "5", "2", "1.2");
-    exec("update xsglc set bj='yz' where id=1");
-    exec("update xsglc set bj='ds' where id=2");
+    exec("insert into xsglc (dh,bj,txm,ppgg,dw,sl,jg,je,cbjg,cbje) values "
+         "('XS202612010007','yz','6901','矿泉水','瓶',1,2,2,1.2,1.2), ('XS202612010007','ds','6901','矿泉水','瓶',5,2,10,1.2,6)");
+    ticket.edits.deleted = {2};   // deleted at this counter
+    addLine("6901", "矿泉水", "3", "2", "1.2");
+    ticket.totalQuantity = "4";
+    ticket.totalAmount = "8";
     showTicket();
     reopen(DM1->AQxsz1, "SELECT * FROM xsglz where shbj='未审核' order by id");
 
-    Posting::checkOut(ticket, money("2"), money("2"));
+    Posting::checkOut(ticket, money("8"), money("8"));
 
     EXPECT_EQ(rows("select shbj,dh,kdrq,zhidan,rq from xsglz"), QStringList{"已审核 / XS202612010007 / 2026-12-01 / 收银员 / 2026-12-11"});
-    EXPECT_EQ(rows("select id,bj,sl from xsglc"), QStringList{"1 / yz / 1"});
-    EXPECT_EQ(rows("select sl from xsfx"), QStringList{"1"});
+    EXPECT_EQ(rows("select id,bj,sl from xsglc"), (QStringList{"1 / yz / 1", "3 / yz / 3"}));
+    EXPECT_EQ(rows("select sl from xsfx order by id"), (QStringList{"1", "3"}));
 }
 
 TEST_F(PostingTest, SuspendStoresTheTicketUncheckedWithoutPostingIt)

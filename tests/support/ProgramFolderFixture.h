@@ -38,6 +38,18 @@ protected:
         auto q = DM1->ADOC1->Execute(sql);
         return q->Eof() ? QString() : q->Fields(0).AsString();
     }
+    // Every column of the rows a select finds, joined by " / ", one text per row.
+    QStringList rows(const QString& sql)
+    {
+        QStringList out;
+        for (auto q = DM1->ADOC1->Execute(sql); !q->Eof(); q->Next()) {
+            QStringList cells;
+            for (int i = 0; i < q->FieldCount(); ++i)
+                cells << q->Fields(i).AsString();
+            out << cells.join(QStringLiteral(" / "));
+        }
+        return out;
+    }
     int count(const QString& table, const QString& where = {})
     {
         return scalar(QStringLiteral("select count(*) from ") + table + (where.isEmpty() ? QString() : QStringLiteral(" where ") + where)).toInt();

@@ -104,6 +104,11 @@ void ChildForm::showChild()
         QMdiSubWindow* sub = mdiArea->addSubWindow(this);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->show();
+        // From its first showing on (FormShow has run), each later activation.
+        connect(mdiArea, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
+            if (active == sub)
+                FormActivate();
+        });
         // The frame takes the window at the size it was laid out for, within the area.
         const QSize frame = sub->size() - size();
         const QSize room = mdiArea->viewport()->size();
@@ -112,6 +117,14 @@ void ChildForm::showChild()
                   std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
     }
     show();
+}
+
+// Outside an MDI area (tests) the form is a window of its own.
+bool ChildForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && isWindow())
+        FormActivate();
+    return QWidget::event(e);
 }
 
 void ChildForm::showEvent(QShowEvent* e)

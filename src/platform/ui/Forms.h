@@ -12,6 +12,7 @@ class QMdiArea;
 //   class TFghs1 : public ui::ChildForm {
 //       TFghs1() { KeyPreview = true; bindGlobal(Fghs1); }
 //       void FormShow() override;                          // each time the window is shown
+//       void FormActivate() override;                      // each time it becomes the active one
 //       void FormClose() override;                         // when it is being closed
 //       void FormKeyDown(int& key, Qt::KeyboardModifiers) override;   // key = 0 swallows
 //   };
@@ -26,6 +27,7 @@ class FormEvents {
 public:
     virtual ~FormEvents() = default;
     virtual void FormShow() {}
+    virtual void FormActivate() {}
     virtual void FormClose() {}
     virtual void FormKeyDown(int& key, Qt::KeyboardModifiers shift) {}
     virtual void FormKeyPress(QChar& key) {}
@@ -61,6 +63,7 @@ public:
     void showChild();
 
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 };
