@@ -60,6 +60,8 @@ void writeHeader(const SaleTicket& ticket, const QString& number, const QString&
             header.SQL.setText(QStringLiteral("SELECT * FROM xsglz where dh=") + Sql::quote(ticket.number));
             header.Open();
         }
+        // As stored now: another counter may have changed the suspended ticket meanwhile.
+        header.RefreshRecord();
         header.Edit();
     } else {
         header.Append();

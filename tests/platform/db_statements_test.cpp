@@ -82,4 +82,50 @@ TEST_F(StatementTest, AnotherProgramsCommitIsSeenByTheNextOpen)
     EXPECT_EQ(mine->FieldByName("kcsl").AsString(), "42");
 }
 
+// Two programs on one file: what one of them read and the other changed since is never
+// overwritten or deleted unseen.
+TEST_F(StatementTest, AWriteFromAStaleRowIsRefusedAndTheRowShownAsStored)
+{
+    auto list = open("select * from sp order by id");
+    Connection other;
+    other.ConnectionString = conn.ConnectionString;
+    other.Open();
+    auto run = [&](const QString& sql) {
+        Query q(&other);
+        q.SQL.setText(sql);
+        q.ExecSQL();
+    };
+    run("update sp set kcsl=kcsl-1 where txm='a'");   // the other program sells one
+
+    list->First();
+    list->Edit();
+    list->FieldByName("kcsl").setAsFloat(10);   // from what this one read: 1
+    try {
+        list->Post();
+        ADD_FAILURE() << "a stale row was written";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::Changed);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("已被另一个程序或窗口修改"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(scalar("select kcsl from sp where txm='a'"), "0");
+    EXPECT_EQ(list->State(), DataSetState::Browse);
+    EXPECT_EQ(list->FieldByName("kcsl").AsString(), "0");
+    list->Next();   // nothing is left to write
+    EXPECT_EQ(scalar("select kcsl from sp where txm='a'"), "0");
+
+    // A column the other program left alone is written; its change stays.
+    run("update sp set xj=11 where txm='b''s'");
+    list->Edit();
+    list->FieldByName("ppgg").setAsString("大香蕉");
+    list->Post();
+    EXPECT_EQ(scalar("select ppgg||'/'||xj from sp where txm='b''s'"), "大香蕉/11.0");
+
+    // A row the other program deleted is neither written nor deleted, and leaves the result.
+    run("delete from sp where txm='a'");
+    list->First();
+    EXPECT_THROW(list->Delete(), DbError);
+    EXPECT_EQ(list->RecordCount(), 1);
+    EXPECT_EQ(list->FieldByName("txm").AsString(), "b's");
+}
+
 }

@@ -6,7 +6,7 @@
 class DbError : public std::runtime_error {
 public:
     // What went wrong, as far as the operator can do something about it.
-    enum class Kind { Other, NotFound, NotADatabase, Busy, ReadOnly, DiskFull, Damaged, Io, Refused };
+    enum class Kind { Other, NotFound, NotADatabase, Busy, ReadOnly, DiskFull, Damaged, Io, Refused, Changed };
 
     explicit DbError(const QString& message, Kind kind = Kind::Other, const QString& detail = {});
 

@@ -457,7 +457,17 @@ const QByteArray& Query::writeStatement(const QByteArray& key)
                                    .arg(table_, cols.join(QLatin1Char(',')),
                                         QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
         break;
-    case 'U': sql = QStringLiteral("UPDATE \"%1\" SET %2=? WHERE rowid=?").arg(table_, cols.join(QStringLiteral("=?,"))); break;
+    // An update or a delete finds the row only as it was read: what another program or another
+    // window changed meanwhile is never overwritten unseen.
+    case 'U':
+        sql = QStringLiteral("UPDATE \"%1\" SET %2=? WHERE rowid=? AND %3 IS ?")
+                  .arg(table_, cols.join(QStringLiteral("=?,")), cols.join(QStringLiteral(" IS ? AND ")));
+        break;
+    case 'D':
+        sql = QStringLiteral("DELETE FROM \"%1\" WHERE rowid=?").arg(table_);
+        if (!cols.isEmpty())
+            sql += QStringLiteral(" AND %1 IS ?").arg(cols.join(QStringLiteral(" IS ? AND ")));
+        break;
     default: sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(cols.join(QLatin1Char(',')), table_);
     }
     return *writes_.insert(key, sql.toUtf8());
@@ -627,20 +637,17 @@ void Query::Post()
         auto lease = conn_->statements().take(writeStatement(key));
         sqlite3_stmt* st = lease.get();
         int idx = 1;
-        for (int c : which) {
-            const Cell& v = buffer_[c];
-            switch (v.type) {
-            case Int: sqlite3_bind_int64(st, idx, v.i); break;
-            case Real: sqlite3_bind_double(st, idx, v.d); break;
-            case Text: sqlite3_bind_text(st, idx, arena_.data() + v.t.off, int(v.t.len), SQLITE_TRANSIENT); break;
-            default: sqlite3_bind_null(st, idx);
-            }
-            ++idx;
+        for (int c : which)
+            bindCell(st, idx++, buffer_[c]);
+        if (!inserting) {
+            sqlite3_bind_int64(st, idx++, rowids_[order_[pos_]]);
+            for (int c : which)
+                bindCell(st, idx++, cellAt(pos_, c));
         }
-        if (!inserting)
-            sqlite3_bind_int64(st, idx, rowids_[order_[pos_]]);
         if (sqlite3_step(st) != SQLITE_DONE)
             throw engineError(db);
+        if (!inserting && sqlite3_changes(db) == 0)
+            refuseStaleRow();
     }
 
     int row;
@@ -669,7 +676,7 @@ void Query::Post()
 }
 
 // Reads the stored row back so the result shows what the table holds (ids, converted numbers).
-void Query::rereadRow(int64_t rowid, int row)
+bool Query::rereadRow(int64_t rowid, int row)
 {
     QByteArray key(FieldCount() + 1, '0');
     std::vector<int> which;
@@ -679,13 +686,13 @@ void Query::rereadRow(int64_t rowid, int row)
             which.push_back(c);
         }
     if (which.empty())
-        return;
+        return true;
     key[FieldCount()] = 'R';
     auto lease = conn_->statements().take(writeStatement(key));
     sqlite3_stmt* st = lease.get();
     sqlite3_bind_int64(st, 1, rowid);
     if (sqlite3_step(st) != SQLITE_ROW)
-        return;
+        return false;
     for (size_t k = 0; k < which.size(); ++k) {
         Cell& cell = cells_[size_t(row) * FieldCount() + which[k]];
         const int i = int(k);
@@ -698,6 +705,7 @@ void Query::rereadRow(int64_t rowid, int row)
                                        sqlite3_column_bytes(st, i)));
         }
     }
+    return true;
 }
 
 void Query::Delete()
@@ -713,11 +721,23 @@ void Query::Delete()
     sqlite3* db = conn_->handle();
     const int row = order_[pos_];
     {
-        const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE rowid=?").arg(table_);
-        auto lease = conn_->statements().take(sql.toUtf8());
-        sqlite3_bind_int64(lease.get(), 1, rowids_[row]);
+        QByteArray key(FieldCount() + 1, '0');
+        std::vector<int> which;
+        for (int c = 0; c < FieldCount(); ++c)
+            if (!origins_[c].isEmpty()) {
+                key[c] = '1';
+                which.push_back(c);
+            }
+        key[FieldCount()] = 'D';
+        auto lease = conn_->statements().take(writeStatement(key));
+        int idx = 1;
+        sqlite3_bind_int64(lease.get(), idx++, rowids_[row]);
+        for (int c : which)
+            bindCell(lease.get(), idx++, cellAt(pos_, c));
         if (sqlite3_step(lease.get()) != SQLITE_DONE)
             throw engineError(db);
+        if (sqlite3_changes(db) == 0)
+            refuseStaleRow();
     }
     rowids_[row] = INT64_MIN;
     order_.erase(order_.begin() + pos_);
@@ -756,6 +776,59 @@ void Query::reloadAfterRollback()
             break;
         }
     MoveTo(to);
+}
+
+void Query::RefreshRecord()
+{
+    Cancel();
+    requireRow();
+    requireWritable();
+    conn_->noteQueryUse(this);
+    if (!showStoredRow())
+        throw changedElsewhere();
+}
+
+bool Query::showStoredRow()
+{
+    const int row = order_[pos_];
+    if (rereadRow(rowids_[row], row)) {
+        if (disabled_)
+            resetPending_ = true;
+        else
+            emit rowChanged(pos_);
+        return true;
+    }
+    rowids_[row] = INT64_MIN;
+    order_.erase(order_.begin() + pos_);
+    pos_ = std::clamp(pos_, 0, std::max(0, RecordCount() - 1));
+    eof_ = bof_ = order_.empty();
+    notifyReset();
+    notifyCursor();
+    return false;
+}
+
+void Query::refuseStaleRow()
+{
+    Cancel();
+    showStoredRow();
+    throw changedElsewhere();
+}
+
+void Query::bindCell(void* stmt, int index, const Cell& v) const
+{
+    auto* st = static_cast<sqlite3_stmt*>(stmt);
+    switch (v.type) {
+    case Int: sqlite3_bind_int64(st, index, v.i); break;
+    case Real: sqlite3_bind_double(st, index, v.d); break;
+    case Text: sqlite3_bind_text(st, index, arena_.data() + v.t.off, int(v.t.len), SQLITE_TRANSIENT); break;
+    default: sqlite3_bind_null(st, index);
+    }
+}
+
+DbError Query::changedElsewhere()
+{
+    return DbError(QStringLiteral("这条数据已被另一个程序或窗口修改或删除，本次操作没有保存。请重新查询后再试！"),
+                   DbError::Kind::Changed);
 }
 
 // ---- attached grids ----

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Connection;
+class DbError;
 class Query;
 
 // The statement text as lines: joined with line breaks and sent as one statement.
@@ -102,6 +103,9 @@ public:
     void Post();
     void Cancel();
     void Delete();
+    // Reads the current row again as the file holds it now (another program may have changed
+    // it since); a row that is gone throws.
+    void RefreshRecord();
 
     void DisableControls();
     void EnableControls();
@@ -141,10 +145,17 @@ private:
     int compareCells(const Cell& a, const Cell& b) const;
     bool numericColumn(int column) const;
     const QByteArray& writeStatement(const QByteArray& key);
+    void bindCell(void* stmt, int index, const Cell& value) const;
+    static DbError changedElsewhere();
+    // The current row as the file holds it now, or out of the result when it is gone.
+    bool showStoredRow();
+    // A write that found the row changed by someone else: the edit is dropped, the row shown
+    // as stored, and the refusal thrown.
+    [[noreturn]] void refuseStaleRow();
     void requireRow() const;
     void requireWritable() const;
     void readRow(void* stmt, int firstColumn, Cell* out);
-    void rereadRow(int64_t rowid, int row);
+    bool rereadRow(int64_t rowid, int row);   // false when the row is gone
     void notifyReset();
     void notifyCursor();
     void bindParams(void* stmt, const QStringList& literals) const;
