@@ -55,17 +55,18 @@ void addMember(const char* card, const char* name)
 }
 
 // The n-th ticket's lines, as the entry screen leaves them: in xsglc marked "dz", added by
-// this counter (their ids).
-QList<qint64> ringUp(const QString& ticket, int64_t n)
+// this counter (their ids), written on the connection that then posts them, as the screen
+// writes them (another connection's writes would make it read its cached pages again).
+QList<qint64> ringUp(Connection& on, const QString& ticket, int64_t n)
 {
     QList<qint64> added;
-    Transaction t(Shop::goods());
+    Transaction t(on);
     for (int line = 0; line < Lines; ++line) {
         const int goods = Shop::spread(n * Lines + line);
-        Shop::goods().Execute(QStringLiteral("insert into xsglc (dh,bj,txm,ppgg,dw,zkbj,sl,yjg,zk,jg,je,jfjs,bcjf,cbjg,cbje,maoli) "
+        on.Execute(QStringLiteral("insert into xsglc (dh,bj,txm,ppgg,dw,zkbj,sl,yjg,zk,jg,je,jfjs,bcjf,cbjg,cbje,maoli) "
                                              "values (%1,'dz',%2,%3,'个','打折',1,3.5,1,3.5,3.5,1,3.5,1.5,1.5,2)")
                                   .arg(Sql::quote(ticket), Sql::quote(Shop::code(goods)), Sql::quote(Shop::name(goods))));
-        added << sqlite3_last_insert_rowid(Shop::goods().handle());
+        added << sqlite3_last_insert_rowid(on.handle());
     }
     t.commit();
     return added;
@@ -92,7 +93,7 @@ void BM_CheckoutPosting_Screen(benchmark::State& state)
                           .level = QStringLiteral("金卡"), .points = QStringLiteral("17.5"), .memberPoints = QStringLiteral("0"),
                           .addressPhone = {}, .remark = {}, .totalQuantity = QString::number(Lines),
                           .totalAmount = QStringLiteral("17.5")};
-        ticket.edits.added = ringUp(ticket.number, tickets);
+        ticket.edits.added = ringUp(*DM1->ADOC1, ticket.number, tickets);
         DM1->AQxsc1->Close();
         DM1->AQxsc1->SQL.setText(QStringLiteral("SELECT * FROM xsglc where dh=%1 and bj='dz'").arg(Sql::quote(ticket.number)));
         DM1->AQxsc1->Open();
@@ -136,7 +137,7 @@ void BM_CheckoutPosting_Bare(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const QByteArray ticket = number("XB", ++tickets).toUtf8();
-        ringUp(QString::fromUtf8(ticket), tickets);
+        ringUp(Shop::goods(), QString::fromUtf8(ticket), tickets);
         state.ResumeTiming();
         begin.run();
         header.bindAll(ticket, today, cashier, salesperson, card, name, Due, double(Lines), Due);

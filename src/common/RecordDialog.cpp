@@ -1,4 +1,5 @@
 #include "RecordDialog.h"
+#include "NumberFields.h"
 #include "ListWindow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -155,11 +156,10 @@ void TRecordDialog::normaliseNumbers()
     for (const Binding& b : bindings_) {
         if (!b.number)
             continue;
-        const QString text = b.edit->text().trimmed();
-        if (text == QLatin1String("-"))
+        if (b.edit->text().trimmed() == QLatin1String("-"))
             b.edit->setText(QStringLiteral("0"));
-        else if (const int point = text.indexOf(u'.'); point >= 0 && text.size() - point - 1 > 2)
-            b.edit->setText(Currency::fromText(text).format2());
+        else
+            NumberFields::toTwoDecimals(b.edit);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "sales/Checkout.h"
+#include "common/NumberFields.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
 #include "sales/Receipt.h"
@@ -18,16 +19,6 @@ TFzhaoling1* Fzhaoling1 = nullptr;
 namespace {
 
 Currency number(const QString& text) { return Currency::parse(text).value_or(Currency()); }
-
-// A payment the key filter let through that is no number ("5-", a lone ".") is refused as the
-// conversion error it is, shown in the error box; nothing is stored.
-Currency amountTyped(const QString& text)
-{
-    const auto value = Currency::parse(text.trimmed());
-    if (!value)
-        throw std::invalid_argument(QStringLiteral("“%1”不是有效的数值。").arg(text).toStdString());
-    return *value;
-}
 
 QLineEdit* field(QWidget* owner, const char* name, const QString& hint = {})
 {
@@ -159,7 +150,9 @@ bool TFzhaoling1::eventFilter(QObject* watched, QEvent* event)
 }
 
 Currency TFzhaoling1::due() const { return number(yse->text()); }
-Currency TFzhaoling1::paid() const { return amountTyped(zhifu->text()); }
+// A payment the key filter let through that is no number ("5-", a lone ".") is refused as the
+// invalid number it is, shown in the error box; nothing is stored.
+Currency TFzhaoling1::paid() const { return NumberFields::in(zhifu); }
 
 void TFzhaoling1::zhifuChange()
 {

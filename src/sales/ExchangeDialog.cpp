@@ -3,6 +3,7 @@
 #include "ExchangePoints.h"
 #include "common/ListWindow.h"
 #include "common/ModalUse.h"
+#include "common/NumberFields.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
@@ -20,8 +21,6 @@ const QString Kind = QStringLiteral("兑换赠品");
 const QString Scan = QStringLiteral("sao");
 const QString Picked = QStringLiteral("xuan");
 const QString Tag = QStringLiteral("tjdui");   // what the pickers know this dialog by
-
-Currency numberIn(const QLineEdit* edit) { return Currency::parse(edit->text().trimmed()).value_or(Currency()); }
 
 QString column(Query* q, const char* field) { return q->FieldByName(QLatin1String(field)).AsString(); }
 }
@@ -171,7 +170,7 @@ void TFtjdui1::Edit4Change()
     Edit7->setText(one ? column(gift, "jfjs") : QStringLiteral("0"));
 }
 
-void TFtjdui1::Edit8Change() { Edit9->setText((numberIn(Edit8) * numberIn(Edit7)).format2()); }
+void TFtjdui1::Edit8Change() { Edit9->setText(NumberFields::productText(Edit8, Edit7, QStringLiteral("0.00"))); }
 
 // The points taken are those of the gift and quantity being saved: the quantity times the
 // gift's points, each rounded to two decimals, whichever was chosen first. The member must hold at
@@ -179,10 +178,9 @@ void TFtjdui1::Edit8Change() { Edit9->setText((numberIn(Edit8) * numberIn(Edit7)
 void TFtjdui1::BitBtn1Click()
 {
     for (QLineEdit* edit : {Edit7, Edit8})
-        if (const QString text = edit->text().trimmed(); text.indexOf(u'.') >= 0 && text.size() - text.indexOf(u'.') - 1 > 2)
-            edit->setText(numberIn(edit).format2());
-    Edit8Change();
-    if (!Edit2->text().trimmed().isEmpty() && numberIn(Edit11) < numberIn(Edit9)) {
+        NumberFields::toTwoDecimals(edit);
+    Edit9->setText(NumberFields::product(Edit8, Edit7).format2());
+    if (!Edit2->text().trimmed().isEmpty() && NumberFields::in(Edit11) < NumberFields::in(Edit9)) {
         ui::inform(QStringLiteral("积分不够，不可兑换！"));
         Edit1->setFocus();
         return;
@@ -200,13 +198,13 @@ void TFtjdui1::writeColumns()
 void TFtjdui1::applyEffects()
 {
     ExchangePoints::take({.card = Edit1->text().trimmed(), .code = Edit4->text().trimmed(), .name = Edit5->text().trimmed(),
-                          .unit = Edit6->text().trimmed(), .quantity = numberIn(Edit8), .perUnit = numberIn(Edit7),
-                          .points = numberIn(Edit9)});
+                          .unit = Edit6->text().trimmed(), .quantity = NumberFields::in(Edit8), .perUnit = NumberFields::in(Edit7),
+                          .points = NumberFields::in(Edit9)});
 }
 
 void TFtjdui1::saved()
 {
-    Edit11->setText((numberIn(Edit11) - numberIn(Edit9)).general());
+    Edit11->setText((NumberFields::in(Edit11) - NumberFields::in(Edit9)).general());
     if (Fduihuan1)
         Fduihuan1->recount();
 }

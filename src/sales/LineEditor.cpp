@@ -1,4 +1,5 @@
 #include "sales/LineEditor.h"
+#include "common/NumberFields.h"
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
@@ -8,24 +9,6 @@
 
 TFxgxsmx1* Fxgxsmx1 = nullptr;
 
-namespace {
-// The amount of a quantity and a price, or nothing while either is still being typed.
-QString amount(const QString& sl, const QString& jg)
-{
-    const auto quantity = Currency::parse(sl.trimmed());
-    const auto price = Currency::parse(jg.trimmed());
-    return quantity && price ? (*quantity * *price).format2() : QString();
-}
-
-// A typed number with more than two decimals is taken to two.
-void twoDecimals(QLineEdit* edit)
-{
-    const QString text = edit->text();
-    const int dot = text.indexOf(QLatin1Char('.'));
-    if (dot >= 0 && text.size() - dot - 1 > 2)
-        edit->setText(TicketLines::number(text).format2());
-}
-}
 
 TFxgxsmx1::TFxgxsmx1(QWidget* owner) : TFieldDialog(owner, QStringLiteral("保存"))
 {
@@ -82,13 +65,13 @@ void TFxgxsmx1::slChange()
 {
     if (sl->text().trimmed() == QLatin1String("-"))
         je->setText(QStringLiteral("0"));
-    else if (const QString a = amount(sl->text(), jg->text()); !a.isEmpty())
+    else if (const QString a = NumberFields::productText(sl, jg, QString()); !a.isEmpty())
         je->setText(a);
 }
 
 void TFxgxsmx1::jgChange()
 {
-    if (const QString a = amount(sl->text(), jg->text()); !a.isEmpty())
+    if (const QString a = NumberFields::productText(sl, jg, QString()); !a.isEmpty())
         je->setText(a);
 }
 
@@ -97,12 +80,13 @@ void TFxgxsmx1::BitBtn1Click()
     if (sl->text().trimmed() == QLatin1String("-"))
         sl->setText(QStringLiteral("0"));
     for (QLineEdit* edit : {sl, jg, je})
-        twoDecimals(edit);
-    if (ST1->text() == ChangeQuantity && TicketLines::number(sl->text()).isZero()) {
+        NumberFields::toTwoDecimals(edit);
+    if (ST1->text() == ChangeQuantity && NumberFields::in(sl).isZero()) {
         sl->setFocus();
         ui::inform(QStringLiteral("数量不可为0！"));
         return;
     }
+    NumberFields::product(sl, jg);   // an amount money cannot hold changes nothing
     TicketLines::change(*DM1->AQxsc1, sl->text(), jg->text(), je->text(), Ftjxsd1->member());
     Ftjxsd1->showTotals();
     close();

@@ -162,8 +162,24 @@ void TFllxsd1::showCurrentTicket()
     if (shbj->text() == ListText::NotAudited)
         mark.setColor(QPalette::WindowText, QColor(255, 0, 0));
     shbj->setPalette(mark);
+    showLines();
+}
+
+void TFllxsd1::showLines()
+{
     reopen(DM1->AQxsc1, {QStringLiteral("SELECT *FROM xsglc"), QStringLiteral("where dh=") + Sql::quote(dh->text()),
                          QStringLiteral("order by id")});
+    shownLines_ = DM1->AQxsc1->SQL.Text();
+}
+
+// The counter shows its own ticket on the same lines query meanwhile: back here, the lines
+// are this ticket's again, so that neither the grid nor the print mixes two tickets. Lines
+// that another window closed stay closed, and the moves and the print say so.
+void TFllxsd1::FormActivate()
+{
+    Query* lines = DM1->AQxsc1;
+    if (!shownLines_.isEmpty() && lines->Active() && lines->SQL.Text() != shownLines_)
+        showLines();
 }
 
 // A card names a member only when exactly one member holds it; otherwise full price.

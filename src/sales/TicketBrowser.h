@@ -11,7 +11,8 @@ class Query;
 // The ticket browser of the sales ticket list: the list's current ticket, header and lines,
 // read only. 首单, 前单, 后单 and 尾单 move the list's current ticket (the list follows);
 // 打印 previews the shown ticket as the sales document. The lines are shown on the shared
-// ticket-line query, which the browser closes when it closes.
+// ticket-line query (the counter's too), read again when the browser becomes active and
+// closed when it closes.
 class TFllxsd1 : public ui::ChildForm {
     Q_OBJECT
 public:
@@ -26,6 +27,7 @@ public:
     // Shows the list's current ticket: its header, the member it names, its lines and totals.
     void showCurrentTicket();
 
+    void FormActivate() override;
     void FormClose() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void BB1Click();
@@ -37,11 +39,14 @@ public:
     void hybmChange();
 
 private:
+    void showLines();
     // The guard of the moves: the list's tickets and the lines must both be open.
     bool tablesOpen();
     // Moves the list's current ticket. The other way opens again; this way closes when the
     // move reached the list's beginning (首单, 前单) or end (后单, 尾单).
     void moveTicket(void (Query::*move)(), bool towardsStart);
+
+    QString shownLines_;   // the statement of this ticket's lines
 };
 
 extern TFllxsd1* Fllxsd1;

@@ -13,12 +13,12 @@ void set(Query& q, const char* field, const QString& value) { q.FieldByName(QLat
 
 QString unitPrice(const QString& zkbj, const QString& yjg, const QString& zk)
 {
-    return zkbj == Discounted ? (number(yjg) * number(zk)).format2() : yjg;
+    return zkbj == Discounted ? (Currency::fromText(yjg) * Currency::fromText(zk)).format2() : yjg;
 }
 
 QString points(const QString& je, const QString& jfjs, const Member& member)
 {
-    return member.dj == WalkIn ? QStringLiteral("0") : (number(je) * number(jfjs)).format2();
+    return member.dj == WalkIn ? QStringLiteral("0") : (Currency::fromText(je) * Currency::fromText(jfjs)).format2();
 }
 
 QString ids(const QList<qint64>& list)
@@ -35,16 +35,6 @@ void run(Connection& db, const QList<qint64>& which, const QStringList& statemen
     if (!which.isEmpty())
         db.Execute(statement.join(QLatin1Char('\n')) + QStringLiteral("\nand id in ") + ids(which));
 }
-}
-
-Currency number(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    if (auto value = Currency::parse(t))
-        return *value;
-    throw std::runtime_error(QStringLiteral("“%1”不是有效的数值").arg(text).toStdString());
 }
 
 qint64 append(Query& lines, const QString& dh, const Goods& goods, const Member& member)
@@ -66,7 +56,7 @@ qint64 append(Query& lines, const QString& dh, const Goods& goods, const Member&
     set(lines, "bcjf", points(jg, goods.jfjs, member));
     set(lines, "cbjg", goods.cbjg);
     set(lines, "cbje", goods.cbjg);
-    lines.FieldByName(QStringLiteral("maoli")).setAsCurrency(number(jg) - number(goods.cbjg));
+    lines.FieldByName(QStringLiteral("maoli")).setAsCurrency(Currency::fromText(jg) - Currency::fromText(goods.cbjg));
     lines.Post();
     return lines.FieldByName(QStringLiteral("id")).Value().toLongLong();
 }
@@ -82,10 +72,10 @@ void reprice(Query& lines, const Member& member)
         set(lines, "zk", member.zk);
         const QString jg = unitPrice(text(lines, "zkbj"), text(lines, "yjg"), member.zk);
         set(lines, "jg", jg);
-        const QString je = (number(jg) * lines.FieldByName(QStringLiteral("sl")).AsCurrency()).format2();
+        const QString je = (Currency::fromText(jg) * lines.FieldByName(QStringLiteral("sl")).AsCurrency()).format2();
         set(lines, "je", je);
         set(lines, "bcjf", points(je, text(lines, "jfjs"), member));
-        lines.FieldByName(QStringLiteral("maoli")).setAsCurrency(number(je) - lines.FieldByName(QStringLiteral("cbje")).AsCurrency());
+        lines.FieldByName(QStringLiteral("maoli")).setAsCurrency(Currency::fromText(je) - lines.FieldByName(QStringLiteral("cbje")).AsCurrency());
         lines.Post();
     }
     t.commit();
@@ -93,10 +83,10 @@ void reprice(Query& lines, const Member& member)
 
 void change(Query& lines, const QString& sl, const QString& jg, const QString& je, const Member& member)
 {
-    const Currency cbje = number(sl) * lines.FieldByName(QStringLiteral("cbjg")).AsCurrency();
+    const Currency cbje = Currency::fromText(sl) * lines.FieldByName(QStringLiteral("cbjg")).AsCurrency();
     const QString cbjeText = cbje.format2();
     const QString bcjf = points(je, text(lines, "jfjs"), member);
-    const Currency maoli = number(je) - number(cbjeText);
+    const Currency maoli = Currency::fromText(je) - Currency::fromText(cbjeText);
     lines.Edit();
     set(lines, "sl", sl);
     set(lines, "jg", jg);

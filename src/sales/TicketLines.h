@@ -42,9 +42,6 @@ struct Edits {
     QList<qint64> deleted;
 };
 
-// A typed or stored number; a text that is no number raises an error (nothing is written).
-Currency number(const QString& text);
-
 // Appends a line of quantity 1, priced for the member, marked "dz" (not yet stored with its
 // ticket), posts it and answers its id.
 qint64 append(Query& lines, const QString& dh, const Goods& goods, const Member& member);

@@ -1,5 +1,6 @@
 #include "OtherStockDialog.h"
 #include "OtherStockList.h"
+#include "common/NumberFields.h"
 
 TFtjrk1* Ftjrk1 = nullptr;
 TFtjck1* Ftjck1 = nullptr;
@@ -18,8 +19,8 @@ TOtherStockDialog::TOtherStockDialog(OtherStockSide side, QWidget* owner)
 void TOtherStockDialog::applyEffects()
 {
     const Currency sign = Currency::fromInt(side_.sign);
-    const Currency quantity = StockEntry::number(Edit8) * sign;
-    const Currency amount = StockEntry::number(Edit9) * sign;
+    const Currency quantity = NumberFields::in(Edit8) * sign;
+    const Currency amount = NumberFields::in(Edit9) * sign;
     StockMovement::moveAtStockCost(goods(), quantity,
                                    {.price = Edit7->text().trimmed(), .quantity = quantity.general(), .amount = amount.general()});
 }

@@ -1,6 +1,7 @@
 #include "PurchaseDialog.h"
 #include "PurchaseList.h"
 #include "common/ModalUse.h"
+#include "common/NumberFields.h"
 #include "data/DataModule.h"
 #include "masterdata/VendorPicker.h"
 
@@ -22,7 +23,7 @@ TFtjcg1::TFtjcg1(QWidget* owner)
 
 void TFtjcg1::applyEffects()
 {
-    StockMovement::moveAtAverageCost(goods(), StockEntry::number(Edit8), StockEntry::number(Edit9),
+    StockMovement::moveAtAverageCost(goods(), NumberFields::in(Edit8), NumberFields::in(Edit9),
                                      {.price = Edit7->text().trimmed(), .quantity = Edit8->text().trimmed(),
                                       .amount = Edit9->text().trimmed()});
 }

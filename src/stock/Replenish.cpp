@@ -5,6 +5,7 @@
 #include "common/ControlsOff.h"
 #include "common/LoggedIn.h"
 #include "common/ModalUse.h"
+#include "common/NumberFields.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/StockGoodsPicker.h"
@@ -17,7 +18,6 @@
 TFxgkcfx3* Fxgkcfx3 = nullptr;
 
 using StockEntry::field;
-using StockEntry::number;
 using StockEntry::refuse;
 
 TFxgkcfx3::TFxgkcfx3(QWidget* owner)
@@ -121,11 +121,11 @@ void TFxgkcfx3::txmChange()
 }
 
 // The quantity or the price changed: the amount follows.
-void TFxgkcfx3::cgslChange() { cgje->setText(StockEntry::amountText(cgjg, cgsl)); }
+void TFxgkcfx3::cgslChange() { cgje->setText(NumberFields::productText(cgjg, cgsl, QStringLiteral("0"))); }
 
 void TFxgkcfx3::BitBtn1Click()
 {
-    StockEntry::normaliseAmount(cgsl);
+    NumberFields::toTwoDecimals(cgsl);
     if (refused())
         return;
     replenish();
@@ -138,7 +138,7 @@ bool TFxgkcfx3::refused()
         return refuse(QStringLiteral("厂商不可为空！"), ghs);
     if (ppgg->text().isEmpty())
         return refuse(QStringLiteral("商品不可为空！"), txm);
-    if (number(cgsl).isZero())
+    if (NumberFields::in(cgsl).isZero())
         return refuse(QStringLiteral("补货数量不可为0！"), cgsl);
     return false;
 }
@@ -148,8 +148,8 @@ void TFxgkcfx3::replenish()
 {
     Query* stock = DM1->AQkcfx1;
     Query* purchases = DM1->AQcgfx1;
-    const Currency quantity = number(cgsl);
-    const Currency amount = StockEntry::product(cgjg, cgsl);
+    const Currency quantity = NumberFields::in(cgsl);
+    const Currency amount = NumberFields::product(cgjg, cgsl);
     {
         ControlsOff still(stock);
         Transaction together(*DM1->ADOC1);

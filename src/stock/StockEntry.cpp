@@ -1,5 +1,6 @@
 #include "StockEntry.h"
 #include "common/ListWindow.h"
+#include "common/NumberFields.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
@@ -72,36 +73,11 @@ void scanOnFocus(QLineEdit* code, QLabel* sao)
     new FieldEvents(code, [sao] { sao->setText(Scan); }, {});
 }
 
-Currency number(const QLineEdit* edit) { return Currency::fromText(edit->text()); }
-
-Currency product(const QLineEdit* a, const QLineEdit* b) { return number(a) * number(b); }
-
-QString amountText(const QLineEdit* a, const QLineEdit* b)
-{
-    const auto x = Currency::parse(a->text());
-    const auto y = Currency::parse(b->text());
-    if (!x || !y)
-        return QStringLiteral("0");
-    try {
-        return (*x * *y).format2();
-    } catch (const InvalidNumber& e) {
-        ui::fail(e.message());
-        return QStringLiteral("0");
-    }
-}
-
 bool refuse(const QString& text, QLineEdit* focus)
 {
     ui::inform(text);
     focus->setFocus();
     return true;
-}
-
-void normaliseAmount(QLineEdit* edit)
-{
-    const QString text = edit->text();
-    if (const int point = text.indexOf(u'.'); point >= 0 && text.size() - point - 1 > 2)
-        edit->setText(Currency::fromText(text).format2());
 }
 
 }
@@ -232,7 +208,7 @@ void TStockEntryDialog::enterIn(QWidget* field)
 void TStockEntryDialog::requireNumbers()
 {
     TRecordDialog::requireNumbers();
-    StockEntry::product(Edit7, Edit8);
+    NumberFields::product(Edit7, Edit8);
 }
 
 // A typed code fills name, unit and price when it names exactly one goods row; the same code
@@ -248,7 +224,7 @@ void TStockEntryDialog::Edit4Change()
     Edit7->setText(one ? found->FieldByName(words_.priceColumn).AsString() : QStringLiteral("0"));
 }
 
-void TStockEntryDialog::computeAmount() { Edit9->setText(StockEntry::amountText(Edit7, Edit8)); }
+void TStockEntryDialog::computeAmount() { Edit9->setText(NumberFields::productText(Edit7, Edit8, QStringLiteral("0"))); }
 
 void TStockEntryDialog::writeColumns()
 {

@@ -1,7 +1,6 @@
 #pragma once
 #include "StockMovement.h"
 #include "common/RecordDialog.h"
-#include "platform/types/Currency.h"
 #include <QDateEdit>
 #include <QString>
 
@@ -9,7 +8,7 @@ class QLabel;
 class QLineEdit;
 
 // What the stock entry dialogs share: the goods looked up by a typed or scanned code, the
-// scan flag of their code field, and the numbers they take from their fields.
+// scan flag of their code field and the refusal of a save.
 namespace StockEntry {
 
 inline const QString Scan = QStringLiteral("sao");     // a change of the code looks it up
@@ -26,23 +25,8 @@ QToolButton* pickerButton(QWidget* owner, const QString& name, const QString& hi
 // The code field looks codes up again whenever it receives the focus.
 void scanOnFocus(QLineEdit* code, QLabel* sao);
 
-// The number in a field; a text that is no number refuses what is being done (InvalidNumber).
-Currency number(const QLineEdit* edit);
-// The product of two fields' numbers (a price and a quantity, a factor and a quantity);
-// beyond the range of money it is refused the same way.
-Currency product(const QLineEdit* a, const QLineEdit* b);
-
-// The text of a field that shows the product of two others while they are being typed: the
-// product with "0.00", or "0" while either is no number yet ("", "-", "."). A product beyond
-// the range of money is refused in the error box at once and gives "0"; the save refuses it
-// again.
-QString amountText(const QLineEdit* a, const QLineEdit* b);
-
 // A refused save: the message (caption "提示") and the focus on the field to mend. Answers true.
 bool refuse(const QString& text, QLineEdit* focus);
-
-// A text with more than two characters after its first "." becomes its value with "0.00".
-void normaliseAmount(QLineEdit* edit);
 
 }
 

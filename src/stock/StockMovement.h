@@ -7,9 +7,10 @@
 // through the shared query DM1->AQkcfx1 (the stock list's query): afterwards that query holds
 // just the moved goods row, so an open stock list shows only that row until queried again.
 //
-// A movement writes one goods row; a writer that also posts rows of its own (a purchase, a
-// ticket's lines) wraps them and its movements in one Transaction. No rule checks the stock
-// on hand: a movement out of too little stock leaves the quantity negative.
+// A movement writes one goods row; its writer runs it inside a Transaction together with the
+// rows of its own (a purchase, a ticket's lines), whose rollback also sets the query back on
+// what is stored. No rule checks the stock on hand: a movement out of too little stock
+// leaves the quantity negative.
 namespace StockMovement {
 
 // A goods item is its code, name and unit, compared as exact text.

@@ -4,6 +4,7 @@
 #include "StockMovement.h"
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
+#include "common/NumberFields.h"
 #include "data/DataModule.h"
 #include "masterdata/StockGoodsPicker.h"
 #include "platform/db/Connection.h"
@@ -18,7 +19,6 @@
 TFxgkcfx2* Fxgkcfx2 = nullptr;
 
 using StockEntry::field;
-using StockEntry::number;
 using StockEntry::refuse;
 
 namespace {
@@ -152,12 +152,12 @@ void TFxgkcfx2::Edit5Change()
 }
 
 // The factor or the quantity changed: the target quantity follows.
-void TFxgkcfx2::Edit8Change() { Edit10->setText(StockEntry::amountText(Edit8, Edit9)); }
+void TFxgkcfx2::Edit8Change() { Edit10->setText(NumberFields::productText(Edit8, Edit9, QStringLiteral("0"))); }
 
 void TFxgkcfx2::BitBtn1Click()
 {
     for (QLineEdit* edit : {Edit8, Edit9, Edit10})
-        StockEntry::normaliseAmount(edit);
+        NumberFields::toTwoDecimals(edit);
     if (refused())
         return;
     convert();
@@ -170,9 +170,9 @@ bool TFxgkcfx2::refused()
         return refuse(QStringLiteral("换算商品不可为空！"), Edit5);
     if (Edit3->text().trimmed() == Edit7->text().trimmed())
         return refuse(QStringLiteral("计量单位相同，不可转换！"), Edit3);
-    if (number(Edit8).isZero())
+    if (NumberFields::in(Edit8).isZero())
         return refuse(QStringLiteral("换算基数不可为0！"), Edit8);
-    if (number(Edit9).isZero())
+    if (NumberFields::in(Edit9).isZero())
         return refuse(QStringLiteral("换算数量不可为0！"), Edit9);
     return false;
 }
@@ -180,13 +180,13 @@ bool TFxgkcfx2::refused()
 // Both rows change together or not at all; the stock list then shows the target row and its totals.
 void TFxgkcfx2::convert()
 {
-    StockEntry::product(Edit8, Edit9);   // a factor times quantity that money cannot hold writes nothing
+    NumberFields::product(Edit8, Edit9);   // a factor times quantity that money cannot hold writes nothing
     Query* stock = DM1->AQkcfx1;
     {
         ControlsOff still(stock);
         Transaction together(*DM1->ADOC1);
-        StockMovement::moveCurrentRow(-number(Edit9));
-        StockMovement::moveAtStockCost({Edit5->text(), Edit6->text(), Edit7->text()}, number(Edit10),
+        StockMovement::moveCurrentRow(-NumberFields::in(Edit9));
+        StockMovement::moveAtStockCost({Edit5->text(), Edit6->text(), Edit7->text()}, NumberFields::in(Edit10),
                                        {.price = QStringLiteral("0"), .quantity = Edit10->text(), .amount = QStringLiteral("0")});
         together.commit();
     }

@@ -279,6 +279,42 @@ TEST_F(TicketBrowser, EscClosesItAndTheLinesItShowed)
     EXPECT_TRUE(user.messages.empty()) << user.texts().join(" | ").toStdString();
 }
 
+// The counter and the browser show their tickets on one lines query: each shows its own
+// ticket's lines again when it becomes active, and a counter holding a ticket checks out
+// exactly its own lines after the browser moved and closed.
+TEST_F(TicketBrowser, TheCounterAndTheBrowserEachKeepToTheirOwnTicketsLines)
+{
+    openCounter();
+    const QString sale = counter->dh->text();
+    ringUp("C1");
+    ringUp("C2");
+    open(Fxsgl1);
+    browseRow(0);
+    QTest::mouseClick(Fllxsd1->BB3, Qt::LeftButton);
+    activate(counter);
+    EXPECT_EQ(counter->E1->text() + "/" + counter->E2->text(), "2/32.34");
+    activate(Fllxsd1);
+    EXPECT_EQ(lines(), QStringList({"A 商品A 个 1 10 10"}));
+    previewPrint();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].rows().contains("商品A 个 1 10 10")) << pages[0].rows().join(" / ").toStdString();
+    EXPECT_FALSE(pages[0].rows().join(' ').contains("茶杯"));
+
+    QTest::mouseClick(Fllxsd1->BB4, Qt::LeftButton);
+    QTest::keyClick(Fllxsd1->DBGrid1, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(DM1->AQxsc1->Active());
+    activate(counter);
+    checkOut();
+    EXPECT_EQ(scalar("select group_concat(txm||' '||sl, ', ') from (select txm, sl from xsfx where dh='" + sale + "' order by id)"),
+              "C1 1.0, C2 1.0");
+    EXPECT_EQ(count("xsfx"), 2);
+    EXPECT_EQ(count("xsglc", "dh='" + sale + "' and bj='yz'"), 2);
+    EXPECT_EQ(count("xsglc"), 8);   // the other tickets keep their lines
+    EXPECT_EQ(scalar("select kcsl from sp where txm='C1'"), "9");
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(" | ").toStdString();
+}
+
 // The checkout charged the total rounded to one decimal (12.3 of 12.34); its reversal takes
 // back exactly that much of the member's spending.
 TEST_F(TicketBrowser, ReversingACheckedOutTicketTakesBackTheSpendingThePostingAdded)

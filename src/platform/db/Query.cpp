@@ -195,14 +195,20 @@ void Query::Open()
     bindParams(st, p.values);
 
     const int cols = sqlite3_column_count(st) - first;
-    for (int c = 0; c < cols; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(st, c + first));
-        const char* origin = sqlite3_column_origin_name(st, c + first);
-        names_ << name;
-        origins_ << (first && origin ? QString::fromUtf8(origin) : QString());
+    StatementCache::Columns& described = lease.columns();
+    if (!described.known || described.names.size() != cols) {
+        described = {true, {}, {}, {}};
+        for (int c = 0; c < cols; ++c) {
+            const char* origin = sqlite3_column_origin_name(st, c + first);
+            described.names << QString::fromUtf8(sqlite3_column_name(st, c + first));
+            described.origins << (first && origin ? QString::fromUtf8(origin) : QString());
+        }
+        for (int c = cols - 1; c >= 0; --c)
+            described.index.insert(described.names[c].toLower(), c);   // the first of two equal names wins
     }
-    for (int c = cols - 1; c >= 0; --c)
-        index_.insert(names_[c].toLower(), c);   // the first of two equal names wins
+    names_ = described.names;
+    origins_ = described.origins;
+    index_ = described.index;
 
     int rc;
     std::vector<Cell> row(cols);
@@ -256,6 +262,7 @@ void Query::Close()
     active_ = false;
     names_.clear();
     origins_.clear();
+    numeric_.clear();
     index_.clear();
     cells_.clear();
     rowids_.clear();
@@ -417,7 +424,43 @@ bool Query::isNumericAt(int position, int column) const
 
 bool Query::numericColumn(int column) const
 {
-    return !table_.isEmpty() && !origins_[column].isEmpty() && conn_->isNumericColumn(table_, origins_[column]);
+    if (numeric_.size() != size_t(FieldCount()))
+        numeric_.assign(size_t(FieldCount()), -1);
+    signed char& known = numeric_[size_t(column)];
+    if (known < 0)
+        known = !table_.isEmpty() && !origins_[column].isEmpty() && conn_->isNumericColumn(table_, origins_[column]);
+    return known;
+}
+
+// The statement that writes the columns marked in `key` ('1' for a column written, then 'I'
+// for an insert, 'U' for an update, 'R' for the re-read of a row): built once per set of
+// columns, since a list writes the same columns row after row.
+const QByteArray& Query::writeStatement(const QByteArray& key)
+{
+    if (writesFor_ != origins_ || writesTable_ != table_) {
+        writes_.clear();
+        writesFor_ = origins_;
+        writesTable_ = table_;
+    }
+    auto it = writes_.constFind(key);
+    if (it != writes_.cend())
+        return *it;
+    QStringList cols;
+    for (int c = 0; c < FieldCount(); ++c)
+        if (key[c] == '1')
+            cols << QLatin1Char('"') + origins_[c] + QLatin1Char('"');
+    QString sql;
+    switch (key.back()) {
+    case 'I':
+        sql = cols.isEmpty() ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table_)
+                             : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                   .arg(table_, cols.join(QLatin1Char(',')),
+                                        QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        break;
+    case 'U': sql = QStringLiteral("UPDATE \"%1\" SET %2=? WHERE rowid=?").arg(table_, cols.join(QStringLiteral("=?,"))); break;
+    default: sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(cols.join(QLatin1Char(',')), table_);
+    }
+    return *writes_.insert(key, sql.toUtf8());
 }
 
 Query::Cell& Query::editCell(int column)
@@ -567,29 +610,21 @@ void Query::Post()
         return;
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
-    QStringList cols;
+    const bool inserting = state_ == DataSetState::Insert;
+    QByteArray key(FieldCount() + 1, '0');
     std::vector<int> which;
     for (int c = 0; c < FieldCount(); ++c)
         if (changed_[c] && !origins_[c].isEmpty()) {
-            cols << QLatin1Char('"') + origins_[c] + QLatin1Char('"');
+            key[c] = '1';
             which.push_back(c);
         }
-    const bool inserting = state_ == DataSetState::Insert;
-    QString sql;
-    if (inserting) {
-        sql = cols.isEmpty() ? QStringLiteral("INSERT INTO \"%1\" DEFAULT VALUES").arg(table_)
-                             : QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                   .arg(table_, cols.join(QLatin1Char(',')),
-                                        QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-    } else {
-        if (cols.isEmpty()) {
-            Cancel();
-            return;
-        }
-        sql = QStringLiteral("UPDATE \"%1\" SET %2=? WHERE rowid=?").arg(table_, cols.join(QStringLiteral("=?,")));
+    key[FieldCount()] = inserting ? 'I' : 'U';
+    if (!inserting && which.empty()) {
+        Cancel();
+        return;
     }
     {
-        auto lease = conn_->statements().take(sql.toUtf8());
+        auto lease = conn_->statements().take(writeStatement(key));
         sqlite3_stmt* st = lease.get();
         int idx = 1;
         for (int c : which) {
@@ -624,9 +659,11 @@ void Query::Post()
     changed_.clear();
     rereadRow(rowids_[row], row);
     eof_ = bof_ = false;
-    if (inserting)
-        notifyReset();
-    else if (!disabled_)
+    if (disabled_)
+        resetPending_ = true;
+    else if (inserting)
+        emit rowAppended(pos_);
+    else
         emit rowChanged(pos_);
     notifyCursor();
 }
@@ -634,17 +671,17 @@ void Query::Post()
 // Reads the stored row back so the result shows what the table holds (ids, converted numbers).
 void Query::rereadRow(int64_t rowid, int row)
 {
-    QStringList cols;
+    QByteArray key(FieldCount() + 1, '0');
     std::vector<int> which;
     for (int c = 0; c < FieldCount(); ++c)
         if (!origins_[c].isEmpty()) {
-            cols << QLatin1Char('"') + origins_[c] + QLatin1Char('"');
+            key[c] = '1';
             which.push_back(c);
         }
-    if (cols.isEmpty())
+    if (which.empty())
         return;
-    const QString sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(cols.join(QLatin1Char(',')), table_);
-    auto lease = conn_->statements().take(sql.toUtf8());
+    key[FieldCount()] = 'R';
+    auto lease = conn_->statements().take(writeStatement(key));
     sqlite3_stmt* st = lease.get();
     sqlite3_bind_int64(st, 1, rowid);
     if (sqlite3_step(st) != SQLITE_ROW)
@@ -728,14 +765,21 @@ void Query::DisableControls() { ++disabled_; }
 void Query::EnableControls()
 {
     if (disabled_ > 0 && --disabled_ == 0) {
-        notifyReset();
+        // Grids are rebuilt only when rows changed meanwhile; a walk over the rows (totals)
+        // just leaves the cursor where it ended.
+        if (resetPending_) {
+            resetPending_ = false;
+            emit layoutReset();
+        }
         notifyCursor();
     }
 }
 
 void Query::notifyReset()
 {
-    if (!disabled_)
+    if (disabled_)
+        resetPending_ = true;
+    else
         emit layoutReset();
 }
 

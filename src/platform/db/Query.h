@@ -118,7 +118,8 @@ public:
     void reloadAfterRollback();
 
 signals:
-    void layoutReset();          // opened, closed, sorted, rows added or removed
+    void layoutReset();          // opened, closed, sorted, rows removed
+    void rowAppended(int position);
     void rowChanged(int position);
     void cursorMoved(int position);
 
@@ -139,6 +140,7 @@ private:
     void storeText(Cell& c, const QByteArray& utf8);
     int compareCells(const Cell& a, const Cell& b) const;
     bool numericColumn(int column) const;
+    const QByteArray& writeStatement(const QByteArray& key);
     void requireRow() const;
     void requireWritable() const;
     void readRow(void* stmt, int firstColumn, Cell* out);
@@ -160,10 +162,15 @@ private:
     bool eof_ = true, bof_ = true;
     QString sort_;
     QString table_;                 // the single table behind the result, "" when not writable
+    mutable std::vector<signed char> numeric_;   // per column: -1 not known yet, else whether numeric
+    QHash<QByteArray, QByteArray> writes_;       // the write statements built for these columns
+    QStringList writesFor_;
+    QString writesTable_;
     DataSetState state_ = DataSetState::Inactive;
     std::vector<Cell> buffer_;      // the row being edited or appended
     std::vector<bool> changed_;
     int disabled_ = 0;
+    bool resetPending_ = false;     // rows changed while the controls were disabled
     int rowsAffected_ = 0;
     QHash<QString, QVariant> params_;
     QMetaObject::Connection disconnectWatch_;

@@ -13,7 +13,8 @@ void StatementCache::reset(sqlite3* db)
 }
 
 StatementCache::Lease::Lease(Lease&& other) noexcept
-    : cache_(other.cache_), sql_(std::move(other.sql_)), st_(other.st_), keep_(other.keep_)
+    : cache_(other.cache_), sql_(std::move(other.sql_)), st_(other.st_), keep_(other.keep_),
+      columns_(std::move(other.columns_))
 {
     other.st_ = nullptr;
 }
@@ -23,7 +24,7 @@ StatementCache::Lease::~Lease()
     if (!st_)
         return;
     if (keep_)
-        cache_->giveBack(sql_, st_);
+        cache_->giveBack(sql_, st_, std::move(columns_));
     else
         sqlite3_finalize(st_);
 }
@@ -33,10 +34,11 @@ StatementCache::Lease StatementCache::take(const QByteArray& sql, int* rest)
     auto it = idle_.find(sql);
     if (it != idle_.end()) {
         sqlite3_stmt* st = it->st;
+        Columns columns = std::move(it->columns);
         idle_.erase(it);
         if (rest)
             *rest = int(sql.size());
-        return Lease(this, sql, st, true);
+        return Lease(this, sql, st, true, std::move(columns));
     }
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
@@ -48,10 +50,10 @@ StatementCache::Lease StatementCache::take(const QByteArray& sql, int* rest)
     if (rest)
         *rest = used;
     const bool single = st && sql.mid(used).trimmed().isEmpty();
-    return Lease(this, sql, st, single);
+    return Lease(this, sql, st, single, Columns());
 }
 
-void StatementCache::giveBack(const QByteArray& sql, sqlite3_stmt* st)
+void StatementCache::giveBack(const QByteArray& sql, sqlite3_stmt* st, Columns&& columns)
 {
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -67,5 +69,5 @@ void StatementCache::giveBack(const QByteArray& sql, sqlite3_stmt* st)
         sqlite3_finalize(oldest->st);
         idle_.erase(oldest);
     }
-    idle_.insert(sql, {st, ++clock_});
+    idle_.insert(sql, {st, ++clock_, std::move(columns)});
 }

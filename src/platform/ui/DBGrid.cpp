@@ -31,6 +31,11 @@ public:
         query_ = q;
         if (q) {
             links_ << connect(q, &Query::layoutReset, this, &Model::reset);
+            links_ << connect(q, &Query::rowAppended, this, [this](int row) {
+                beginInsertRows({}, row, row);
+                rows_ = query_->RecordCount();
+                endInsertRows();
+            });
             links_ << connect(q, &Query::rowChanged, this, [this](int row) {
                 emit dataChanged(index(row, 0), index(row, columnCount() - 1));
             });
@@ -42,6 +47,7 @@ public:
     void reset()
     {
         beginResetModel();
+        rows_ = live() ? query_->RecordCount() : 0;
         fields_.clear();
         for (const auto& c : grid_->columns_)
             fields_.push_back(live() ? query_->fieldIndex(c.FieldName) : -1);
@@ -54,7 +60,7 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() || !live() ? 0 : query_->RecordCount();
+        return parent.isValid() || !live() ? 0 : rows_;
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(grid_->columns_.size()); }
 
@@ -107,6 +113,7 @@ private:
     DBGrid* grid_;
     QPointer<Query> query_;
     std::vector<int> fields_;
+    int rows_ = 0;
     QList<QMetaObject::Connection> links_;
 };
 

@@ -1,0 +1,32 @@
+#include "NumberFields.h"
+#include "platform/ui/Interaction.h"
+#include <QLineEdit>
+
+namespace NumberFields {
+
+Currency in(const QLineEdit* edit) { return Currency::fromText(edit->text()); }
+
+Currency product(const QLineEdit* a, const QLineEdit* b) { return in(a) * in(b); }
+
+void toTwoDecimals(QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    if (const qsizetype point = text.indexOf(u'.'); point >= 0 && text.size() - point - 1 > 2)
+        edit->setText(Currency::fromText(text).format2());
+}
+
+QString productText(const QLineEdit* a, const QLineEdit* b, const QString& whileTyping)
+{
+    const auto x = Currency::parse(a->text());
+    const auto y = Currency::parse(b->text());
+    if (!x || !y)
+        return whileTyping;
+    try {
+        return (*x * *y).format2();
+    } catch (const InvalidNumber& e) {
+        ui::fail(e.message());   // raised here, it would pass through the field's own signal
+        return whileTyping;
+    }
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/types/Currency.h"
+#include <QString>
+
+class QLineEdit;
+
+// Entry fields of money and quantities, read through the money type: an empty field counts
+// as zero (it shows its empty value), any other text that is no number refuses what is being
+// done with the invalid-number error, and so does a product beyond the range of money.
+namespace NumberFields {
+
+Currency in(const QLineEdit* edit);
+Currency product(const QLineEdit* a, const QLineEdit* b);
+
+// Before a save: a text with more than two characters after its "." becomes its value with
+// "0.00" (halves away from zero).
+void toTwoDecimals(QLineEdit* edit);
+
+// The text of a field that shows the product of two others while they are being typed: the
+// product with "0.00", or `whileTyping` while either is no number yet ("-", "."). A product
+// beyond the range of money is refused in the error box at once and gives `whileTyping`; the
+// save refuses it again.
+QString productText(const QLineEdit* a, const QLineEdit* b, const QString& whileTyping);
+
+}
