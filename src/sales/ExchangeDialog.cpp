@@ -127,6 +127,8 @@ void TFtjdui1::enterIn(QWidget* field)
         pickOrMove(Edit3, SpeedButton2, DateTimePicker1);
     else if (field == Edit11)
         Edit3->setFocus();
+    else if (field == DateTimePicker1 || DateTimePicker1->isAncestorOf(field))
+        Edit4->setFocus();   // the gift code comes next, whatever the order the fields were made in
     else if (field == Edit4 || field == Edit5)
         pickOrMove(Edit5, SpeedButton3, Edit8);
     else if (field == Edit6 || field == Edit8)

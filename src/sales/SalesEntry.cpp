@@ -113,7 +113,9 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DM1->DSxsc1);
     const QColor cyan(222, 253, 254);
-    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码")},
+    // A 13-digit code shows whole.
+    DBGrid1->setColumns({{.FieldName = QStringLiteral("txm"), .Title = QStringLiteral("编码"),
+                          .Width = DBGrid1->widthFor(QStringLiteral("0000000000000"))},
                          {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
                          {QStringLiteral("dw"), QStringLiteral("单位")},
                          {.FieldName = QStringLiteral("sl"), .Title = QStringLiteral("数量"), .Color = cyan},
@@ -277,6 +279,7 @@ void TFtjxsd1::FormActivate()
 
 void TFtjxsd1::FormClose()
 {
+    closing_ = true;
     if (Fsp3)
         Fsp3->close();
     giveUp();
@@ -361,11 +364,21 @@ bool TFtjxsd1::eventFilter(QObject* watched, QEvent* event)
     return ui::ChildForm::eventFilter(watched, event);
 }
 
-void TFtjxsd1::refuse(const QString& text, QWidget* focus)
+void TFtjxsd1::refuse(const QString& text, QLineEdit* field)
 {
-    // The focus moves first, so that it comes back there when the message closes.
-    focus->setFocus();
+    // The focus moves first, so that it comes back there when the message closes, with the
+    // refused text selected: the next scan or card replaces it.
+    field->setFocus();
+    field->selectAll();
     ui::inform(text);
+}
+
+void TFtjxsd1::takeKeyboard()
+{
+    if (closing_)
+        return;
+    ActivateChildForm(this);
+    txm->setFocus();
 }
 
 bool TFtjxsd1::memberUsable()
@@ -647,7 +660,9 @@ bool TFtjxsd1::nextTicket()
     }
     dh->setText(*number);
     walkInDefaults();
+    // The walk-in card selected: a member card scanned next replaces it.
     hybm->setFocus();
+    hybm->selectAll();
     return true;
 }
 void TFtjxsd1::BB2Click()

@@ -59,6 +59,9 @@ public:
     // A line of the goods on this ticket, priced for the member on the screen (the goods
     // picker's choice); false when it was refused.
     bool addLine(const TicketLines::Goods& goods);
+    // Comes to the front with the keyboard in the goods code (a window opened from the till
+    // closed), unless the till is closing itself.
+    void takeKeyboard();
     // Takes up the suspended ticket of the header row chosen (the chooser's choice) in place
     // of the ticket on the screen, which is given up.
     void takeUp(Query& header);
@@ -85,7 +88,7 @@ private:
     void refused(const Posting::Refused& refusal);
     // The five checks before a store; false after a refusal.
     bool readyToStore();
-    void refuse(const QString& text, QWidget* focus);
+    void refuse(const QString& text, QLineEdit* field);
     bool memberUsable();
     void clearGoods();
     void editLine(const QString& mode);
@@ -96,6 +99,7 @@ private:
     TicketLines::Edits edits_;
     QString shownLines_;        // the statement this screen last gave the shared line query
     bool takingUp_ = false;     // a suspended ticket is being loaded: its lines keep their prices
+    bool closing_ = false;
 };
 
 extern TFtjxsd1* Ftjxsd1;

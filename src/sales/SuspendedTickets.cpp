@@ -43,7 +43,9 @@ TFxzxs1::TFxzxs1(QWidget* owner)
 
     DBGrid1->setDataSource(DM1->DSxsz1);
     DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核")},
-                         {QStringLiteral("dh"), QStringLiteral("单号")},
+                         // The whole number: its last four digits tell two tickets of a day apart.
+                         {.FieldName = QStringLiteral("dh"), .Title = QStringLiteral("单号"),
+                          .Width = DBGrid1->widthFor(QStringLiteral("XS000000000000"))},
                          {QStringLiteral("rq"), QStringLiteral("销售日期")},
                          {QStringLiteral("hybm"), QStringLiteral("会员卡号")},
                          {QStringLiteral("hymc"), QStringLiteral("会员姓名")},

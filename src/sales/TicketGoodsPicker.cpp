@@ -93,6 +93,13 @@ void TFsp3::FormShow()
     cha->click();
 }
 
+// The cashier goes on scanning at the till.
+void TFsp3::FormClose()
+{
+    if (Ftjxsd1)
+        Ftjxsd1->takeKeyboard();
+}
+
 void TFsp3::FormKeyDown(int& key, Qt::KeyboardModifiers)
 {
     QWidget* at = focusWidget();

@@ -19,6 +19,7 @@ public:
     QPushButton *xuan, *xin, *guan, *cha;
 
     void FormShow() override;
+    void FormClose() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void chaClick();
     void TreeView1Click();

@@ -2,6 +2,7 @@
 #include "platform/ui/Interaction.h"
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <QString>
 #include <deque>
@@ -47,9 +48,14 @@ public:
             return QDialog::Rejected;
         auto step = modalSteps.front();
         modalSteps.pop_front();
+        const QPointer<QWidget> under = QApplication::activeWindow();
         dialog->show();
         const int r = step(dialog);
         dialog->hide();
+        // As the window manager does, the window under the dialog is active again, so that
+        // the keyboard goes back to the field that had it there.
+        if (under && under->isVisible())
+            QApplication::setActiveWindow(under);
         return r;
     }
     QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return nextFile(); }

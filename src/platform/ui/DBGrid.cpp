@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
 
 namespace ui {
 
@@ -168,6 +169,12 @@ void DBGrid::setColumnTitle(int column, const QString& title)
 {
     columns_.at(column).Title = title;
     model_->titleChanged(column);
+}
+
+int DBGrid::widthFor(const QString& sample) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(sample) + 2 * margin + 4;
 }
 
 void DBGrid::applyColumnLayout()

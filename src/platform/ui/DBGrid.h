@@ -60,6 +60,8 @@ public:
     Query* dataSet() const;
 
     void setColumns(std::vector<GridColumn> columns);
+    // The width of a column that shows `sample` whole, in the grid's font.
+    int widthFor(const QString& sample) const;
     int columnCount() const { return int(columns_.size()); }
     const GridColumn& Columns(int column) const { return columns_.at(column); }
     void setColumnVisible(int column, bool visible);

@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <algorithm>
 
@@ -31,25 +33,32 @@ public:
         lastReceiver_ = widget;
         if (travelling)
             return false;
-        FormEvents* form = previewingForm(widget);
-        if (!form)
-            return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        int code = key->key();
-        form->FormKeyDown(code, key->modifiers());
-        if (code == 0)
+        if (FormEvents* form = previewingForm(widget); form && swallowed(*form, *key))
             return true;
-        const QString text = key->text();
-        if (text.size() == 1) {
-            QChar ch = text.at(0);
-            form->FormKeyPress(ch);
-            if (ch.isNull())
-                return true;
+        // Enter on a focused button presses it, as Space does.
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && (qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget))) {
+            static_cast<QAbstractButton*>(widget)->click();
+            return true;
         }
         return false;
     }
 
 private:
+    static bool swallowed(FormEvents& form, const QKeyEvent& key)
+    {
+        int code = key.key();
+        form.FormKeyDown(code, key.modifiers());
+        if (code == 0)
+            return true;
+        const QString text = key.text();
+        if (text.size() != 1)
+            return false;
+        QChar ch = text.at(0);
+        form.FormKeyPress(ch);
+        return ch.isNull();
+    }
     static FormEvents* previewingForm(QWidget* w)
     {
         for (; w; w = w->parentWidget()) {
@@ -94,7 +103,14 @@ ChildForm::ChildForm(QWidget* parent) : QWidget(parent)
 
 ChildForm::~ChildForm() { clearGlobal(); }
 
-void ChildForm::setArea(QMdiArea* area) { mdiArea = area; }
+void ChildForm::setArea(QMdiArea* area)
+{
+    mdiArea = area;
+    // A child window closing hands the keyboard to the one used before it, not to the first
+    // one opened.
+    if (area)
+        area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+}
 QMdiArea* ChildForm::area() { return mdiArea; }
 
 void ChildForm::showChild()

@@ -19,17 +19,7 @@ public:
         static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
                                                   QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Question};
         QMessageBox box(icons[int(icon)], caption, text, QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
-        switch (buttons) {
-        case Buttons::Ok: box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole); break;
-        case Buttons::OkCancel:
-            box.setDefaultButton(box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole));
-            box.setEscapeButton(box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole));
-            break;
-        case Buttons::YesNo:
-            box.setDefaultButton(box.addButton(QStringLiteral("是"), QMessageBox::YesRole));
-            box.setEscapeButton(box.addButton(QStringLiteral("否"), QMessageBox::NoRole));
-            break;
-        }
+        addButtons(box, buttons);
         box.exec();
         const auto role = box.buttonRole(box.clickedButton());
         if (buttons == Buttons::YesNo)
@@ -68,6 +58,24 @@ private:
 DesktopInteraction desktop;
 Interaction* current = &desktop;
 
+}
+
+void addButtons(QMessageBox& box, Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole); break;
+    case Buttons::OkCancel: {
+        box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        QPushButton* keep = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        break;
+    }
+    case Buttons::YesNo:
+        box.setDefaultButton(box.addButton(QStringLiteral("是"), QMessageBox::YesRole));
+        box.setEscapeButton(box.addButton(QStringLiteral("否"), QMessageBox::NoRole));
+        break;
+    }
 }
 
 Interaction& interaction() { return *current; }

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 // The one place where the program meets the user outside its own windows: message boxes,
@@ -25,6 +26,11 @@ public:
     // Opens a file, folder or address with the desktop's program for it.
     virtual bool shellOpen(const QUrl& target) = 0;
 };
+
+// The buttons of a message box on the desktop. Every OK/Cancel question confirms a change
+// that deletes, reverses, restores, resets or ends something, so Enter (the default button)
+// answers 取消 and keeps the data; Yes/No questions default to 是.
+void addButtons(QMessageBox& box, Buttons buttons);
 
 Interaction& interaction();
 // Installs another implementation (tests); nullptr restores the real one.

@@ -68,7 +68,11 @@ public:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Selecting and copying change nothing: Ctrl+A selects all here as in every field.
+        if (key->matches(QKeySequence::SelectAll) || key->matches(QKeySequence::Copy))
+            return false;
+        const QString text = key->text();
         if (text.size() != 1)
             return false;
         const QChar c = text.at(0);
