@@ -51,16 +51,40 @@ void TDebtBillDialog::startModifying(const QString& kind)
     DateTimePicker1->setDate(QDate::fromString(query->FieldByName(QStringLiteral("rq")).AsString(), QStringLiteral("yyyy-MM-dd")));
 }
 
+namespace {
+// The day has no number left for the bill: nothing is stored.
+struct NoNumberLeft {};
+}
+
+void TDebtBillDialog::BitBtn1Click()
+{
+    try {
+        TPartyDialog::BitBtn1Click();
+    } catch (const NoNumberLeft&) {
+        ui::warn(DocumentNumber::limitMessage);
+        close();
+    }
+}
+
+// A new bill is stored under the number shown unless another program stored one under it
+// meanwhile: then under the next free number of the day, checked in the storing transaction.
 void TDebtBillDialog::writeColumns()
 {
     TPartyDialog::writeColumns();
     query->FieldByName(QStringLiteral("rq")).setAsString(dateText());
-    if (adding())
-        query->FieldByName(QStringLiteral("kdrq")).setAsString(Clock::todayText());
+    if (!adding())
+        return;
+    const auto number = DocumentNumber::firstFree(*query->connection(), side.numbers(), dh->text());
+    if (!number)
+        throw NoNumberLeft();
+    query->FieldByName(QStringLiteral("dh")).setAsString(*number);
+    query->FieldByName(QStringLiteral("kdrq")).setAsString(Clock::todayText());
 }
 
 void TDebtBillDialog::saved()
 {
+    if (adding())
+        dh->setText(query->FieldByName(QStringLiteral("dh")).AsString());
     if (auto* list = qobject_cast<TListWindow*>(parentWidget()))
         list->recount();
 }
@@ -72,7 +96,7 @@ void TDebtBillDialog::clearForNext()
     remark->clear();
     amount->setText(QStringLiteral("0"));
     parties.front()->setFocus();
-    const auto next = DocumentNumber::after(side.prefix, dh->text());
+    const auto next = DocumentNumber::nextFree(*query->connection(), side.numbers(), dh->text());
     if (!next) {
         ui::warn(DocumentNumber::limitMessage);
         close();

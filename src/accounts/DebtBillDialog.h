@@ -19,6 +19,7 @@ public:
     // 新增 with the day's next number; 修改 on the list's current row.
     void startAdding(const QString& kind, const QString& number);
     void startModifying(const QString& kind);
+    void BitBtn1Click() override;
 
 protected:
     // After the party fields and their checks: amount, handler and remark with theirs.

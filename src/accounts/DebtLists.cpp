@@ -25,7 +25,7 @@ std::optional<QString> TDebtList::nextNumber()
     std::optional<QString> number;
     {
         ControlsOff still(rows.query);
-        number = DocumentNumber::forToday(*rows.query, side.prefix, side.billTable);
+        number = DocumentNumber::forToday(*rows.query, side.numbers());
     }
     if (!number) {
         ui::warn(DocumentNumber::limitMessage);

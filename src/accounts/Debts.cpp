@@ -16,6 +16,8 @@ const Side Customer{QStringLiteral("ysfx"), QStringLiteral("YS"), QStringLiteral
 Query* Side::bills() const { return billSource()->DataSet; }
 Query* Side::repayments() const { return repaymentSource()->DataSet; }
 
+DocumentNumber::Series Side::numbers() const { return {prefix, billTable, {billTable, repaymentTable}}; }
+
 namespace {
 const QString Owed = QStringLiteral("qk");
 
@@ -75,6 +77,14 @@ void unsettle(const Side& side)
 void recordSaleDebt(const SaleDebt& debt)
 {
     Query* bill = DM1->AQysfx1;
+    if (!DM1->ADOC1->Execute(QStringLiteral("select 1 from ysfx where dh=") + Sql::quote(debt.ticket))->Eof()) {
+        findBill(Customer, debt.ticket);
+        bill->First();
+        bill->Edit();
+        bill->FieldByName(Owed).setAsCurrency(bill->FieldByName(Owed).AsCurrency() + debt.owed);
+        bill->Post();
+        return;
+    }
     if (!bill->Active())
         bill->Open();
     bill->Append();

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/DocumentNumber.h"
 #include "platform/types/Currency.h"
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,9 @@ struct Side {
     // The shared bill query (AQyffx1 / AQysfx1) and repayment query (AQfkfx1 / AQskfx1).
     Query* bills() const;
     Query* repayments() const;
+    // The numbers of the side's bills. A number stays taken while a repayment names it, after
+    // the bill it paid off is gone: taking that repayment back makes the bill again under it.
+    DocumentNumber::Series numbers() const;
 };
 extern const Side Vendor;
 extern const Side Customer;
@@ -41,6 +45,8 @@ void unsettle(const Side& side);
 
 // Checkout of a customer who paid less than due: a customer bill numbered with the ticket,
 // appended through AQysfx1 (opened on its current statement when closed), which keeps it.
+// A ticket has one bill: when its bill is there already (a reversed ticket checked out again
+// after taking back a repayment made its bill again), the amount is added to it.
 struct SaleDebt {
     QString ticket;          // the "XS" number; also the bill's remark
     QString date;            // the sales date "yyyy-mm-dd", also the keyed-in day

@@ -1,6 +1,8 @@
 #include "common/DocumentNumber.h"
 #include "platform/types/Clock.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 namespace DocumentNumber {
 
@@ -29,13 +31,39 @@ void openToday(Query& query, const QString& table)
     query.Open();
 }
 
-std::optional<QString> forToday(Query& query, const QString& prefix, const QString& table)
+std::optional<QString> forToday(Query& query, const Series& series)
 {
-    openToday(query, table);
-    if (query.IsEmpty())
-        return numbered(prefix, 1);
-    query.Last();
-    return after(prefix, query.FieldByName(QStringLiteral("dh")).AsString());
+    openToday(query, series.table);
+    std::optional<QString> number;
+    if (query.IsEmpty()) {
+        number = numbered(series.prefix, 1);
+    } else {
+        query.Last();
+        number = after(series.prefix, query.FieldByName(QStringLiteral("dh")).AsString());
+    }
+    return number ? firstFree(*query.connection(), series, *number) : std::nullopt;
+}
+
+bool taken(Connection& db, const Series& series, const QString& dh)
+{
+    QStringList holding;
+    for (const QString& table : series.holders)
+        holding << QStringLiteral("select 1 from %1 where dh=%2").arg(table, Sql::quote(dh));
+    return !db.Execute(holding.join(QStringLiteral(" union all ")) + QStringLiteral(" limit 1"))->Eof();
+}
+
+std::optional<QString> firstFree(Connection& db, const Series& series, const QString& dh)
+{
+    std::optional<QString> number = dh;
+    while (number && taken(db, series, *number))
+        number = after(series.prefix, *number);
+    return number;
+}
+
+std::optional<QString> nextFree(Connection& db, const Series& series, const QString& dh)
+{
+    const auto next = after(series.prefix, dh);
+    return next ? firstFree(db, series, *next) : std::nullopt;
 }
 
 }

@@ -36,7 +36,7 @@ QString settle(const SaleTicket& ticket, Query& lines)
         if (header->Eof() || header->Fields(0).AsString() != Suspended)
             throw Refused(Refused::TicketGone, QStringLiteral("本单已在别处结帐或删除，不可再保存！"));
     } else if (headerHolds(stored)) {
-        const auto free = TicketNumber::nextFree(*DM1->ADOC1, stored);
+        const auto free = DocumentNumber::nextFree(*DM1->ADOC1, TicketNumber::Series, stored);
         if (!free)
             throw Refused(Refused::NoNumberLeft, DocumentNumber::limitMessage);
         stored = *free;

@@ -440,11 +440,9 @@ void TFtjxsd1::newClick()
     std::optional<QString> number;
     {
         ControlsOff still(DM1->AQxsz1);
-        number = DocumentNumber::forToday(*DM1->AQxsz1, TicketNumber::Prefix, QStringLiteral("xsglz"));
+        // Past the numbers that tickets being rung up at other counters hold.
+        number = DocumentNumber::forToday(*DM1->AQxsz1, TicketNumber::Series);
     }
-    // Past the numbers that tickets being rung up at other counters hold.
-    if (number)
-        number = TicketNumber::firstFree(*DM1->ADOC1, *number);
     if (!number) {
         ui::warn(DocumentNumber::limitMessage);
         close();
@@ -572,8 +570,8 @@ bool TFtjxsd1::appendLine(const TicketLines::Goods& goods)
         // The first line claims the number. Another counter may be ringing up a ticket under
         // it, or have stored one: this ticket then takes the next free number.
         Transaction claim(*DM1->ADOC1);
-        if (TicketNumber::taken(*DM1->ADOC1, dh->text())) {
-            const auto free = TicketNumber::nextFree(*DM1->ADOC1, dh->text());
+        if (DocumentNumber::taken(*DM1->ADOC1, TicketNumber::Series, dh->text())) {
+            const auto free = DocumentNumber::nextFree(*DM1->ADOC1, TicketNumber::Series, dh->text());
             if (!free) {
                 ui::warn(DocumentNumber::limitMessage);
                 return false;
@@ -653,7 +651,7 @@ bool TFtjxsd1::nextTicket()
         return true;
     }
     // Counting on from the number stored, past those that other counters hold.
-    const auto number = TicketNumber::nextFree(*DM1->ADOC1, dh->text());
+    const auto number = DocumentNumber::nextFree(*DM1->ADOC1, TicketNumber::Series, dh->text());
     if (!number) {
         ui::warn(DocumentNumber::limitMessage);
         return false;

@@ -1,22 +1,15 @@
 #pragma once
-#include <QString>
-#include <optional>
+#include "common/DocumentNumber.h"
 
-class Connection;
-
-// Sales ticket numbers as several counters on one shop file take them: a number is taken once
-// a header or a line holds it, so a ticket being rung up at another counter keeps its number
-// as one stored there does.
+// Sales ticket numbers. A number is taken once a header or a line holds it, so a ticket being
+// rung up at another counter keeps its number as one stored there does; and while a customer
+// bill or repayment names it: a checkout books what the customer still owes as a bill under
+// the ticket's number, and taking back a repayment can make that bill again after its ticket
+// was deleted. A new ticket never takes such a number.
 namespace TicketNumber {
 
-inline const QString Prefix = QStringLiteral("XS");
-
-bool taken(Connection& db, const QString& dh);
-
-// `dh` when it is free, else the first free number after it (the counter counting on, dated
-// today); nothing past the day's 9999th.
-std::optional<QString> firstFree(Connection& db, const QString& dh);
-// The first free number after `dh`.
-std::optional<QString> nextFree(Connection& db, const QString& dh);
+inline const DocumentNumber::Series Series{
+    QStringLiteral("XS"), QStringLiteral("xsglz"),
+    {QStringLiteral("xsglz"), QStringLiteral("xsglc"), QStringLiteral("ysfx"), QStringLiteral("skfx")}};
 
 }

@@ -7,7 +7,17 @@ namespace {
 Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
 }
 
-class DebtRulesTest : public DebtFixture<> {};
+class DebtRulesTest : public DebtFixture<> {
+protected:
+    // A shop file from before bill numbers were unique, which may hold a number twice.
+    void numbersHeldTwice()
+    {
+        for (const QString table : {"yffx", "ysfx"}) {
+            exec("drop index ix_" + table + "_dh");
+            exec("create index ix_" + table + "_dh on " + table + " (dh)");
+        }
+    }
+};
 
 TEST_F(DebtRulesTest, SettlingLowersTheFirstBillAndDeletesItAtExactlyZero)
 {
@@ -29,6 +39,7 @@ TEST_F(DebtRulesTest, OverpayingTurnsTheBillAroundAndARefundClosesIt)
 
 TEST_F(DebtRulesTest, OnlyTheFirstOfSeveralBillsWithOneNumberChanges)
 {
+    numbersHeldTwice();
     vendorBill("YF202603150001", "10");
     vendorBill("YF202603150001", "20");
     Debts::settle(Debts::Vendor, "YF202603150001", money("4"));
@@ -71,6 +82,7 @@ TEST_F(DebtRulesTest, ASaleDebtIsABillUnderTheTicketNumber)
 
 TEST_F(DebtRulesTest, DroppingATicketsBillsLeavesOthersAndAnEmptyView)
 {
+    numbersHeldTwice();
     customerBill("XS202603150003", "40");
     customerBill("XS202603150003", "5");
     customerBill("YS202603150001", "7");

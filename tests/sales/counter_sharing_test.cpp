@@ -270,6 +270,16 @@ TEST_F(CounterSharing, ANumberAnotherCounterStoredMovesTheTicketOn)
     EXPECT_THROW(b.exec("insert into xsglz(shbj, dh, kdrq) values('未审核', 'XS202603070002', '2026-03-07')"), DbError);
 }
 
+// Ticket 0001 of today was deleted after its customer's debt was paid, and the payment then
+// taken back: its bill stands again. Ticket 0002's debt was paid off: the payment names it.
+TEST_F(CounterSharing, ANumberACustomerBillOrPaymentHoldsIsNotGivenToANewTicket)
+{
+    exec("insert into ysfx(dh, kdrq, hybm, hymc, qk) values('XS202603070001', '', '888', '王芳', 20)");
+    exec("insert into skfx(shbj, dh, hybm, hymc, je) values('已审核', 'XS202603070002', '999', '李强', 5)");
+    open();
+    EXPECT_EQ(screen->dh->text(), "XS202603070003");
+}
+
 TEST_F(CounterSharing, AResumedTicketChangedThenGivenUpIsCheckedOutAtWhatItsLinesAddUpTo)
 {
     suspendedTicket();

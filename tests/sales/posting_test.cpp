@@ -129,6 +129,24 @@ TEST_F(PostingTest, AResumedTicketKeepsItsNumberAndDayAndDropsItsDeletedLines)
     EXPECT_EQ(rows("select sl from xsfx order by id"), (QStringList{"1", "3"}));
 }
 
+// Its first checkout left 30 owing, paid off since; the ticket was reversed, and then the
+// repayment taken back, which made its bill again.
+TEST_F(PostingTest, AReversedTicketCheckedOutAgainOwesOnItsOneBill)
+{
+    addGoods("6901", "矿泉水", "20", "1.2");
+    exec("insert into xsglz (shbj,dh,kdrq,rq,hybm,hymc) values ('未审核','XS202612010007','2026-12-01','2026-12-01','0','无卡顾客')");
+    exec("insert into ysfx (dh,rq,hybm,hymc,qk,jsr,bz) values ('XS202612010007','2026-12-01','0','无卡顾客',30,'李四','XS202612010007')");
+    startTicket(QStringLiteral("XS202612010007"));
+    ticket.resumed = true;
+    addLine("6901", "矿泉水", "4", "10", "1.2");
+    showTicket();
+    reopen(DM1->AQxsz1, "SELECT * FROM xsglz where shbj='未审核' order by id");
+
+    Posting::checkOut(ticket, money("40"), money("25"));
+
+    EXPECT_EQ(rows("select dh,qk from ysfx"), QStringList{"XS202612010007 / 45"});
+}
+
 TEST_F(PostingTest, SuspendStoresTheTicketUncheckedWithoutPostingIt)
 {
     addGoods("6901", "矿泉水", "20", "1.2");
