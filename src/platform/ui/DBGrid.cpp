@@ -117,8 +117,22 @@ private:
     QList<QMetaObject::Connection> links_;
 };
 
+namespace {
+
+// The row indicator at the grid's left: empty sections of one fixed width. Its size is never
+// measured from the rows, which would cost a font measure per row at every new row.
+class IndicatorColumn : public QHeaderView {
+public:
+    explicit IndicatorColumn(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+    QSize sizeHint() const override { return {Width, defaultSectionSize()}; }
+    static constexpr int Width = 12;
+};
+
+}
+
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new Model(this))
 {
+    setVerticalHeader(new IndicatorColumn(this));
     setModel(model_);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
