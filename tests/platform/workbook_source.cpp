@@ -169,6 +169,19 @@ TEST_F(WorkbookStatement, AMissingHeadingOrSheetFailsAndInsertsNothing)
     EXPECT_TRUE(rows().isEmpty());
 }
 
+TEST_F(WorkbookStatement, AnEngineFailureReadingTheSheetIsToldInChinese)
+{
+    // The sheet goes into a temporary table first: refused on a connection that may not write.
+    run(QStringLiteral("PRAGMA query_only = ON"));
+    try {
+        run(QStringLiteral("INSERT INTO t (a) SELECT code FROM ") + source(Sample));
+        FAIL() << "the sheet was read";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.kind(), DbError::Kind::ReadOnly);
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("数据文件不能写入"))) << e.message().toStdString();
+    }
+}
+
 TEST_F(WorkbookStatement, AFileNameNeverEndsTheStatement)
 {
     const QString odd = dir.filePath(QStringLiteral("x].[Sheet1$]; delete from t; --.xls"));

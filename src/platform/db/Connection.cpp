@@ -7,30 +7,6 @@
 #include <algorithm>
 #include <sqlcipher/sqlite3.h>
 
-namespace {
-
-DbError engineError(sqlite3* db)
-{
-    return DbError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
-// One text result of a pragma or a select; throws on failure.
-QString answer(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
-        throw engineError(db);
-    const int rc = sqlite3_step(st);
-    const QString value = rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
-                                           : QString();
-    sqlite3_finalize(st);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        throw engineError(db);
-    return value;
-}
-
-}
-
 Connection::Connection(QObject* parent) : QObject(parent), statements_(std::make_unique<StatementCache>()) {}
 
 Connection::~Connection()
@@ -86,7 +62,7 @@ sqlite3* Connection::openKeyed(const QString& file, const QString& password, int
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
     try {
         if (rc != SQLITE_OK)
-            throw engineError(db);
+            throw DbError::fromEngine(db);
         // Before the first statement: a lock another program holds for a moment is waited for,
         // never taken for a missing or foreign file.
         sqlite3_busy_timeout(db, lockWaitMs);
@@ -96,7 +72,7 @@ sqlite3* Connection::openKeyed(const QString& file, const QString& password, int
         if (sqlite3_exec(db, keySql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK
             || sqlite3_exec(db, "PRAGMA cipher_compatibility = 3; PRAGMA cipher_default_compatibility = 3", nullptr,
                             nullptr, nullptr) != SQLITE_OK)
-            throw engineError(db);
+            throw DbError::fromEngine(db);
         return db;
     } catch (...) {
         sqlite3_close_v2(db);
@@ -120,7 +96,7 @@ void Connection::Open()
     try {
         // A wrong key or a file of another kind shows here, before anything is written.
         if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const DbError e = engineError(db);
+            const DbError e = DbError::fromEngine(db);
             if (e.kind() == DbError::Kind::Busy)
                 throw e;
             throw DbError(QStringLiteral("不是有效的数据库文件或密码错误。"), DbError::Kind::NotADatabase, e.detail());
@@ -131,7 +107,7 @@ void Connection::Open()
         // (The log lies beside the file: a folder that cannot be written refuses it.)
         QString mode;
         try {
-            mode = answer(db, "PRAGMA journal_mode = WAL");
+            mode = firstValue(db, QStringLiteral("PRAGMA journal_mode = WAL"));
         } catch (const DbError& e) {
             if (e.kind() == DbError::Kind::Busy)
                 throw;
@@ -139,9 +115,9 @@ void Connection::Open()
         }
         if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw DbError::fromEngine(SQLITE_READONLY, mode);
-        answer(db, "PRAGMA synchronous = FULL");
+        run(db, QStringLiteral("PRAGMA synchronous = FULL"));
         // Pages are decrypted as they are read: a large cache keeps a shop's lists in memory.
-        answer(db, "PRAGMA cache_size = -131072");
+        run(db, QStringLiteral("PRAGMA cache_size = -131072"));
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
@@ -167,10 +143,24 @@ void Connection::Close()
     numericColumns_.clear();
 }
 
-void Connection::exec(const QString& sql)
+void Connection::run(sqlite3* db, const QString& sql)
 {
-    if (sqlite3_exec(handle(), sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw engineError(db_);
+    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DbError::fromEngine(db);
+}
+
+QString Connection::firstValue(sqlite3* db, const QString& sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+        throw DbError::fromEngine(db);
+    const int rc = sqlite3_step(st);
+    const QString value = rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))
+                                           : QString();
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw DbError::fromEngine(db);
+    return value;
 }
 
 std::unique_ptr<Query> Connection::Execute(const QString& sql)
@@ -192,7 +182,7 @@ void Connection::noteQueryUse(Query* query)
 
 void Connection::BeginTrans()
 {
-    exec(depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT t%1").arg(depth_));
+    run(handle(), depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT t%1").arg(depth_));
     ++depth_;
     used_.emplace_back();
 }
@@ -201,7 +191,7 @@ void Connection::CommitTrans()
 {
     if (depth_ == 0)
         throw DbError(QStringLiteral("没有活动的事务。"));
-    exec(depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE t%1").arg(depth_ - 1));
+    run(handle(), depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE t%1").arg(depth_ - 1));
     --depth_;
     // What an inner level read or wrote is now part of the level around it.
     std::vector<QPointer<Query>> done = std::move(used_.back());
@@ -221,7 +211,7 @@ void Connection::RollbackTrans()
     const bool rolledBack = depth_ == 0 ? sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK
                                         : sqlite3_exec(db_, QStringLiteral("ROLLBACK TO t%1; RELEASE t%1").arg(depth_).toUtf8().constData(),
                                                        nullptr, nullptr, nullptr) == SQLITE_OK;
-    const DbError failure = rolledBack ? DbError(QString()) : engineError(db_);
+    const DbError failure = rolledBack ? DbError(QString()) : DbError::fromEngine(db_);
     // Each query shows the stored rows again; inside an outer level they stay known to it.
     for (const auto& q : undone)
         if (q) {

@@ -64,12 +64,15 @@ public:
     enum class Access { ReadWrite, ReadOnly, Create };
     static sqlite3* openKeyed(const QString& file, const QString& password, int lockWaitMs,
                               Access access = Access::ReadWrite);
+    // On such a handle: runs statements, or answers the first column of the first row of one
+    // ("" without a row). A failure throws the engine's DbError.
+    static void run(sqlite3* db, const QString& sql);
+    static QString firstValue(sqlite3* db, const QString& sql);
 
 signals:
     void aboutToDisconnect();
 
 private:
-    void exec(const QString& sql);
     sqlite3* db_ = nullptr;
     int depth_ = 0;
     std::vector<std::vector<QPointer<Query>>> used_;   // per open transaction level

@@ -41,3 +41,8 @@ DbError DbError::fromEngine(int resultCode, const QString& engineText)
         return DbError(QStringLiteral("数据库操作失败。"), Kind::Other, engineText);
     }
 }
+
+DbError DbError::fromEngine(sqlite3* db)
+{
+    return fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}

@@ -2,6 +2,8 @@
 #include <QString>
 #include <stdexcept>
 
+struct sqlite3;
+
 // Every failure of the database engine; the application's error box shows message().
 class DbError : public std::runtime_error {
 public:
@@ -13,6 +15,8 @@ public:
     // The engine's failure (its result code and its own English text) as the operator reads
     // it: a Chinese sentence saying what happened and what to do, the engine's text as detail.
     static DbError fromEngine(int resultCode, const QString& engineText);
+    // The last failure on a connection of the engine, as above.
+    static DbError fromEngine(sqlite3* db);
 
     const QString& message() const { return message_; }
     Kind kind() const { return kind_; }

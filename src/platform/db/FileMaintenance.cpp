@@ -14,13 +14,15 @@ namespace {
 // How long a statement waits for another connection's brief lock before it gives up.
 constexpr int LockWaitMs = 3000;
 
-[[noreturn]] void fail(sqlite3* db, int rc, const QString& file)
+// A failure on `file`: another connection holding it is told apart from the rest.
+[[noreturn]] void fail(const DbError& e, const QString& file)
 {
-    const QString engine = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-        throw FileInUse(QStringLiteral("数据库文件“%1”正被其他程序使用（%2）。").arg(file, engine));
-    throw DbError(QStringLiteral("数据库文件“%1”：%2").arg(file, engine));
+    if (e.kind() == DbError::Kind::Busy)
+        throw FileInUse(e);
+    throw DbError(QStringLiteral("数据库文件“%1”：%2").arg(file, e.message()), e.kind());
 }
+
+[[noreturn]] void fail(sqlite3* db, const QString& file) { fail(DbError::fromEngine(db), file); }
 
 }
 
@@ -34,9 +36,7 @@ public:
         try {
             db_ = Connection::openKeyed(file, password, LockWaitMs, access);
         } catch (const DbError& e) {
-            if (e.kind() == DbError::Kind::Busy)
-                throw FileInUse(QStringLiteral("数据库文件“%1”正被其他程序使用（%2）。").arg(file, e.detail()));
-            throw DbError(QStringLiteral("数据库文件“%1”：%2").arg(file, e.detail()));
+            fail(e, file);
         }
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     }
@@ -54,25 +54,20 @@ public:
 
     void exec(const QString& sql)
     {
-        const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK)
-            fail(db_, rc, file_);
+        try {
+            Connection::run(db_, sql);
+        } catch (const DbError& e) {
+            fail(e, file_);
+        }
     }
     // The first column of the first row of a statement ("" without a row).
     QString text(const QString& sql)
     {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &st, nullptr);
-        QString out;
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_step(st);
-            if (rc == SQLITE_ROW)
-                out = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        try {
+            return Connection::firstValue(db_, sql);
+        } catch (const DbError& e) {
+            fail(e, file_);
         }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            fail(db_, rc, file_);
-        return out;
     }
 
 private:
@@ -86,15 +81,13 @@ namespace {
 // consistent snapshot, and one write transaction on `to`, so all of it or nothing.
 void copyPages(Handle& from, Handle& to)
 {
+    // Either failure is left on the connection written to.
     sqlite3_backup* backup = sqlite3_backup_init(to.db(), "main", from.db(), "main");
     if (!backup)
-        fail(to.db(), sqlite3_errcode(to.db()), to.file());
+        fail(to.db(), to.file());
     const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE)
-        fail(to.db(), stepped, to.file());
-    if (finished != SQLITE_OK)
-        fail(to.db(), finished, to.file());
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || stepped != SQLITE_DONE)
+        fail(to.db(), to.file());
 }
 
 void check(Handle& file, const QStringList& tables)

@@ -13,7 +13,7 @@ class Handle;
 // Another connection has the file open, so it cannot be held alone.
 class FileInUse : public DbError {
 public:
-    using DbError::DbError;
+    explicit FileInUse(const DbError& busy) : DbError(busy) {}
 };
 
 // Throws DbError unless `file` opens with the key, passes the engine's integrity check (on

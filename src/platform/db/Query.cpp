@@ -14,11 +14,6 @@ namespace {
 
 const char* const RowidName = "~rowid";
 
-DbError engineError(sqlite3* db)
-{
-    return DbError::fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
 // The table of "select <columns> from <table> [where …] [order by …]" when the result rows
 // are rows of that one table, so they can be written back.
 QString singleTable(const QString& sql)
@@ -218,7 +213,7 @@ void Query::Open()
         cells_.insert(cells_.end(), row.begin(), row.end());
     }
     if (rc != SQLITE_DONE) {
-        const DbError e = engineError(db);
+        const DbError e = DbError::fromEngine(db);
         Close();
         throw e;
     }
@@ -288,7 +283,7 @@ void Query::ExecSQL()
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
         if (rc != SQLITE_DONE)
-            throw engineError(db);
+            throw DbError::fromEngine(db);
         rowsAffected_ += sqlite3_changes(db);
     };
     const QByteArray text = Sql::prepare(*conn_, SQL.Text()).toUtf8();
@@ -307,7 +302,7 @@ void Query::ExecSQL()
     for (const char* tail = text.constData(); tail && *tail;) {
         Statement s;
         if (sqlite3_prepare_v2(db, tail, -1, &s.st, &tail) != SQLITE_OK)
-            throw engineError(db);
+            throw DbError::fromEngine(db);
         if (!s.st)
             break;
         run(s.st, Sql::Parameterized{});
@@ -643,7 +638,7 @@ void Query::Post()
                 bindCell(st, idx++, cellAt(pos_, c));
         }
         if (sqlite3_step(st) != SQLITE_DONE)
-            throw engineError(db);
+            throw DbError::fromEngine(db);
         if (!inserting && sqlite3_changes(db) == 0)
             refuseStaleRow();
     }
@@ -733,7 +728,7 @@ void Query::Delete()
         for (int c : which)
             bindCell(lease.get(), idx++, cellAt(pos_, c));
         if (sqlite3_step(lease.get()) != SQLITE_DONE)
-            throw engineError(db);
+            throw DbError::fromEngine(db);
         if (sqlite3_changes(db) == 0)
             refuseStaleRow();
     }

@@ -49,7 +49,7 @@ StatementCache::Lease StatementCache::take(const QByteArray& sql, int* rest)
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), &st, &tail) != SQLITE_OK) {
         sqlite3_finalize(st);
-        throw DbError::fromEngine(sqlite3_extended_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_)));
+        throw DbError::fromEngine(db_);
     }
     const int used = tail ? int(tail - sql.constData()) : int(sql.size());
     if (rest)

@@ -97,16 +97,6 @@ QString quoteName(const QString& name)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-void exec(sqlite3* db, const QString& sql)
-{
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
-        const QString msg = QString::fromUtf8(err ? err : "");
-        sqlite3_free(err);
-        throw DbError(msg);
-    }
-}
-
 QHash<QString, QString> dateFormats;   // by heading, while a DateFormats lives
 
 // A date cell as the program writes dates; a date and time at midnight is a date.
@@ -147,19 +137,19 @@ void load(sqlite3* db, const QString& table, const Sheet& sheet)
     QStringList cols;
     for (const QString& h : sheet.headings)
         cols << quoteName(h) + QStringLiteral(" TEXT");
-    exec(db, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(table));
-    exec(db, QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(table, cols.join(QLatin1Char(','))));
+    Connection::run(db, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(table));
+    Connection::run(db, QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(table, cols.join(QLatin1Char(','))));
     Statement s;
     const QString sql = QStringLiteral("INSERT INTO temp.%1 VALUES (%2)")
                             .arg(table, QStringList(cols.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s.st, nullptr) != SQLITE_OK)
-        throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+        throw DbError::fromEngine(db);
     for (const auto& row : sheet.rows) {
         sqlite3_reset(s.st);
         for (size_t c = 0; c < row.size(); ++c)
             bind(s.st, int(c) + 1, dateText(row[c], sheet.headings.at(int(c))));
         if (sqlite3_step(s.st) != SQLITE_DONE)
-            throw DbError(QString::fromUtf8(sqlite3_errmsg(db)));
+            throw DbError::fromEngine(db);
     }
 }
 
