@@ -3,11 +3,13 @@
 #include "DbError.h"
 #include "Sql.h"
 #include "StatementCache.h"
+#include "SummedRows.h"
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -166,6 +168,55 @@ const Compiled& compiledSelect(const QString& text)
     return *known.insert(text, c);
 }
 
+// A part match on an empty text, "x like '%%'", keeps every row where x is filled: asked as
+// "x is not null" the engine calls no function for it on each row, which on a ledger costs about
+// a sixth of a pass. Only where the two differ in nothing but NULL against false, which a row
+// filter treats alike: a column's match standing between where, and, or and the statement's
+// next clause, in a statement without not, is or case.
+Sql::Parameterized askFilledForEveryPart(Sql::Parameterized p)
+{
+    static const QRegularExpression asked(QStringLiteral("\\b(where|and|or)\\s+[A-Za-z_][A-Za-z0-9_.]*\\s+(like)\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ends(QStringLiteral("^\\s*($|\\)|(and|or|group|order|limit)\\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression turns(QStringLiteral("\\b(not|is|case)\\b"), QRegularExpression::CaseInsensitiveOption);
+    const auto everything = [](const QString& pattern) {
+        return !pattern.isEmpty() && pattern.count(QLatin1Char('%')) == pattern.size();
+    };
+    if (std::none_of(p.values.cbegin(), p.values.cend(), everything) || turns.match(p.text).hasMatch())
+        return p;
+    Sql::Parameterized out;
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < p.text.size(); ++i) {
+        const QChar c = p.text[i];
+        // Quoted names, and literals kept in the text, are copied as they stand.
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            qsizetype end = p.text.indexOf(close, i + 1);
+            while (end >= 0 && close == QLatin1Char('\'') && end + 1 < p.text.size() && p.text[end + 1] == close)
+                end = p.text.indexOf(close, end + 2);
+            const qsizetype stop = end < 0 ? p.text.size() : end + 1;
+            out.text += QStringView(p.text).mid(i, stop - i);
+            i = stop - 1;
+            continue;
+        }
+        if (c != QLatin1Char('?') || k >= p.values.size()) {
+            out.text += c;
+            continue;
+        }
+        const QString& value = p.values[k++];
+        const auto match = asked.match(out.text);
+        if (everything(value) && match.hasMatch() && ends.match(QStringView(p.text).mid(i + 1)).hasMatch()) {
+            out.text.truncate(match.capturedStart(2));
+            out.text += QStringLiteral("is not null");
+        } else {
+            out.text += c;
+            out.values << value;
+        }
+    }
+    return out;
+}
+
 }
 
 void Query::execute()
@@ -179,12 +230,22 @@ void Query::execute()
     returnsRows ? Open() : ExecSQL();
 }
 
-void Query::Open()
+void Query::Open() { open(0); }
+
+void Query::OpenSummed(int groupColumns) { open(groupColumns); }
+
+void Query::open(int summedBy)
 {
     Close();
+    summedBy_ = summedBy;
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
     const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()));
+    if (summedBy > 0) {
+        const Sql::Parameterized filter = askFilledForEveryPart(p);
+        openSummed(filter.text, filter.values);
+        return;
+    }
     const Compiled& compiled = compiledSelect(p.text);
     table_ = compiled.table;
     const int first = table_.isEmpty() ? 0 : 1;
@@ -223,7 +284,13 @@ void Query::Open()
         Close();
         throw e;
     }
-    const int n = cols ? int(cells_.size() / cols) : 0;
+    opened();
+}
+
+// The rows read: in their order, the cursor on the first.
+void Query::opened()
+{
+    const int n = FieldCount() ? int(cells_.size() / size_t(FieldCount())) : 0;
     order_.resize(n);
     for (int i = 0; i < n; ++i)
         order_[i] = i;
@@ -232,6 +299,57 @@ void Query::Open()
     pos_ = 0;
     eof_ = bof_ = (n == 0);
     notifyReset();
+}
+
+// The statement's rows go to summed_rows() by their names, each as it is read.
+void Query::openSummed(const QString& statement, const QStringList& literals)
+{
+    sqlite3* db = conn_->handle();
+    SummedRows::declare(db);
+    QStringList arguments;
+    {
+        auto rows = conn_->statements().take(statement.toUtf8());
+        if (!rows.get() || sqlite3_column_count(rows.get()) <= summedBy_)
+            throw DbError(QStringLiteral("命令文本未返回可汇总的记录集。"));
+        for (int c = 0; c < sqlite3_column_count(rows.get()); ++c) {
+            names_ << QString::fromUtf8(sqlite3_column_name(rows.get(), c));
+            origins_ << QString();
+            arguments << QLatin1Char('"') + QString(names_.last()).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+        }
+    }
+    for (int c = FieldCount() - 1; c >= 0; --c)
+        index_.insert(names_[c].toLower(), c);
+    SummedRows groups(summedBy_, FieldCount() - summedBy_);
+    {
+        auto lease = conn_->statements().take(
+            QStringLiteral("select summed_rows(%1) from (%2)").arg(arguments.join(QLatin1Char(',')), statement).toUtf8());
+        bindParams(lease.get(), literals);
+        const SummedRows::Collecting into(groups);
+        int rc;
+        while ((rc = sqlite3_step(lease.get())) == SQLITE_ROW) {}
+        if (rc != SQLITE_DONE) {
+            const DbError e = engineError(db);
+            Close();
+            throw e;
+        }
+    }
+    try {
+        groups.each([this](const std::vector<SummedRows::Value>& values) {
+            for (const SummedRows::Value& v : values) {
+                Cell& cell = cells_.emplace_back();
+                switch (v.type) {
+                case SummedRows::Value::Int: cell.type = Int; cell.i = v.i; break;
+                case SummedRows::Value::Real: cell.type = Real; cell.d = v.d; break;
+                case SummedRows::Value::Text: storeText(cell, QByteArray::fromRawData(v.text.data(), qsizetype(v.text.size()))); break;
+                default: cell.type = Null; cell.i = 0;
+                }
+            }
+        });
+    } catch (const std::overflow_error& e) {
+        Close();
+        throw DbError(QString::fromLatin1(e.what()));
+    }
+    opened();
 }
 
 void Query::readRow(void* stmt, int firstColumn, Cell* out)
@@ -758,7 +876,7 @@ void Query::reloadAfterRollback()
     const int at = RecNo();
     const QString sort = sort_;
     try {
-        Open();
+        open(summedBy_);
         if (!sort.isEmpty())
             setSort(sort);
     } catch (...) {
