@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace {
@@ -174,10 +175,23 @@ bool TListWindow::requireRows(const QString& noDataText)
     return false;
 }
 
+void TListWindow::rereadCurrentRow()
+{
+    const int at = query()->RecNo();
+    // Also when the row is gone: the totals lose it and the cursor stays on a row near it.
+    const auto showAgain = qScopeGuard([this, at] {
+        recount();
+        if (!query()->IsEmpty())
+            query()->MoveTo(std::min(at, query()->RecordCount() - 1));
+    });
+    query()->RefreshRecord();
+}
+
 bool TListWindow::requireModifiable()
 {
     if (!requireRows(ListText::NoDataToModify))
         return false;
+    rereadCurrentRow();
     if (audited && query()->FieldByName(QStringLiteral("shbj")).AsString() == ListText::Audited) {
         ui::warn(ListText::AuditedRow);
         return false;
@@ -187,7 +201,10 @@ bool TListWindow::requireModifiable()
 
 bool TListWindow::deleteRow()
 {
-    if (!requireRows(ListText::NoDataToDelete) || !ui::askOkCancel(deleteQuestion))
+    if (!requireRows(ListText::NoDataToDelete))
+        return false;
+    rereadCurrentRow();
+    if (!ui::askOkCancel(deleteQuestion))
         return false;
     query()->Delete();
     recount();
@@ -198,6 +215,7 @@ bool TListWindow::reverseAudit(const std::function<void()>& undo)
 {
     if (!requireRows(ListText::NoDataToReverse))
         return false;
+    rereadCurrentRow();
     if (query()->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
         ui::warn(ListText::AlreadyReversed);
         return false;

@@ -105,12 +105,18 @@ protected:
 
     bool requireOpen();
     bool requireRows(const QString& noDataText);
-    // 修改: the guards and, on audited lists, no change to an audited row.
+    // The current row as the file holds it now, the totals with it: another program or window
+    // may have changed it since the list read it. A row deleted there leaves the list and is
+    // refused (the error thrown). Modify, delete and reverse act on the row as stored, so a
+    // change made elsewhere is refused before the user types or answers anything.
+    void rereadCurrentRow();
+    // 修改: the guards (the row read again) and, on audited lists, no change to an audited row.
     bool requireModifiable();
-    // 删除: the guards, the question, the delete, the status bar brought up to date.
+    // 删除: the guards, the row read again, the question, the delete, the status bar brought
+    // up to date.
     bool deleteRow();
-    // 反审: the guards, an already reversed row refused, the question; then `undo` and the
-    // row marked "未审核", together or not at all.
+    // 反审: the guards, the row read again, an already reversed row refused, the question;
+    // then `undo` and the row marked "未审核", together or not at all.
     bool reverseAudit(const std::function<void()>& undo);
     // 导出: the open guard, then the grid to the spreadsheet.
     bool exportGrid();

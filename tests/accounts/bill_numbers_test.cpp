@@ -4,27 +4,16 @@
 #include "accounts/DebtBillDialog.h"
 #include "accounts/DebtLists.h"
 #include "accounts/RepaymentLists.h"
+#include "OtherProgram.h"
 #include "platform/db/DbError.h"
 
 namespace {
 
-// Another program on the same file, with its own connection.
-class OtherProgram {
-public:
-    OtherProgram()
-    {
-        db.ConnectionString = DM1->ADOC1->ConnectionString;
-        db.Open();
-    }
-    void exec(const QString& sql) { db.Execute(sql); }
-    // A bill keyed in there today.
-    void storeBill(const QString& table, const QString& dh)
-    {
-        exec(QStringLiteral("insert into %1(kdrq,dh,rq,qk,jsr) values('2026-03-15','%2','2026-03-15',9,'别人')").arg(table, dh));
-    }
-
-    Connection db;
-};
+// A bill keyed in today by another program.
+void storeBill(OtherProgram& other, const QString& table, const QString& dh)
+{
+    other.exec(QStringLiteral("insert into %1(kdrq,dh,rq,qk,jsr) values('2026-03-15','%2','2026-03-15',9,'别人')").arg(table, dh));
+}
 
 class VendorBillNumbers : public DebtFixture<TFyffx1> {
 protected:
@@ -49,11 +38,11 @@ TEST_F(VendorBillNumbers, ANumberAnotherProgramStoredMovesTheBillOnAndTheDialogS
     OtherProgram other;
     nextDialog<TFtjyffx1>([&](TFtjyffx1* d) {
         ASSERT_EQ(d->dh->text(), "YF202603150001");
-        other.storeBill("yffx", "YF202603150001");   // keyed in there while this one was typed
+        storeBill(other, "yffx", "YF202603150001");   // keyed in there while this one was typed
         typeBill(d, "10");
         EXPECT_EQ(d->dh->text(), "YF202603150003");   // counting on from the number stored
-        other.storeBill("yffx", "YF202603150003");
-        other.storeBill("yffx", "YF202603150004");
+        storeBill(other, "yffx", "YF202603150003");
+        storeBill(other, "yffx", "YF202603150004");
         typeBill(d, "20");
         EXPECT_EQ(d->dh->text(), "YF202603150006");
         d->close();
@@ -69,7 +58,7 @@ TEST_F(VendorBillNumbers, ANumberAnotherProgramStoredMovesTheBillOnAndTheDialogS
     EXPECT_EQ(shown, (QStringList{"YF202603150002", "YF202603150005"}));
     EXPECT_EQ(panel(2), "30");
     // And the file itself holds each number once.
-    EXPECT_THROW(other.storeBill("yffx", "YF202603150002"), DbError);
+    EXPECT_THROW(storeBill(other, "yffx", "YF202603150002"), DbError);
 }
 
 TEST_F(VendorBillNumbers, TheDaysLastNumberStoredElsewhereRefusesTheSaveAndWritesNothing)
@@ -79,7 +68,7 @@ TEST_F(VendorBillNumbers, TheDaysLastNumberStoredElsewhereRefusesTheSaveAndWrite
     OtherProgram other;
     nextDialog<TFtjyffx1>([&](TFtjyffx1* d) {
         ASSERT_EQ(d->dh->text(), "YF202603159999");
-        other.storeBill("yffx", "YF202603159999");
+        storeBill(other, "yffx", "YF202603159999");
         typeBill(d, "10");
         EXPECT_FALSE(d->isVisible());
     });

@@ -1,6 +1,7 @@
 // The counter beside other windows and other counters on the same shop file: each ticket is
 // stored and posted with its own lines, once, under a number no other ticket has.
 #include "counter_fixture.h"
+#include "OtherProgram.h"
 #include "platform/db/DbError.h"
 #include "sales/Checkout.h"
 #include "sales/LineEditor.h"
@@ -14,19 +15,15 @@ const TicketLines::Goods Teapot{"6902", "茶壶", "个", "不打折", "25", "2",
 
 // Another counter (another program) on the same file, with its own connection: its lines are
 // written with the statements a screen writes them with.
-class OtherCounter {
+class OtherCounter : public OtherProgram {
 public:
     OtherCounter()
     {
-        db.ConnectionString = DM1->ADOC1->ConnectionString;
-        db.Open();
         lines.SQL.setText("SELECT * FROM xsglc where 0");
         lines.Open();
     }
     void ringUp(const QString& dh, const TicketLines::Goods& goods) { TicketLines::append(lines, dh, goods, {"1", "无卡顾客"}); }
-    void exec(const QString& sql) { db.Execute(sql); }
 
-    Connection db;
     Query lines{&db};
 };
 

@@ -118,11 +118,11 @@ Query::~Query()
     QObject::disconnect(disconnectWatch_);
 }
 
-void Query::bindParams(void* stmt, const QStringList& literals) const
+void Query::bindParams(void* stmt, const Sql::Parameterized& literals) const
 {
     auto* st = static_cast<sqlite3_stmt*>(stmt);
-    for (int i = 0; i < literals.size(); ++i)
-        sqlite3_bind_text(st, i + 1, literals[i].toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    for (int i = 0; i < literals.values.size(); ++i)
+        sqlite3_bind_text(st, i + 1, literals.values[i].data(), int(literals.values[i].size()), SQLITE_STATIC);
     for (auto it = params_.cbegin(); it != params_.cend(); ++it) {
         const QString name = it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key();
         const int idx = sqlite3_bind_parameter_index(st, name.toUtf8().constData());
@@ -150,21 +150,20 @@ struct Compiled {
     QByteArray sql;
 };
 
-const Compiled& compiledSelect(const QString& text)
+const Compiled& compiledSelect(const QByteArray& text)
 {
-    static QHash<QString, Compiled> known;
+    static QHash<QByteArray, Compiled> known;
     auto it = known.constFind(text);
     if (it != known.cend())
         return *it;
     if (known.size() > 512)
         known.clear();
-    Compiled c{singleTable(text), {}};
-    QString sql = text;
+    const QString select = QString::fromUtf8(text);
+    Compiled c{singleTable(select), text};
     if (!c.table.isEmpty()) {
         static const QRegularExpression head(QStringLiteral("^\\s*select\\b"), QRegularExpression::CaseInsensitiveOption);
-        sql.replace(head, QStringLiteral("select rowid AS \"%1\", ").arg(QLatin1String(RowidName)));
+        c.sql = QString(select).replace(head, QStringLiteral("select rowid AS \"%1\", ").arg(QLatin1String(RowidName))).toUtf8();
     }
-    c.sql = sql.toUtf8();
     return *known.insert(text, c);
 }
 
@@ -173,58 +172,63 @@ const Compiled& compiledSelect(const QString& text)
 // a sixth of a pass. Only where the two differ in nothing but NULL against false, which a row
 // filter treats alike: a column's match standing between where, and, or and the statement's
 // next clause, in a statement without not, is or case.
-Sql::Parameterized askFilledForEveryPart(Sql::Parameterized p)
+void askFilledForEveryPart(Sql::Parameterized& p)
 {
     static const QRegularExpression asked(QStringLiteral("\\b(where|and|or)\\s+[A-Za-z_][A-Za-z0-9_.]*\\s+(like)\\s*$"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ends(QStringLiteral("^\\s*($|\\)|(and|or|group|order|limit)\\b)"),
                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression turns(QStringLiteral("\\b(not|is|case)\\b"), QRegularExpression::CaseInsensitiveOption);
-    const auto everything = [](const QString& pattern) {
-        return !pattern.isEmpty() && pattern.count(QLatin1Char('%')) == pattern.size();
+    const auto everything = [](QByteArrayView pattern) {
+        return !pattern.isEmpty() && std::all_of(pattern.begin(), pattern.end(), [](char c) { return c == '%'; });
     };
-    if (std::none_of(p.values.cbegin(), p.values.cend(), everything) || turns.match(p.text).hasMatch())
-        return p;
-    Sql::Parameterized out;
+    if (std::none_of(p.values.cbegin(), p.values.cend(), everything))
+        return;
+    const QString text = QString::fromUtf8(p.text);
+    if (turns.match(text).hasMatch())
+        return;
+    QString out;
+    QVarLengthArray<QByteArrayView, 8> kept;
     qsizetype k = 0;
-    for (qsizetype i = 0; i < p.text.size(); ++i) {
-        const QChar c = p.text[i];
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         // Quoted names, and literals kept in the text, are copied as they stand.
         if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
             const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-            qsizetype end = p.text.indexOf(close, i + 1);
-            while (end >= 0 && close == QLatin1Char('\'') && end + 1 < p.text.size() && p.text[end + 1] == close)
-                end = p.text.indexOf(close, end + 2);
-            const qsizetype stop = end < 0 ? p.text.size() : end + 1;
-            out.text += QStringView(p.text).mid(i, stop - i);
+            qsizetype end = text.indexOf(close, i + 1);
+            while (end >= 0 && close == QLatin1Char('\'') && end + 1 < text.size() && text[end + 1] == close)
+                end = text.indexOf(close, end + 2);
+            const qsizetype stop = end < 0 ? text.size() : end + 1;
+            out += QStringView(text).mid(i, stop - i);
             i = stop - 1;
             continue;
         }
         if (c != QLatin1Char('?') || k >= p.values.size()) {
-            out.text += c;
+            out += c;
             continue;
         }
-        const QString& value = p.values[k++];
-        const auto match = asked.match(out.text);
-        if (everything(value) && match.hasMatch() && ends.match(QStringView(p.text).mid(i + 1)).hasMatch()) {
-            out.text.truncate(match.capturedStart(2));
-            out.text += QStringLiteral("is not null");
+        const QByteArrayView value = p.values[k++];
+        const auto match = asked.match(out);
+        if (everything(value) && match.hasMatch() && ends.match(QStringView(text).mid(i + 1)).hasMatch()) {
+            out.truncate(match.capturedStart(2));
+            out += QStringLiteral("is not null");
         } else {
-            out.text += c;
-            out.values << value;
+            out += c;
+            kept << value;
         }
     }
-    return out;
+    p.text = out.toUtf8();
+    p.values = kept;
 }
 
 }
 
 void Query::execute()
 {
-    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()));
+    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8());
     bool returnsRows;
     {
-        auto lease = conn_->statements().take(p.text.toUtf8());
+        auto lease = conn_->statements().take(p.text);
         returnsRows = lease.get() && sqlite3_column_count(lease.get()) > 0;
     }
     returnsRows ? Open() : ExecSQL();
@@ -240,10 +244,10 @@ void Query::open(int summedBy)
     summedBy_ = summedBy;
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
-    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()));
+    Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8());
     if (summedBy > 0) {
-        const Sql::Parameterized filter = askFilledForEveryPart(p);
-        openSummed(filter.text, filter.values);
+        askFilledForEveryPart(p);
+        openSummed(p);
         return;
     }
     const Compiled& compiled = compiledSelect(p.text);
@@ -253,7 +257,7 @@ void Query::open(int summedBy)
     sqlite3_stmt* st = lease.get();
     if (!st || sqlite3_column_count(st) == 0)
         throw DbError(QStringLiteral("命令文本未返回记录集。"));
-    bindParams(st, p.values);
+    bindParams(st, p);
 
     const int cols = sqlite3_column_count(st) - first;
     StatementCache::Columns& described = lease.columns();
@@ -302,28 +306,27 @@ void Query::opened()
 }
 
 // The statement's rows go to summed_rows() by their names, each as it is read.
-void Query::openSummed(const QString& statement, const QStringList& literals)
+void Query::openSummed(const Sql::Parameterized& statement)
 {
     sqlite3* db = conn_->handle();
     SummedRows::declare(db);
-    QStringList arguments;
+    QByteArrayList arguments;
     {
-        auto rows = conn_->statements().take(statement.toUtf8());
+        auto rows = conn_->statements().take(statement.text);
         if (!rows.get() || sqlite3_column_count(rows.get()) <= summedBy_)
             throw DbError(QStringLiteral("命令文本未返回可汇总的记录集。"));
         for (int c = 0; c < sqlite3_column_count(rows.get()); ++c) {
             names_ << QString::fromUtf8(sqlite3_column_name(rows.get(), c));
             origins_ << QString();
-            arguments << QLatin1Char('"') + QString(names_.last()).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+            arguments << '"' + QByteArray(sqlite3_column_name(rows.get(), c)).replace('"', "\"\"") + '"';
         }
     }
     for (int c = FieldCount() - 1; c >= 0; --c)
         index_.insert(names_[c].toLower(), c);
     SummedRows groups(summedBy_, FieldCount() - summedBy_);
     {
-        auto lease = conn_->statements().take(
-            QStringLiteral("select summed_rows(%1) from (%2)").arg(arguments.join(QLatin1Char(',')), statement).toUtf8());
-        bindParams(lease.get(), literals);
+        auto lease = conn_->statements().take("select summed_rows(" + arguments.join(',') + ") from (" + statement.text + ')');
+        bindParams(lease.get(), statement);
         const SummedRows::Collecting into(groups);
         int rc;
         while ((rc = sqlite3_step(lease.get())) == SQLITE_ROW) {}
@@ -402,7 +405,7 @@ void Query::ExecSQL()
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
     rowsAffected_ = 0;
-    auto run = [&](sqlite3_stmt* st, const QStringList& literals) {
+    auto run = [&](sqlite3_stmt* st, const Sql::Parameterized& literals) {
         bindParams(st, literals);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
@@ -410,27 +413,26 @@ void Query::ExecSQL()
             throw engineError(db);
         rowsAffected_ += sqlite3_changes(db);
     };
-    const QString text = Sql::prepare(*conn_, SQL.Text());
+    const QByteArray text = Sql::prepare(*conn_, SQL.Text()).toUtf8();
     const Sql::Parameterized p = Sql::parameterize(text);
     {
-        const QByteArray sql = p.text.toUtf8();
+        const QByteArray& sql = p.text;
         int rest = 0;
         auto lease = conn_->statements().take(sql, &rest);
         if (sql.mid(rest).trimmed().isEmpty()) {
             if (lease.get())
-                run(lease.get(), p.values);
+                run(lease.get(), p);
             return;
         }
     }
     // Several statements: each compiled and run in turn as written.
-    const QByteArray sql = text.toUtf8();
-    for (const char* tail = sql.constData(); tail && *tail;) {
+    for (const char* tail = text.constData(); tail && *tail;) {
         Statement s;
         if (sqlite3_prepare_v2(db, tail, -1, &s.st, &tail) != SQLITE_OK)
             throw engineError(db);
         if (!s.st)
             break;
-        run(s.st, {});
+        run(s.st, Sql::Parameterized{});
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/types/Currency.h"
+#include "Sql.h"
 #include <QHash>
 #include <QObject>
+#include <QByteArrayList>
 #include <QStringList>
 #include <QVariant>
 #include <string>
@@ -142,7 +144,7 @@ private:
     };
 
     void open(int summedBy);
-    void openSummed(const QString& statement, const QStringList& literals);
+    void openSummed(const Sql::Parameterized& statement);
     void opened();
     const Cell& cellAt(int position, int column) const;
     const Cell& cell(int column) const;
@@ -167,7 +169,7 @@ private:
     bool rereadRow(int64_t rowid, int row);   // false when the row is gone
     void notifyReset();
     void notifyCursor();
-    void bindParams(void* stmt, const QStringList& literals) const;
+    void bindParams(void* stmt, const Sql::Parameterized& literals) const;
 
     Connection* conn_;
     bool active_ = false;
