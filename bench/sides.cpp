@@ -146,10 +146,14 @@ double bareValue(sqlite3* db, const std::string& sql)
 
 void bareSelect(benchmark::State& state, const std::string& sql)
 {
-    sqlite3* db = Shop::goods().handle();
+    // Compiled once, as a caller that runs it again and again keeps it; stepped and read each time.
+    Bare select(Shop::goods().handle(), sql);
     Produced found;
     for (auto _ : state) {
-        found = bareRun(db, sql);
+        found = {};
+        while (select.row())
+            select.read(found);
+        select.reset();
         benchmark::DoNotOptimize(found);
     }
     expect(found.rows > 0, "\"" + sql + "\" finds no rows");

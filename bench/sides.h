@@ -80,7 +80,7 @@ private:
 Produced bareRun(sqlite3* db, const std::string& sql);
 // The first column of a select's first row, as a number.
 double bareValue(sqlite3* db, const std::string& sql);
-// The benchmark of a select that shows rows: prepared, stepped and read each time, as any
+// The benchmark of a select that shows rows: prepared once, stepped and read each time, as any
 // caller must at least; it must find rows. What it found becomes the reference of the
 // program's side (reference()).
 void bareSelect(benchmark::State& state, const std::string& sql);

@@ -7,7 +7,7 @@ TEST(SqlParameterize, TypedValuesBecomeParametersWhereTheyCannotChangeTheStateme
     struct Case {
         const char* statement;
         const char* text;
-        QStringList values;
+        QByteArrayList values;
     } cases[] = {
         {"SELECT * FROM sp\nwhere txm='6901'", "SELECT * FROM sp\nwhere txm=?", {"6901"}},
         {"select*from kh where bm='0''1' and mc like '%王%'", "select*from kh where bm=? and mc like ?", {"0'1", "%王%"}},
@@ -28,9 +28,12 @@ TEST(SqlParameterize, TypedValuesBecomeParametersWhereTheyCannotChangeTheStateme
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);
-        const Sql::Parameterized p = Sql::parameterize(QString::fromUtf8(c.statement));
-        EXPECT_EQ(p.text, QString::fromUtf8(c.text));
-        EXPECT_EQ(p.values, c.values);
+        const Sql::Parameterized p = Sql::parameterize(c.statement);
+        EXPECT_EQ(p.text, c.text);
+        QByteArrayList values;
+        for (QByteArrayView v : p.values)
+            values << v.toByteArray();
+        EXPECT_EQ(values, c.values);
     }
 }
 

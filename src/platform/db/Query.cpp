@@ -116,11 +116,11 @@ Query::~Query()
     QObject::disconnect(disconnectWatch_);
 }
 
-void Query::bindParams(void* stmt, const QStringList& literals) const
+void Query::bindParams(void* stmt, const Sql::Parameterized& literals) const
 {
     auto* st = static_cast<sqlite3_stmt*>(stmt);
-    for (int i = 0; i < literals.size(); ++i)
-        sqlite3_bind_text(st, i + 1, literals[i].toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    for (int i = 0; i < literals.values.size(); ++i)
+        sqlite3_bind_text(st, i + 1, literals.values[i].data(), int(literals.values[i].size()), SQLITE_STATIC);
     for (auto it = params_.cbegin(); it != params_.cend(); ++it) {
         const QString name = it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key();
         const int idx = sqlite3_bind_parameter_index(st, name.toUtf8().constData());
@@ -148,21 +148,20 @@ struct Compiled {
     QByteArray sql;
 };
 
-const Compiled& compiledSelect(const QString& text)
+const Compiled& compiledSelect(const QByteArray& text)
 {
-    static QHash<QString, Compiled> known;
+    static QHash<QByteArray, Compiled> known;
     auto it = known.constFind(text);
     if (it != known.cend())
         return *it;
     if (known.size() > 512)
         known.clear();
-    Compiled c{singleTable(text), {}};
-    QString sql = text;
+    const QString select = QString::fromUtf8(text);
+    Compiled c{singleTable(select), text};
     if (!c.table.isEmpty()) {
         static const QRegularExpression head(QStringLiteral("^\\s*select\\b"), QRegularExpression::CaseInsensitiveOption);
-        sql.replace(head, QStringLiteral("select rowid AS \"%1\", ").arg(QLatin1String(RowidName)));
+        c.sql = QString(select).replace(head, QStringLiteral("select rowid AS \"%1\", ").arg(QLatin1String(RowidName))).toUtf8();
     }
-    c.sql = sql.toUtf8();
     return *known.insert(text, c);
 }
 
@@ -170,10 +169,10 @@ const Compiled& compiledSelect(const QString& text)
 
 void Query::execute()
 {
-    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()));
+    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8());
     bool returnsRows;
     {
-        auto lease = conn_->statements().take(p.text.toUtf8());
+        auto lease = conn_->statements().take(p.text);
         returnsRows = lease.get() && sqlite3_column_count(lease.get()) > 0;
     }
     returnsRows ? Open() : ExecSQL();
@@ -184,7 +183,7 @@ void Query::Open()
     Close();
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
-    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()));
+    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8());
     const Compiled& compiled = compiledSelect(p.text);
     table_ = compiled.table;
     const int first = table_.isEmpty() ? 0 : 1;
@@ -192,7 +191,7 @@ void Query::Open()
     sqlite3_stmt* st = lease.get();
     if (!st || sqlite3_column_count(st) == 0)
         throw DbError(QStringLiteral("命令文本未返回记录集。"));
-    bindParams(st, p.values);
+    bindParams(st, p);
 
     const int cols = sqlite3_column_count(st) - first;
     StatementCache::Columns& described = lease.columns();
@@ -284,7 +283,7 @@ void Query::ExecSQL()
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
     rowsAffected_ = 0;
-    auto run = [&](sqlite3_stmt* st, const QStringList& literals) {
+    auto run = [&](sqlite3_stmt* st, const Sql::Parameterized& literals) {
         bindParams(st, literals);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
@@ -292,27 +291,26 @@ void Query::ExecSQL()
             throw engineError(db);
         rowsAffected_ += sqlite3_changes(db);
     };
-    const QString text = Sql::prepare(*conn_, SQL.Text());
+    const QByteArray text = Sql::prepare(*conn_, SQL.Text()).toUtf8();
     const Sql::Parameterized p = Sql::parameterize(text);
     {
-        const QByteArray sql = p.text.toUtf8();
+        const QByteArray& sql = p.text;
         int rest = 0;
         auto lease = conn_->statements().take(sql, &rest);
         if (sql.mid(rest).trimmed().isEmpty()) {
             if (lease.get())
-                run(lease.get(), p.values);
+                run(lease.get(), p);
             return;
         }
     }
     // Several statements: each compiled and run in turn as written.
-    const QByteArray sql = text.toUtf8();
-    for (const char* tail = sql.constData(); tail && *tail;) {
+    for (const char* tail = text.constData(); tail && *tail;) {
         Statement s;
         if (sqlite3_prepare_v2(db, tail, -1, &s.st, &tail) != SQLITE_OK)
             throw engineError(db);
         if (!s.st)
             break;
-        run(s.st, {});
+        run(s.st, Sql::Parameterized{});
     }
 }
 

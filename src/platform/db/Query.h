@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/types/Currency.h"
+#include "Sql.h"
 #include <QHash>
 #include <QObject>
+#include <QByteArrayList>
 #include <QStringList>
 #include <QVariant>
 #include <string>
@@ -158,7 +160,7 @@ private:
     bool rereadRow(int64_t rowid, int row);   // false when the row is gone
     void notifyReset();
     void notifyCursor();
-    void bindParams(void* stmt, const QStringList& literals) const;
+    void bindParams(void* stmt, const Sql::Parameterized& literals) const;
 
     Connection* conn_;
     bool active_ = false;

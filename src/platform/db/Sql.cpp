@@ -1,6 +1,7 @@
 #include "Sql.h"
 #include "WorkbookSource.h"
 #include <QRegularExpression>
+#include <cctype>
 
 namespace Sql {
 
@@ -25,98 +26,100 @@ QString translate(const QString& statement)
 QString prepare(Connection& connection, const QString& statement)
 {
     const QString s = translate(statement);
-    return s.contains(QLatin1String("[excel"), Qt::CaseInsensitive) ? WorkbookSource::attach(connection, s) : s;
+    return s.contains(QLatin1Char('[')) && s.contains(QLatin1String("[excel"), Qt::CaseInsensitive)
+               ? WorkbookSource::attach(connection, s)
+               : s;
 }
 
 namespace {
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+// On UTF-8 text: a byte of a multi-byte character counts as part of a word, as letters do.
+bool isWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
 
-// The statement's first word, lower-case.
-QString firstWord(const QString& s)
+bool startsWithWordIn(QByteArrayView s, std::initializer_list<QByteArrayView> words)
 {
     qsizetype i = 0;
-    while (i < s.size() && s[i].isSpace())
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
         ++i;
-    const qsizetype start = i;
-    while (i < s.size() && isWordChar(s[i]))
-        ++i;
-    return s.mid(start, i - start).toLower();
+    qsizetype end = i;
+    while (end < s.size() && isWordByte(s[end]))
+        ++end;
+    const QByteArrayView word = s.sliced(i, end - i);
+    for (QByteArrayView w : words)
+        if (word.compare(w, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 }
 
-Parameterized parameterize(const QString& statement)
+Parameterized parameterize(const QByteArray& statement)
 {
-    const QString kind = firstWord(statement);
-    const bool select = kind == QLatin1String("select");
-    if (!select && kind != QLatin1String("insert") && kind != QLatin1String("update") && kind != QLatin1String("delete"))
-        return {statement, {}};
+    const QByteArrayView s(statement);
+    if (!startsWithWordIn(s, {"select", "insert", "update", "delete"}))
+        return {statement, {}, {}, {}};
+    bool pastFrom = !startsWithWordIn(s, {"select"});
 
     Parameterized out;
-    out.text.reserve(statement.size());
-    bool pastFrom = !select;
+    out.source = statement;
+    qsizetype copied = 0;   // what lies before this offset is in out.text
     int depth = 0;
-    const qsizetype n = statement.size();
+    const qsizetype n = s.size();
     for (qsizetype i = 0; i < n;) {
-        const QChar c = statement[i];
-        auto copyUntil = [&](QChar close) {   // identifiers in quotes or brackets, as written
-            const qsizetype end = statement.indexOf(close, i + 1);
-            const qsizetype stop = end < 0 ? n : end + 1;
-            out.text += QStringView(statement).mid(i, stop - i);
-            i = stop;
-        };
-        if (c == QLatin1Char('\'')) {
-            QString value;
+        const char c = s[i];
+        if (c == '\'') {
             qsizetype j = i + 1;
-            for (; j < n; ++j) {
-                if (statement[j] == QLatin1Char('\'')) {
-                    if (j + 1 < n && statement[j + 1] == QLatin1Char('\'')) {
-                        value += QLatin1Char('\'');
-                        ++j;
-                        continue;
-                    }
-                    break;
+            bool doubled = false;
+            for (;; ++j) {
+                if (j >= n)   // an unterminated literal: the engine reports it as written
+                    return {statement, {}, {}, {}};
+                if (s[j] != '\'')
+                    continue;
+                if (j + 1 < n && s[j + 1] == '\'') {
+                    doubled = true;
+                    ++j;
+                    continue;
                 }
-                value += statement[j];
+                break;
             }
-            if (j >= n)   // an unterminated literal: the engine reports it as written
-                return {statement, {}};
             if (pastFrom) {
-                out.text += QLatin1Char('?');
-                out.values << value;
-            } else {
-                out.text += QStringView(statement).mid(i, j + 1 - i);
+                if (out.text.isEmpty())
+                    out.text.reserve(n);
+                out.text += s.sliced(copied, i - copied);
+                out.text += '?';
+                const QByteArrayView value = s.sliced(i + 1, j - i - 1);
+                if (doubled) {
+                    out.unquoted << value.toByteArray().replace("''", "'");
+                    out.values.append(QByteArrayView(out.unquoted.last()));
+                } else {
+                    out.values.append(value);
+                }
+                copied = j + 1;
             }
             i = j + 1;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('`')) {
-            copyUntil(c);
-        } else if (c == QLatin1Char('[')) {
-            copyUntil(QLatin1Char(']'));
-        } else if (c == QLatin1Char('-') && i + 1 < n && statement[i + 1] == QLatin1Char('-')) {
-            return {statement, {}};
-        } else if (c == QLatin1Char('/') && i + 1 < n && statement[i + 1] == QLatin1Char('*')) {
-            return {statement, {}};
-        } else if (c == QLatin1Char('?') || c == QLatin1Char(':') || c == QLatin1Char('@') || c == QLatin1Char('$')) {
-            return {statement, {}};
-        } else if (isWordChar(c)) {
+        } else if (c == '"' || c == '`' || c == '[') {
+            // Names in quotes or brackets stay as written.
+            const qsizetype end = s.indexOf(c == '[' ? ']' : c, i + 1);
+            i = end < 0 ? n : end + 1;
+        } else if ((c == '-' || c == '/') && i + 1 < n && s[i + 1] == (c == '-' ? '-' : '*')) {
+            return {statement, {}, {}, {}};   // a comment
+        } else if (c == '?' || c == ':' || c == '@' || c == '$') {
+            return {statement, {}, {}, {}};   // parameters of its own
+        } else if (isWordByte(c)) {
             qsizetype j = i;
-            while (j < n && isWordChar(statement[j]))
+            while (j < n && isWordByte(s[j]))
                 ++j;
-            const QStringView word = QStringView(statement).mid(i, j - i);
-            if (depth == 0 && !pastFrom && word.compare(QLatin1String("from"), Qt::CaseInsensitive) == 0)
+            if (depth == 0 && !pastFrom && s.sliced(i, j - i).compare("from", Qt::CaseInsensitive) == 0)
                 pastFrom = true;
-            out.text += word;
             i = j;
         } else {
-            if (c == QLatin1Char('('))
-                ++depth;
-            else if (c == QLatin1Char(')'))
-                --depth;
-            out.text += c;
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
             ++i;
         }
     }
+    if (out.values.isEmpty())
+        return {statement, {}, {}, {}};
+    out.text += s.sliced(copied);
     return out;
 }
 

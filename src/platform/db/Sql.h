@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <QByteArrayList>
+#include <QByteArrayView>
+#include <QVarLengthArray>
 #include <QStringList>
 
 class Connection;
@@ -19,9 +22,14 @@ QString prepare(Connection& connection, const QString& statement);
 // stay in place where taking them out could change what the statement means or names:
 // before the FROM of a select (they name result columns), in statements other than
 // select, insert, update and delete, and in statements with parameters of their own.
+// Works on the statement's UTF-8 text, as the engine receives it. The values are views into
+// the statement (or, for a literal with doubled quotes, into its unquoted copy) and live as
+// long as the answer does.
 struct Parameterized {
-    QString text;
-    QStringList values;
+    QByteArray text;
+    QVarLengthArray<QByteArrayView, 8> values;
+    QByteArray source;
+    QByteArrayList unquoted;
 };
-Parameterized parameterize(const QString& statement);
+Parameterized parameterize(const QByteArray& statement);
 }

@@ -6,39 +6,44 @@ StatementCache::~StatementCache() { reset(nullptr); }
 
 void StatementCache::reset(sqlite3* db)
 {
-    for (const Kept& k : std::as_const(idle_))
-        sqlite3_finalize(k.st);
-    idle_.clear();
+    // A statement still lent out is finalized by its lease.
+    for (auto& [sql, entry] : kept_)
+        if (!entry.lent)
+            sqlite3_finalize(entry.st);
+    kept_.clear();
+    ++generation_;
     db_ = db;
 }
 
 StatementCache::Lease::Lease(Lease&& other) noexcept
-    : cache_(other.cache_), sql_(std::move(other.sql_)), st_(other.st_), keep_(other.keep_),
-      columns_(std::move(other.columns_))
+    : cache_(other.cache_), st_(other.st_), entry_(other.entry_), generation_(other.generation_), own_(std::move(other.own_))
 {
     other.st_ = nullptr;
+    other.entry_ = nullptr;
 }
 
 StatementCache::Lease::~Lease()
 {
     if (!st_)
         return;
-    if (keep_)
-        cache_->giveBack(sql_, st_, std::move(columns_));
-    else
+    if (entry_ && generation_ == cache_->generation_) {
+        sqlite3_reset(st_);
+        sqlite3_clear_bindings(st_);
+        entry_->lent = false;
+    } else {
         sqlite3_finalize(st_);
+    }
 }
 
 StatementCache::Lease StatementCache::take(const QByteArray& sql, int* rest)
 {
-    auto it = idle_.find(sql);
-    if (it != idle_.end()) {
-        sqlite3_stmt* st = it->st;
-        Columns columns = std::move(it->columns);
-        idle_.erase(it);
+    auto it = kept_.find(sql);
+    if (it != kept_.end() && !it->second.lent) {
+        it->second.lent = true;
+        it->second.used = ++clock_;
         if (rest)
             *rest = int(sql.size());
-        return Lease(this, sql, st, true, std::move(columns));
+        return Lease(this, it->second.st, &it->second);
     }
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
@@ -50,24 +55,19 @@ StatementCache::Lease StatementCache::take(const QByteArray& sql, int* rest)
     if (rest)
         *rest = used;
     const bool single = st && sql.mid(used).trimmed().isEmpty();
-    return Lease(this, sql, st, single, Columns());
-}
-
-void StatementCache::giveBack(const QByteArray& sql, sqlite3_stmt* st, Columns&& columns)
-{
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (!db_ || sqlite3_db_handle(st) != db_ || idle_.contains(sql)) {
-        sqlite3_finalize(st);
-        return;
-    }
-    if (idle_.size() >= Capacity) {
-        auto oldest = idle_.begin();
-        for (auto i = idle_.begin(); i != idle_.end(); ++i)
-            if (i->used < oldest->used)
+    if (!single || it != kept_.end())
+        return Lease(this, st, nullptr);
+    if (kept_.size() >= Capacity) {
+        auto oldest = kept_.end();
+        for (auto i = kept_.begin(); i != kept_.end(); ++i)
+            if (!i->second.lent && (oldest == kept_.end() || i->second.used < oldest->second.used))
                 oldest = i;
-        sqlite3_finalize(oldest->st);
-        idle_.erase(oldest);
+        if (oldest == kept_.end())
+            return Lease(this, st, nullptr);
+        sqlite3_finalize(oldest->second.st);
+        kept_.erase(oldest);
     }
-    idle_.insert(sql, {st, ++clock_, std::move(columns)});
+    Entry& entry = kept_[sql];
+    entry = {st, ++clock_, true, {}};
+    return Lease(this, st, &entry);
 }

@@ -2,13 +2,14 @@
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 // The compiled statements of one connection, kept by their text and reused: a statement that
 // runs again and again (the lookup per keystroke, a line insert and its re-read) is compiled
-// once. A statement in use is taken out of the cache and given back reset.
+// once. A statement in use is lent out and given back reset.
 class StatementCache {
 public:
     // What a statement's result columns are, found once per compiled statement and kept with it.
@@ -19,6 +20,15 @@ public:
         QHash<QString, int> index;    // lower-case name -> the first column of that name
     };
 
+private:
+    struct Entry {
+        sqlite3_stmt* st = nullptr;
+        quint64 used = 0;
+        bool lent = false;
+        Columns columns;
+    };
+
+public:
     StatementCache() = default;
     ~StatementCache();
     StatementCache(const StatementCache&) = delete;
@@ -29,19 +39,19 @@ public:
 
     class Lease {
     public:
-        Lease(StatementCache* cache, QByteArray sql, sqlite3_stmt* st, bool keep, Columns columns)
-            : cache_(cache), sql_(std::move(sql)), st_(st), keep_(keep), columns_(std::move(columns)) {}
         Lease(Lease&& other) noexcept;
         ~Lease();
         sqlite3_stmt* get() const { return st_; }
-        Columns& columns() { return columns_; }
+        Columns& columns() { return entry_ ? entry_->columns : own_; }
 
     private:
+        friend class StatementCache;
+        Lease(StatementCache* cache, sqlite3_stmt* st, Entry* entry) : cache_(cache), st_(st), entry_(entry), generation_(cache->generation_) {}
         StatementCache* cache_;
-        QByteArray sql_;
         sqlite3_stmt* st_;
-        bool keep_;
-        Columns columns_;
+        Entry* entry_;          // the cache's own entry, or none for a statement not kept
+        quint64 generation_;
+        Columns own_;
     };
 
     // The compiled first statement of `sql`; `rest` receives the offset of the text after it
@@ -50,15 +60,12 @@ public:
     Lease take(const QByteArray& sql, int* rest = nullptr);
 
 private:
-    void giveBack(const QByteArray& sql, sqlite3_stmt* st, Columns&& columns);
-
-    struct Kept {
-        sqlite3_stmt* st;
-        quint64 used;
-        Columns columns;
+    struct Hash {
+        size_t operator()(const QByteArray& b) const { return qHash(b); }
     };
-    static constexpr int Capacity = 64;
+    static constexpr size_t Capacity = 64;
     sqlite3* db_ = nullptr;
-    QHash<QByteArray, Kept> idle_;
+    std::unordered_map<QByteArray, Entry, Hash> kept_;
     quint64 clock_ = 0;
+    quint64 generation_ = 0;   // changes when the kept statements are finalized
 };
