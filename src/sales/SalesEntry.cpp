@@ -66,6 +66,14 @@ void lookUp(Query& q, const QString& table, const QString& column, const QString
     q.Open();
 }
 
+// A field is laid out again on every setText: each character scanned would otherwise redo
+// the goods' six fields that did not change.
+void showIn(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
 QLabel* label(QWidget* owner, const QString& text)
 {
     auto* l = new QLabel(text, owner);
@@ -485,12 +493,12 @@ void TFtjxsd1::walkInDefaults()
 
 void TFtjxsd1::clearGoods()
 {
-    ppgg->clear();
-    dw->clear();
-    zkbj->clear();
-    yjg->setText(QStringLiteral("0"));
-    cbjg->setText(QStringLiteral("0"));
-    jfjs->setText(QStringLiteral("0"));
+    showIn(ppgg, QString());
+    showIn(dw, QString());
+    showIn(zkbj, QString());
+    showIn(yjg, QStringLiteral("0"));
+    showIn(cbjg, QStringLiteral("0"));
+    showIn(jfjs, QStringLiteral("0"));
 }
 
 void TFtjxsd1::txmChange()
@@ -502,12 +510,12 @@ void TFtjxsd1::txmChange()
         return;
     }
     const auto value = [&goods](const char* name) { return goods.FieldByName(QLatin1String(name)).AsString(); };
-    ppgg->setText(value("ppgg"));
-    dw->setText(value("dw"));
-    zkbj->setText(value("ztbj"));
-    yjg->setText(value("xj"));
-    cbjg->setText(value("kcjg"));
-    jfjs->setText(value("jfjs"));
+    showIn(ppgg, value("ppgg"));
+    showIn(dw, value("dw"));
+    showIn(zkbj, value("ztbj"));
+    showIn(yjg, value("xj"));
+    showIn(cbjg, value("kcjg"));
+    showIn(jfjs, value("jfjs"));
 }
 
 void TFtjxsd1::hybmChange()
