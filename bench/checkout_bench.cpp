@@ -116,10 +116,12 @@ void BM_CheckoutPosting_Bare(benchmark::State& state)
     Bare commit(db, "commit");
     Bare header(db, "insert into xsglz (shbj,dh,kdrq,zhidan,rq,jsr,hybm,hymc,bcjf,bz,hjsl,hjje) "
                     "values ('已审核',?1,?2,?3,?2,?4,?5,?6,?7,'',?8,?9)");
+    // The ticket's lines as this counter rang them up: the posting carries what they hold.
+    Bare lines(db, "select txm,ppgg,dw,sl,jg,je,cbjg,cbje,maoli from xsglc where dh=?1 and bj='dz' order by id");
     Bare ledger(db, "insert into xsfx (dh,rq,txm,ppgg,dw,sl,jg,je,cbjg,cbje,maoli,hybm,hymc,jsr,bz) "
-                    "values (?1,?2,?3,?4,'个',1,3.5,3.5,1.5,1.5,2,?5,?6,?7,'')");
+                    "values (?1,?2,?3,?4,?5,?6,?7,?8,?9,?10,?11,?12,?13,?14,'')");
     Bare stock(db, "update sp set kcsl=kcsl-?1,kcje=round((kcsl-?1)*kcjg,2) "
-                   "where rowid=(select rowid from sp where txm=?2 and ppgg=?3 and dw='个' limit 1)");
+                   "where rowid=(select rowid from sp where txm=?2 and ppgg=?3 and dw=?4 limit 1)");
     Bare debt(db, "insert into ysfx (dh,rq,hybm,hymc,qk,jsr,bz,kdrq) values (?1,?2,?3,?4,?5,?6,?1,?2)");
     Bare credit(db, "update kh set zjf=zjf+?1,zxf=zxf+?2 where rowid=(select rowid from kh where bm=?3 and mc=?4 limit 1)");
     Bare marks(db, "update xsglc set bj='yz' where dh=?1 and bj='dz'");
@@ -142,15 +144,22 @@ void BM_CheckoutPosting_Bare(benchmark::State& state)
         begin.run();
         header.bindAll(ticket, today, cashier, salesperson, card, name, Due, double(Lines), Due);
         header.run();
-        for (int line = 0; line < Lines; ++line) {
-            const int goods = Shop::spread(tickets * Lines + line);
-            const QByteArray code = Shop::code(goods).toUtf8(), goodsName = Shop::name(goods).toUtf8();
-            ledger.bindAll(ticket, today, code, goodsName, card, name, salesperson);
+        lines.bind(1, ticket);
+        int posted = 0;
+        double amount = 0;   // the lines must add up to what the screen showed due
+        for (; lines.row(); ++posted) {
+            const QByteArray code = lines.text(0), goodsName = lines.text(1), unit = lines.text(2);
+            const double sold = lines.number(3);
+            amount += lines.number(5);
+            ledger.bindAll(ticket, today, code, goodsName, unit, sold, lines.number(4), lines.number(5), lines.number(6),
+                           lines.number(7), lines.number(8), card, name, salesperson);
             ledger.run();
-            stock.bindAll(1.0, code, goodsName);
+            stock.bindAll(sold, code, goodsName, unit);
             stock.run();
             expect(stock.changes() == 1, "the goods of a line are in stock");
         }
+        lines.reset();
+        expect(posted == Lines && std::abs(amount - Due) < 0.005, "the ticket's lines are posted at what they add up to");
         debt.bindAll(ticket, today, card, name, Due - Paid, salesperson);
         debt.run();
         credit.bindAll(Due, Due, card, name);

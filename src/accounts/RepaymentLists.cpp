@@ -2,7 +2,6 @@
 #include "RepaymentDialog.h"
 #include "RepaymentQuery.h"
 #include "common/ModalUse.h"
-#include "platform/db/Query.h"
 #include "reports/DebtPrintForms.h"
 
 TFfkfx1* Ffkfx1 = nullptr;
@@ -36,15 +35,6 @@ void TRepaymentList::SB77Click()
 
 TDebtPrintForm* TRepaymentList::printForm() const { return Fdyfkfx1; }
 
-namespace {
-// Opens the list's query on its statement when it is closed, so the dialog can append to it.
-void keepOpen(Query* q)
-{
-    if (!q->Active())
-        q->Open();
-}
-}
-
 TFfkfx1::TFfkfx1(QWidget* parent)
     : TRepaymentList(Debts::Vendor,
                      {.title = QStringLiteral("本店还款（采购付款）"),
@@ -68,7 +58,6 @@ TFfkfx1::TFfkfx1(QWidget* parent)
 
 void TFfkfx1::SB44Click()
 {
-    keepOpen(rows.query);
     showDialog(Ftjfkfx1, this, [](TFtjfkfx1* d) { d->startAdding(QStringLiteral("本店还款")); });
 }
 
@@ -102,7 +91,6 @@ TFskfx1::TFskfx1(QWidget* parent)
 
 void TFskfx1::SB44Click()
 {
-    keepOpen(rows.query);
     showDialog(Ftjskfx1, this, [](TFtjskfx1* d) { d->startAdding(QStringLiteral("顾客还款")); });
 }
 

@@ -30,16 +30,14 @@ void TFbeifen1::BitBtn1Click()
 {
     if (!haveFileName())
         return;
-    {
-        ConnectionPause closed;
-        QDir().mkpath(DatabaseFile::backupFolder());
-        try {
-            // A snapshot through the engine: whole even while another program goes on selling.
-            FileMaintenance::snapshot(DatabaseFile::path(), Schema::DatabasePassword, Edit1->text().trimmed());
-            ui::inform(QStringLiteral("数据库备份成功！"));
-        } catch (const DbError&) {
-            ui::inform(QStringLiteral("数据库备份失败！"));
-        }
+    QDir().mkpath(DatabaseFile::backupFolder());
+    try {
+        // A snapshot through a connection of its own: whole even while another program goes on
+        // selling, and this program's windows keep their connection, lists and unstored lines.
+        FileMaintenance::snapshot(DatabaseFile::path(), Schema::DatabasePassword, Edit1->text().trimmed());
+        ui::inform(QStringLiteral("数据库备份成功！"));
+    } catch (const DbError&) {
+        ui::inform(QStringLiteral("数据库备份失败！"));
     }
     accept();
 }

@@ -127,6 +127,10 @@ void TRecordDialog::openAdd(const QString& kind)
 {
     setMode(RecordText::Add, RecordText::Add + kind);
     clearEdits();
+    // Another window on the shared query may have closed it: opened now on its statement, so
+    // the entries typed can be stored.
+    if (!query->Active())
+        query->Open();
 }
 
 void TRecordDialog::openModify(const QString& kind)
@@ -209,16 +213,27 @@ bool TRecordDialog::keyIsFree()
 
 // A failure anywhere rolls the row and its effects back; the rollback sets every query they
 // touched back on what is stored.
+// A modify refused because the row was changed or deleted elsewhere is refused again on every
+// later save: the row stored now is not the one the dialog was filled from, and a deleted
+// row's place in the list is taken by the next one.
 void TRecordDialog::write()
 {
+    if (rowChangedElsewhere_)
+        throw *rowChangedElsewhere_;
     Transaction together(*query->connection());
-    if (adding())
-        query->Append();
-    else
-        query->Edit();
-    writeColumns();
-    query->Post();
-    applyEffects();
+    try {
+        if (adding())
+            query->Append();
+        else
+            query->Edit();
+        writeColumns();
+        query->Post();
+        applyEffects();
+    } catch (const DbError& e) {
+        if (!adding() && e.kind() == DbError::Kind::Changed)
+            rowChangedElsewhere_ = e;
+        throw;
+    }
     together.commit();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include "FieldDialog.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/KeyFilters.h"
 #include <QLabel>
 #include <QToolButton>
+#include <optional>
 #include <vector>
 
 class Query;
@@ -29,7 +31,9 @@ inline const QString Modify = QStringLiteral("修改");
 // (warning "警告"); a number field holding no number refuses the save with the
 // invalid-number error, never counting as zero; then the row is appended or edited with
 // the trimmed texts, posted and its effects applied, all in one transaction. Add keeps the
-// dialog open with the fields cleared for the next entry; modify closes it. Enter moves
+// dialog open with the fields cleared for the next entry; modify closes it. A modify of a row
+// that another program or window changed or deleted meanwhile is refused each time it is
+// tried, the typed texts kept. Add opens a query closed elsewhere. Enter moves
 // through the fields and, in the last, clicks 保存; Esc clicks 关闭.
 class TRecordDialog : public TFieldDialog {
     Q_OBJECT
@@ -118,6 +122,7 @@ private:
     void clearEdits();
 
     std::vector<Binding> bindings_;
+    std::optional<DbError> rowChangedElsewhere_;
     std::vector<std::pair<QLineEdit*, QToolButton*>> pickers_;
     std::vector<Check> checks_;
     struct {

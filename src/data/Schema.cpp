@@ -49,7 +49,9 @@ std::vector<TableDef> build()
          {QStringLiteral("dh,txm,ppgg,dw"), QStringLiteral("bj"), QStringLiteral("dh,bj")}},
         {QStringLiteral("xsfx"), true,
          cols(QStringLiteral("rq txm ppgg dw sl# jg# je# cbje# maoli# hybm hymc jsr bz dh cbjg#")),
-         {QStringLiteral("dh"), QStringLiteral("rq"), QStringLiteral("txm,ppgg,dw")}},
+         // The goods' index also holds what the employee commission reads of each line
+         // (salesperson, quantity, amount): over all dates it then reads no line of the table.
+         {QStringLiteral("dh"), QStringLiteral("rq"), QStringLiteral("txm,ppgg,dw,jsr,sl,je")}},
         {QStringLiteral("duihuan"), true,
          cols(QStringLiteral("shbj rq txm ppgg dw sl# jfjs# bcjf# hybm hymc jsr bz")), {QStringLiteral("rq")}},
         {QStringLiteral("cgfx"), true, cols(QStringLiteral("shbj rq txm ppgg dw sl# jg# je# ghs jsr bz")),
@@ -110,6 +112,23 @@ void makeUnique(Connection& c, const TableDef& t, const QString& key)
     swap.commit();
 }
 
+// An index of an earlier version that this one no longer keeps (a wider one took its place)
+// costs every write to its table and serves nothing.
+void dropReplaced(Connection& c, const TableDef& t)
+{
+    QStringList kept;
+    for (const QString& key : t.indexes + t.uniqueIndexes)
+        kept << indexName(t, key);
+    const auto indexes = c.Execute(QStringLiteral("select name from sqlite_master where type='index' and tbl_name=%1")
+                                       .arg(Sql::quote(t.name)));
+    QStringList replaced;
+    for (; !indexes->Eof(); indexes->Next())
+        if (const QString name = indexes->Fields(0).AsString(); name.startsWith(QStringLiteral("ix_")) && !kept.contains(name))
+            replaced << name;
+    for (const QString& name : replaced)
+        exec(c, QStringLiteral("DROP INDEX ") + name);
+}
+
 }
 
 const std::vector<TableDef>& tables()
@@ -158,6 +177,7 @@ void upgrade(Connection& c)
             createIndex(c, t, key, false);
         for (const QString& key : t.uniqueIndexes)
             makeUnique(c, t, key);
+        dropReplaced(c, t);
     }
 }
 

@@ -228,11 +228,12 @@ void TFzhaoling1::BitBtn1Click()
     }
     try {
         // Settled before the print, so that the receipt carries the number the ticket is stored
-        // under when another counter took its own meanwhile.
-        ticket_.number = Posting::numberFor(ticket_);
+        // under when another counter took its own meanwhile. The ticket keeps the screen's
+        // number: its lines are under it until the store moves them.
+        const QString storedUnder = Posting::numberFor(ticket_);
         // The print comes first: when it fails the error goes to the error box and nothing is stored.
         if (CheckBox1->isChecked())
-            dayinClick();
+            printReceipt(storedUnder);
         shenClick();
     } catch (const Posting::Refused& refusal) {
         refused_ = refusal;
@@ -248,4 +249,11 @@ void TFzhaoling1::BitBtn3Click() { reject(); }
 
 void TFzhaoling1::shenClick() { stored_ = Posting::checkOut(ticket_, due(), paid()); }
 
-void TFzhaoling1::dayinClick() { Receipt::print(ticket_, {.due = due(), .paid = paid(), .points = bcjf->text(), .totalPoints = zjf->text()}); }
+void TFzhaoling1::dayinClick() { printReceipt(ticket_.number); }
+
+void TFzhaoling1::printReceipt(const QString& number)
+{
+    SaleTicket printed = ticket_;
+    printed.number = number;
+    Receipt::print(printed, {.due = due(), .paid = paid(), .points = bcjf->text(), .totalPoints = zjf->text()});
+}

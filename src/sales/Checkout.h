@@ -58,6 +58,8 @@ private:
     Currency due() const;
     Currency paid() const;
     bool rePay(const QString& question, const QString& otherChoice);
+    // The receipt of the ticket as it is stored under `number`.
+    void printReceipt(const QString& number);
 
     SaleTicket ticket_;
     std::optional<QString> stored_;

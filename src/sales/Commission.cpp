@@ -83,7 +83,8 @@ void TFxstj2::DateTimePicker2CloseUp()
 // total. Sales lines meet their goods by the whole triple; the condition on the salesperson drops
 // the goods never sold, so the goods' outer join counts just the lines that an inner join of
 // the lines counts. Over all dates the goods lead the join; within a date range the lines of
-// those days lead, found by their date's index instead of through every goods row.
+// those days lead, found by their date's index instead of through every goods row. Each line's
+// commission is summed per salesperson as it is read, in place of the engine's sort of the lines.
 void TFxstj2::BB1Click()
 {
     Query* q = DM1->AQxstj2;
@@ -92,8 +93,8 @@ void TFxstj2::BB1Click()
         q->Close();
         q->SQL.Clear();
         q->SQL.Add(QStringLiteral("select xsfx.jsr as yuangong,"));
-        q->SQL.Add(QStringLiteral("sum(xsfx.sl*ifnull(sp.slt,0)) as sltc,sum(xsfx.je*ifnull(sp.jet,0)) as jetc,"
-                                  "sum(xsfx.sl*ifnull(sp.slt,0)+xsfx.je*ifnull(sp.jet,0))as ztc ") +
+        q->SQL.Add(QStringLiteral("xsfx.sl*ifnull(sp.slt,0) as sltc,xsfx.je*ifnull(sp.jet,0) as jetc,"
+                                  "xsfx.sl*ifnull(sp.slt,0)+xsfx.je*ifnull(sp.jet,0) as ztc ") +
                    (CheckBox1->isChecked() ? QStringLiteral("from xsfx join sp on sp.txm=xsfx.txm")
                                            : QStringLiteral("from sp left join xsfx on sp.txm=xsfx.txm")));
         q->SQL.Add(QStringLiteral("and sp.txm=xsfx.txm and sp.ppgg=xsfx.ppgg and sp.dw=xsfx.dw"));
@@ -101,8 +102,7 @@ void TFxstj2::BB1Click()
         if (CheckBox1->isChecked())
             q->SQL.Add(dateRangeLine(QStringLiteral("and"), Clock::dateText(DateTimePicker1->date()),
                                      Clock::dateText(DateTimePicker2->date())));
-        q->SQL.Add(QStringLiteral("group by xsfx.jsr order by xsfx.jsr"));
-        q->Open();
+        q->OpenSummed(1);
         showResult(rows.sumRows());
         ui::inform(QStringLiteral("统计完毕！"));
     }

@@ -58,10 +58,14 @@ TFduihuan1::TFduihuan1(QWidget* parent) : TListWindow(parent)
 
 // The points go back to the member and the quantity to the gift stock, together with the row
 // marked "未审核". The question comes first; a member that no longer exists refuses it all.
+// The row is read again before it: one reversed or deleted elsewhere is refused as stored.
 void TFduihuan1::SB33Click()
 {
     Query* row = DM1->AQduihuan1;
-    if (!requireRows(ListText::NoDataToReverse) || !ui::askOkCancel(ListText::AskReverse))
+    if (!requireRows(ListText::NoDataToReverse))
+        return;
+    rereadCurrentRow();
+    if (!ui::askOkCancel(ListText::AskReverse))
         return;
     if (row->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
         ui::warn(ListText::AlreadyReversed);

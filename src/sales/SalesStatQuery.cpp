@@ -7,7 +7,8 @@
 TFcxxstj1* Fcxxstj1 = nullptr;
 
 namespace {
-const QString Sums = QStringLiteral("sum(sl)as zsl,sum(je)as zje,sum(cbje)as zcb,sum(maoli)as zmaoli from xsfx");
+// The lines' figures, summed per group: per goods, and per member card or salesperson first.
+const QString Figures = QStringLiteral("sl as zsl,je as zje,cbje as zcb,maoli as zmaoli from xsfx");
 }
 
 TFcxxstj1::TFcxxstj1(QWidget* owner)
@@ -56,23 +57,15 @@ void TFcxxstj1::RB3Click() { regroup(TFxstj1::BySalesperson); }
 void TFcxxstj1::BitBtn1Click()
 {
     Query* q = DM1->AQxstj1;
-    QString select = QStringLiteral("select txm,ppgg,dw,");
-    QStringList grouping{QStringLiteral("group by txm,ppgg,dw"), QStringLiteral("order by txm")};
-    if (RB2->isChecked()) {
-        select = QStringLiteral("select hybm as fenzu,txm,ppgg,dw,");
-        grouping = QStringList{QStringLiteral("group by hybm,txm,ppgg,dw"), QStringLiteral("order by hybm")};
-    } else if (RB3->isChecked()) {
-        select = QStringLiteral("select jsr as fenzu,txm,ppgg,dw,");
-        grouping = QStringList{QStringLiteral("group by jsr,txm,ppgg,dw"), QStringLiteral("order by jsr")};
-    }
+    const QString split = RB2->isChecked() ? QStringLiteral("hybm as fenzu,") : RB3->isChecked() ? QStringLiteral("jsr as fenzu,") : QString();
     {
         ControlsOff still(q);
         q->Close();
         q->SQL.Clear();
-        q->SQL.Add(select + Sums);
-        for (const QString& line : conditions() + grouping)
+        q->SQL.Add(QStringLiteral("select ") + split + QStringLiteral("txm,ppgg,dw,") + Figures);
+        for (const QString& line : conditions())
             q->SQL.Add(line);
-        q->Open();
+        q->OpenSummed(split.isEmpty() ? 3 : 4);
         const ListQuery result{q, QString(), {QStringLiteral("zsl"), QStringLiteral("zje"), QStringLiteral("zcb"), QStringLiteral("zmaoli")}};
         const QStringList sums = result.sumRows();
         if (Fxstj1)

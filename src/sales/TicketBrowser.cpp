@@ -7,6 +7,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Interaction.h"
 #include "reports/SalesDocument.h"
+#include "sales/TicketLines.h"
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <array>
@@ -168,7 +169,7 @@ void TFllxsd1::showCurrentTicket()
 void TFllxsd1::showLines()
 {
     reopen(DM1->AQxsc1, {QStringLiteral("SELECT *FROM xsglc"), QStringLiteral("where dh=") + Sql::quote(dh->text()),
-                         QStringLiteral("order by id")});
+                         TicketLines::StoredOnly, QStringLiteral("order by id")});
     shownLines_ = DM1->AQxsc1->SQL.Text();
 }
 

@@ -116,7 +116,7 @@ Totals totals(Query& lines)
 QString view(const QString& dh, const Edits& edits)
 {
     QStringList sql{QStringLiteral("SELECT * FROM xsglc"), QStringLiteral("where dh=") + Sql::quote(dh)};
-    sql << (edits.added.isEmpty() ? QStringLiteral("and bj<>'dz'") : QStringLiteral("and (bj<>'dz' or id in %1)").arg(ids(edits.added)));
+    sql << (edits.added.isEmpty() ? StoredOnly : QStringLiteral("and (bj<>'dz' or id in %1)").arg(ids(edits.added)));
     if (!edits.deleted.isEmpty())
         sql << QStringLiteral("and id not in ") + ids(edits.deleted);
     sql << QStringLiteral("order by id");

@@ -56,6 +56,10 @@ void change(Query& lines, const QString& sl, const QString& jg, const QString& j
 // Sums quantity, amount and points over all lines, in fixed point; the current line stays.
 Totals totals(Query& lines);
 
+// The condition line that keeps to a ticket's stored lines: lines added at a counter and not
+// stored yet (another counter's, on the same number) are no part of the ticket.
+inline const QString StoredOnly = QStringLiteral("and bj<>'dz'");
+
 // The statement for the lines of ticket `dh` as the counter with `edits` sees them, in entry
 // order: the ticket's stored lines (with those another counter deleted but has not stored
 // yet), less those this counter deleted, with those it added.

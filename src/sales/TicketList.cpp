@@ -1,6 +1,7 @@
 #include "TicketList.h"
 #include "SalesDetail.h"
 #include "TicketBrowser.h"
+#include "TicketLines.h"
 #include "TicketListQuery.h"
 #include "accounts/Debts.h"
 #include "common/ActivateChildForm.h"
@@ -45,7 +46,7 @@ void deleteDetailAndDebts(const QString& dh)
 void returnLinesToStock(const QString& dh)
 {
     Query* lines = DM1->AQxsc1;
-    open(lines, {QStringLiteral("SELECT * FROM xsglc"), dhLine(dh)});
+    open(lines, {QStringLiteral("SELECT * FROM xsglc"), dhLine(dh), TicketLines::StoredOnly});
     for (lines->First(); !lines->Eof(); lines->Next()) {
         const auto text = [lines](const char* f) { return lines->FieldByName(QString::fromLatin1(f)).AsString(); };
         StockMovement::moveAtStockCost({text("txm"), text("ppgg"), text("dw")},
@@ -117,12 +118,14 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
 }
 
 // Reversal: the member's points and spending, the stock of every line, the detail lines and
-// debt bills and the header's mark change together or not at all.
+// debt bills and the header's mark change together or not at all. Reversal and deletion act on
+// the ticket as stored now: one changed or deleted elsewhere is refused before the question.
 void TFxsgl1::SB44Click()
 {
     Query* ticket = DM1->AQxsz1;
     if (!requireRows(QStringLiteral("没有单据可反审，请先查询！")))
         return;
+    rereadCurrentRow();
     if (ticket->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
         ui::warn(QStringLiteral("本单据已经反审！"));
         return;
@@ -166,14 +169,16 @@ void TFxsgl1::SB55Click()
 void TFxsgl1::SB66Click()
 {
     Query* ticket = DM1->AQxsz1;
-    if (!requireRows(QStringLiteral("没有单据可删除，请先查询！")) ||
-        !ui::askOkCancel(QStringLiteral("确定要删除此单据么？\r提醒：同时删除与本单对应的明细和欠款！")))
+    if (!requireRows(QStringLiteral("没有单据可删除，请先查询！")))
+        return;
+    rereadCurrentRow();
+    if (!ui::askOkCancel(QStringLiteral("确定要删除此单据么？\r提醒：同时删除与本单对应的明细和欠款！")))
         return;
     const QString dh = ticket->FieldByName(QStringLiteral("dh")).AsString();
     {
         ControlsOff still(ticket);
         Transaction together(*DM1->ADOC1);
-        execute(DM1->AQxsc1, {QStringLiteral("delete from xsglc"), dhLine(dh)});
+        execute(DM1->AQxsc1, {QStringLiteral("delete from xsglc"), dhLine(dh), TicketLines::StoredOnly});
         deleteDetailAndDebts(dh);
         ticket->Delete();
         together.commit();

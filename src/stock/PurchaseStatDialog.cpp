@@ -11,17 +11,17 @@
 TFcxcgtj1* Fcxcgtj1 = nullptr;
 
 namespace {
-// Per grouping: the select, the grouping and the order, and the title of the grouping column.
+// Per grouping: the purchase lines' columns, those of the groups first, and the title of the
+// grouping column. The lines are summed per group (goods, or vendor or handler and goods).
 struct Grouping {
     const char* select;
-    const char* groupBy;
-    const char* orderBy;
+    int groupColumns;
     const char* title;
 };
 const Grouping Groupings[] = {
-    {"select txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje from cgfx", "group by txm,ppgg,dw", "order by txm", ""},
-    {"select ghs as fenzu,txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje from cgfx", "group by ghs,txm,ppgg,dw", "order by ghs", "厂商"},
-    {"select jsr as fenzu,txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje from cgfx", "group by jsr,txm,ppgg,dw", "order by jsr", "经办人"},
+    {"select txm,ppgg,dw,sl as zsl,je as zje from cgfx", 3, ""},
+    {"select ghs as fenzu,txm,ppgg,dw,sl as zsl,je as zje from cgfx", 4, "厂商"},
+    {"select jsr as fenzu,txm,ppgg,dw,sl as zsl,je as zje from cgfx", 4, "经办人"},
 };
 }
 
@@ -90,9 +90,7 @@ void TFcxcgtj1::BitBtn1Click()
         q->SQL.Add(QString::fromUtf8(g.select));
         for (const QString& line : conditions())
             q->SQL.Add(line);
-        q->SQL.Add(QString::fromUtf8(g.groupBy));
-        q->SQL.Add(QString::fromUtf8(g.orderBy));
-        q->Open();
+        q->OpenSummed(g.groupColumns);
     }
     if (Fcgtj1)
         Fcgtj1->recount();

@@ -114,11 +114,13 @@ TEST_F(RepaymentsElsewhere, AChangeThereWhileTypingIsRefusedWithNothingHalfWritt
         other->exec("update yffx set qk=55");
         d->Edit4->setText("50");
         click(d->BitBtn1);
+        click(d->BitBtn1);   // tried again: the payment there is not counted twice
         EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->Edit4->text(), "50");
         d->close();
     });
     click(list->SB55);
-    expectMessages({{Changed, "错误", ui::Icon::Error}});
+    expectMessages({{Changed, "错误", ui::Icon::Error}, {Changed, "错误", ui::Icon::Error}});
     EXPECT_EQ(owed("yffx", "YF202603150001"), "55");
     EXPECT_EQ(repayments(), QStringList{"已审核 / 45"});
     EXPECT_EQ(shown("je"), "45");

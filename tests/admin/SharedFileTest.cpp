@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -89,6 +90,22 @@ TEST_F(SharedFileTest, BackupsWhileAnotherProgramSellsAreWholeSnapshotsAndTheCon
     const int committed = seller->kill();
     EXPECT_GE(count("ghs", "mc like '售%'"), 5 * committed);
     EXPECT_EQ(count("kh"), 5);
+}
+
+// A backup reads through a connection of its own: the windows at work keep theirs, with the
+// lists they show and the lines a counter has rung up but not stored.
+TEST_F(SharedFileTest, ABackupLeavesTheWindowsAtWorkAsTheyWere)
+{
+    Query& vendors = *DM1->AQghs1;
+    vendors.SQL.setText(QStringLiteral("SELECT * FROM ghs"));
+    vendors.Open();
+    QSignalSpy ending(DM1->ADOC1, &Connection::aboutToDisconnect);
+    backUp();
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据库备份成功！")});
+    EXPECT_EQ(ending.count(), 0);
+    ASSERT_TRUE(vendors.Active());
+    EXPECT_EQ(vendors.FieldByName(QStringLiteral("mc")).AsString(), QStringLiteral("原有的"));
+    EXPECT_TRUE(whole(backupFile()));
 }
 
 TEST_F(SharedFileTest, RestoreAndCompactionWaitForTheFileAloneAndLoseNoWriteOfTheOther)

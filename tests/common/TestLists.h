@@ -154,6 +154,7 @@ public:
                              {QStringLiteral("sl"), QStringLiteral("数量"), Qt::AlignRight},
                              {QStringLiteral("je"), QStringLiteral("金额"), Qt::AlignRight}});
         SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), &TFtestcg::SB33Click);
+        SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFtestcg::SB44Click);
         SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFtestcg::SB55Click);
         SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFtestcg::SB66Click);
         SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFtestcg::SB77Click);
@@ -175,6 +176,8 @@ public:
             stock.ExecSQL();
         });
     }
+    // Like the business lists: no guard before the dialog.
+    void SB44Click() { showDialog(Ftjtestcg, this, [](TFtjtestcg* d) { d->openAdd(QStringLiteral("采购")); }); }
     void SB55Click()
     {
         if (requireModifiable())
@@ -184,7 +187,7 @@ public:
     void SB77Click() { showDialog(Fcxtestcg, this, [](TFcxtestcg*) {}); }
     void SB88Click() { printList(*purchasePrintForm, {.titleSuffix = QStringLiteral("采购明细表"), .fields = {QStringLiteral("ppgg")}}); }
     void SB100Click() { close(); }
-    QToolButton *SB33, *SB55, *SB66, *SB77, *SB88, *SB100;
+    QToolButton *SB33, *SB44, *SB55, *SB66, *SB77, *SB88, *SB100;
 };
 
 class TFtestghs2 : public TPicker {

@@ -1,4 +1,5 @@
 #include "ListFixture.h"
+#include "OtherProgram.h"
 
 namespace {
 
@@ -115,6 +116,71 @@ TEST_F(RecordDialogTest, AFailedSaveLeavesNoRowAndTheDialogOpen)
     EXPECT_EQ(count(QStringLiteral("ghs")), 0);
     EXPECT_EQ(DM1->AQghs1->State(), DataSetState::Browse);
     EXPECT_EQ(DM1->AQghs1->RecordCount(), 0);
+}
+
+
+// Another program changes or deletes the row while it is being modified here: each 保存 is
+// refused, the typed texts stay, and no row is written over, the next one in the list
+// neither (the refusal takes a deleted row out of the list).
+struct ChangedThere {
+    const char* name;
+    const char* statement;
+    QStringList stored;
+};
+
+class ModifiedElsewhere : public RecordDialogTest, public testing::WithParamInterface<ChangedThere> {};
+
+TEST_P(ModifiedElsewhere, EverySaveIsRefusedAndNoRowIsWrittenOver)
+{
+    addVendor(QStringLiteral("甲"), QStringLiteral("张"));
+    addVendor(QStringLiteral("乙"), QStringLiteral("李"));
+    addVendor(QStringLiteral("丙"), QStringLiteral("王"));
+    openVendors();
+    DM1->AQghs1->MoveTo(1);
+    OtherProgram other;
+    inDialog<TFtjtestghs>([&](TFtjtestghs* d) {
+        ASSERT_EQ(d->Edit1->text(), QStringLiteral("乙"));
+        other.exec(QString::fromUtf8(GetParam().statement));
+        d->Edit2->setText(QStringLiteral("赵"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->Edit1->text() + d->Edit2->text(), QStringLiteral("乙赵"));
+        d->close();
+    });
+    QTest::mouseClick(vendors->SB55, Qt::LeftButton);
+    ASSERT_EQ(user.messages.size(), 2u);
+    for (const auto& m : user.messages) {
+        EXPECT_EQ(m.text, QStringLiteral("这条数据已被另一个程序或窗口修改或删除，本次操作没有保存。请重新查询后再试！"));
+        EXPECT_EQ(m.icon, ui::Icon::Error);
+    }
+    EXPECT_EQ(rows(QStringLiteral("select mc, lxr from ghs order by id")), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    There, ModifiedElsewhere,
+    testing::Values(ChangedThere{"Deleted", "delete from ghs where mc='乙'", {"甲 / 张", "丙 / 王"}},
+                    ChangedThere{"Changed", "update ghs set lxr='刘' where mc='乙'", {"甲 / 张", "乙 / 刘", "丙 / 王"}}),
+    [](const testing::TestParamInfo<ChangedThere>& info) { return std::string(info.param.name); });
+
+// A business list opens its add dialog without the open guard; the shared query may have
+// been closed by another window on it meanwhile. The entry typed is stored all the same.
+TEST_F(RecordDialogTest, AnAddOnAQueryClosedElsewhereIsStored)
+{
+    addPurchase(Today, QStringLiteral("笔"), QStringLiteral("1"), QStringLiteral("2"));
+    openPurchases();
+    DM1->AQcgfx1->Close();
+    inDialog<TFtjtestcg>([](TFtjtestcg* d) {
+        d->Edit1->setText(QStringLiteral("纸"));
+        d->Edit2->setText(QStringLiteral("3"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(d->Edit1->text().isEmpty());   // saved, ready for the next
+        d->close();
+    });
+    QTest::mouseClick(purchases->SB44, Qt::LeftButton);
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(' ').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select ppgg, sl from cgfx order by id")), (QStringList{"笔 / 1", "纸 / 3"}));
+    EXPECT_EQ(purchases->StatusBar1->panelText(2), QStringLiteral("4"));
 }
 
 }

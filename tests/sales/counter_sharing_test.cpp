@@ -267,6 +267,22 @@ TEST_F(CounterSharing, ANumberAnotherCounterStoredMovesTheTicketOn)
     EXPECT_THROW(b.exec("insert into xsglz(shbj, dh, kdrq) values('未审核', 'XS202603070002', '2026-03-07')"), DbError);
 }
 
+TEST_F(CounterSharing, ACheckoutUnderANumberAnotherCounterStoredPostsUnderTheNextFree)
+{
+    open();
+    salesperson("小张");
+    scan("6901");
+    OtherCounter b;
+    b.exec("insert into xsglz(shbj, dh, kdrq, hjje) values('未审核', 'XS202603070001', '2026-03-07', 0)");
+    checkOut();
+    EXPECT_TRUE(user.messages.empty()) << user.last().text.toStdString();
+    EXPECT_EQ(rows("select dh, shbj, hjje from xsglz order by id"),
+              (QStringList{"XS202603070001 / 未审核 / 0", "XS202603070002 / 已审核 / 10"}));
+    EXPECT_EQ(rows("select dh, txm from xsfx"), QStringList{"XS202603070002 / 6901"});
+    EXPECT_EQ(rows("select dh, bj from xsglc"), QStringList{"XS202603070002 / yz"});
+    EXPECT_EQ(stock(), (QStringList{"6901 / 9", "6902 / 10"}));
+}
+
 // Ticket 0001 of today was deleted after its customer's debt was paid, and the payment then
 // taken back: its bill stands again. Ticket 0002's debt was paid off: the payment names it.
 TEST_F(CounterSharing, ANumberACustomerBillOrPaymentHoldsIsNotGivenToANewTicket)

@@ -1,3 +1,4 @@
+#include "OtherProgram.h"
 #include "exchange_fixture.h"
 #include "sales/ExchangeQuery.h"
 #include <QAction>
@@ -114,6 +115,23 @@ TEST_F(ExchangeList, AnExchangeOrAReversalWhoseLastWriteFailsShowsTheErrorAndKee
     EXPECT_EQ(DM1->AQduihuan1->FieldByName(QStringLiteral("shbj")).AsString(), QStringLiteral("已审核"));
     EXPECT_EQ(DM1->AQkh1->FieldByName(QStringLiteral("zjf")).AsString(), QStringLiteral("100"));
     EXPECT_EQ(DM1->AQzp1->FieldByName(QStringLiteral("sl")).AsString(), QStringLiteral("8"));
+}
+
+// Another program reversed the exchange after this list read it: the reversal here is refused
+// as already done, the points not given back twice, and the row is shown as stored.
+TEST_F(ExchangeList, AnExchangeReversedElsewhereIsRefusedAsAlreadyReversed)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("30"));
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G1"), "1", "30");
+    open(Fduihuan1);
+    OtherProgram other;
+    other.exec(QStringLiteral("update duihuan set shbj='未审核'"));
+    other.exec(QStringLiteral("update kh set zjf=130"));
+    click(list->SB33);
+    EXPECT_EQ(user.texts(), (QStringList{"确定要反审么？", "数据已经反审！"}));
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("130"));
+    EXPECT_EQ(DM1->AQduihuan1->FieldByName(QStringLiteral("shbj")).AsString(), QStringLiteral("未审核"));
 }
 
 TEST_F(ExchangeList, DeletingKeepsThePointsTakenAndSumsAgain)

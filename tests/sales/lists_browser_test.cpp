@@ -1,3 +1,4 @@
+#include "OtherProgram.h"
 #include "lists_fixture.h"
 #include "reports/SalesDocument.h"
 #include "sales/Checkout.h"
@@ -155,7 +156,7 @@ TEST_F(TicketBrowser, ShowsTheListsTicketAndStepsThroughTheListWhichFollows)
     // The walk-in card names no member: the ticket's own name, full price.
     EXPECT_EQ(header(), ("已审核: " + WalkIn + "|2026-03-15|张三|0|无卡顾客|||1||0||1|10").toStdString());
     EXPECT_EQ(markColour(), list->palette().color(QPalette::WindowText));
-    EXPECT_EQ(DM1->AQxsc1->SQL.Text(), "SELECT *FROM xsglc\nwhere dh='" + WalkIn + "'\norder by id");
+    EXPECT_EQ(DM1->AQxsc1->SQL.Text(), "SELECT *FROM xsglc\nwhere dh='" + WalkIn + "'\nand bj<>'dz'\norder by id");
     EXPECT_EQ(lines(), QStringList({"A 商品A 个 1 10 10"}));
     EXPECT_EQ(Fllxsd1->StatusBar1->panelText(0), "合计");
     EXPECT_EQ(where(), WalkIn + " 1111 row 1");
@@ -331,6 +332,26 @@ TEST_F(TicketBrowser, ReversingACheckedOutTicketTakesBackTheSpendingThePostingAd
     user.answers = {ui::Answer::Ok};
     QTest::mouseClick(list->SB44, Qt::LeftButton);
     EXPECT_EQ(scalar("select zjf||' '||zxf from kh where bm='8001'"), "100.0 500.0");
+}
+
+
+// The ticket's number is on another counter's screen too (taken there before this ticket was
+// stored, or the ticket taken up again there), with a line not stored yet: it is no part of
+// the ticket browsed, reversed or deleted here.
+TEST_F(TicketBrowser, AnotherCountersUnstoredLineUnderTheNumberIsNoPartOfTheTicket)
+{
+    OtherProgram counterThere;
+    counterThere.exec("insert into xsglc(dh,bj,txm,ppgg,dw,sl,jg,je,cbjg) values('" + Member + "','dz','C','商品C','个',4,10,40,5)");
+    open(Fxsgl1);
+    browseRow(0);
+    EXPECT_EQ(lines(), QStringList({"A 商品A 个 2 10 20", "B 商品B 个 1 30 30"}));
+    click(list->SB44);   // reversal: the sold goods come back into stock
+    EXPECT_EQ(rows("select txm, kcsl from sp order by txm"), QStringList({"A / 2", "B / 1"}));
+    activate(Fllxsd1);
+    EXPECT_EQ(lines(), QStringList({"A 商品A 个 2 10 20", "B 商品B 个 1 30 30"}));
+    click(list->SB66);   // deletion
+    EXPECT_EQ(rows("select dh, bj, txm from xsglc where dh='" + Member + "'"), QStringList({Member + " / dz / C"}));
+    expectMessages({{"确定要反审此单据么？", "提示"}, {"确定要删除此单据么？\r提醒：同时删除与本单对应的明细和欠款！", "提示"}});
 }
 
 }

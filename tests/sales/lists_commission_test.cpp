@@ -1,3 +1,4 @@
+#include "EngineRows.h"
 #include "lists_fixture.h"
 #include "reports/CommissionPrintForm.h"
 #include "sales/Commission.h"
@@ -56,8 +57,9 @@ TEST_F(Commission, EachSalespersonEarnsByQuantityAndAmountAtTheGoodsRatesOfNow)
 
     run("", true);   // the return of last year drops out with the date range
     EXPECT_EQ(shown(Fields), QStringList({"张三 17 4 21"}));
-    EXPECT_EQ(DM1->AQxstj2->SQL.Text().split('\n').mid(3),
-              QStringList({"where jsr like '%%'", "and rq>='2026-02-15'and rq<='2026-03-15'", "group by xsfx.jsr order by xsfx.jsr"}));
+    EXPECT_EQ(DM1->AQxstj2->SQL.Text().split('\n').mid(2),
+              QStringList({"and sp.txm=xsfx.txm and sp.ppgg=xsfx.ppgg and sp.dw=xsfx.dw", "where jsr like '%%'",
+                           "and rq>='2026-02-15'and rq<='2026-03-15'"}));
 
     run("无此人", false);
     EXPECT_TRUE(shown(Fields).isEmpty());
@@ -109,6 +111,68 @@ TEST_F(Commission, EnterWalksTheSelectionAndEscCloses)
     QTest::keyClick(list->Edit1, Qt::Key_Escape);
     EXPECT_TRUE(list.isNull() || !list->isVisible());
     EXPECT_FALSE(DM1->AQxstj2->Active());
+}
+
+// The commission is summed by the program per salesperson in one pass over the joined lines; it
+// shows what the commission's statement finds, asked of the engine itself: the same salespeople
+// in the same order, the same figures, totals and red rows. Goods without a rate, a goods row
+// kept twice (its lines then count twice, as the join has them), goods no longer kept, lines
+// without a salesperson, returns and rates of many decimals.
+TEST_F(Commission, ShowsTheRowsTotalsAndRedRowsOfTheCommissionStatement)
+{
+    insert("sp", {{"txm", "C"}, {"ppgg", "商品C"}, {"dw", "个"}, {"jet", "0.1"}});
+    insert("sp", {{"txm", "D"}, {"ppgg", "商品D"}, {"dw", "个"}, {"slt", "0.3333333"}});
+    insert("sp", {{"txm", "E"}, {"ppgg", "商品E"}, {"dw", "个"}, {"slt", "1"}, {"jet", "0.05"}});
+    insert("sp", {{"txm", "E"}, {"ppgg", "商品E"}, {"dw", "个"}, {"slt", "2"}});
+    addLine("A", "4", "40", {{"jsr", "张三"}});
+    addLine("A", "1", "10", {{"jsr", "张三"}, {"dw", "箱"}});
+    addLine("B", "-2", "-20", {{"jsr", "李四"}});
+    addLine("C", "3", "33.33", {{"jsr", "李四"}, {"rq", "2025-12-01"}});
+    addLine("D", "3", "3", {{"jsr", "王五"}});
+    addLine("D", "3", "3", {{"jsr", "王五"}});
+    addLine("E", "1", "10", {{"jsr", "赵六"}});
+    addLine("X", "9", "90", {{"jsr", "钱七"}});
+    addLine("A", "-1", "-10", {{"jsr", "孙八"}});
+    exec("insert into xsfx (rq,txm,ppgg,dw,sl,je) values('2026-03-15','A','商品A','个',5,50)");
+    open(Fxstj2);
+    const std::pair<const char*, bool> cases[] = {{"", false}, {"", true}, {"张", false}, {"四", true}, {"无此人", false}};
+    for (const auto& [name, dates] : cases) {
+        run(QString::fromUtf8(name), dates);
+        const QString statement = QStringLiteral(
+            "select xsfx.jsr as yuangong,\n"
+            "sum(xsfx.sl*ifnull(sp.slt,0)) as sltc,sum(xsfx.je*ifnull(sp.jet,0)) as jetc,"
+            "sum(xsfx.sl*ifnull(sp.slt,0)+xsfx.je*ifnull(sp.jet,0))as ztc from sp left join xsfx on sp.txm=xsfx.txm\n"
+            "and sp.txm=xsfx.txm and sp.ppgg=xsfx.ppgg and sp.dw=xsfx.dw\n"
+            "where jsr like'%") + QString::fromUtf8(name) + "%'\n" +
+            (dates ? "and rq>='2026-02-15'and rq<='2026-03-15'\n" : "") + "group by xsfx.jsr order by xsfx.jsr";
+        const EngineRows want(*DM1->ADOC1, statement);
+        QStringList expected, red, redShown;
+        for (size_t r = 0; r < want.rows.size(); ++r) {
+            expected << want.rows[r].join(' ');
+            red << (Currency::parse(want.at(r, "ztc")).value_or(Currency()) < Currency() ? "red" : "");
+        }
+        for (int r = 0; r < DM1->AQxstj2->RecordCount(); ++r)
+            redShown << (fontOfRow(r) == QColor(255, 0, 0) ? "red" : "");
+        SCOPED_TRACE(statement.toStdString());
+        EXPECT_EQ(shown(Fields).join('\n').toStdString(), expected.join('\n').toStdString());
+        EXPECT_EQ(redShown, red);
+        EXPECT_EQ(QStringList({panel(2), panel(3), panel(4)}), QStringList({want.sum("sltc"), want.sum("jetc"), want.sum("ztc")}));
+    }
+}
+
+// The lines' goods carry what the commission reads of each line, so that it reads no line
+// itself; a shop file of an earlier version gets that index when it is opened, in place of the
+// narrower one.
+TEST_F(Commission, AnEarlierShopFileGetsTheIndexTheCommissionReadsWhenItIsOpened)
+{
+    exec("drop index ix_xsfx_txm_ppgg_dw_jsr_sl_je");
+    exec("create index ix_xsfx_txm_ppgg_dw on xsfx (txm,ppgg,dw)");
+    ASSERT_TRUE(DM1->DataModuleCreate());
+    EXPECT_EQ(rows("select name from sqlite_master where type='index' and tbl_name='xsfx' order by name"),
+              QStringList({"ix_xsfx_dh", "ix_xsfx_rq", "ix_xsfx_txm_ppgg_dw_jsr_sl_je"}));
+    open(Fxstj2);
+    run("", false);
+    EXPECT_TRUE(rows("explain query plan " + DM1->AQxstj2->SQL.Text()).join(' ').contains("COVERING INDEX ix_xsfx_txm_ppgg_dw_jsr_sl_je"));
 }
 
 }

@@ -1,3 +1,4 @@
+#include "EngineRows.h"
 #include "lists_fixture.h"
 #include "reports/DetailListForm.h"
 #include "reports/SalesStatPrintForm.h"
@@ -63,9 +64,9 @@ TEST_F(SalesStatistics, OpensEmptyAndTotalsEveryGoodsOfTheSelection)
     });
     EXPECT_EQ(shown(Fields), QStringList({"A 1 10 6 4", "B 3 15 9 6"}));
     EXPECT_EQ(DM1->AQxstj1->SQL.Text(),
-              "select txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje,sum(cbje)as zcb,sum(maoli)as zmaoli from xsfx\n"
+              "select txm,ppgg,dw,sl as zsl,je as zje,cbje as zcb,maoli as zmaoli from xsfx\n"
               "where hybm like '%%'\nand txm like '%%'\nand ppgg like '%%'\nand jsr like '%%'\nand sl>0\n"
-              "and rq>='2026-02-15'and rq<='2026-03-15'\ngroup by txm,ppgg,dw\norder by txm");
+              "and rq>='2026-02-15'and rq<='2026-03-15'");
 
     // Nothing found still ends the run with its message and zero totals.
     run([](TFcxxstj1* d) { d->Edit2->setText("无此商品"); });
@@ -182,6 +183,103 @@ TEST_F(SalesStatistics, EnterWalksTheConditionsAndQueriesFromTheSalesperson)
     click(list->SB66);
     EXPECT_EQ(user.last().text, "统计完毕！");
     EXPECT_TRUE(DM1->AQxstj1->Active());
+}
+
+// The statistics are summed by the program in one pass over the lines; what they show is what
+// the grouped statement of the statistics finds, asked of the engine itself: the same rows in the
+// same order, the same totals, the same rows red. The shop has goods that share a code or a name,
+// codes in both cases and of digits, units empty and missing, returns, a quantity of 0, walk-in
+// cards, lines without card or salesperson, costs missing, amounts of many decimals.
+class SalesStatisticsAsTheStatement : public SalesListFixture<TFxstj1> {
+protected:
+    void SetUp() override
+    {
+        SalesListFixture::SetUp();
+        const char* lines[][10] = {
+            // rq, txm, ppgg, dw, sl, je, cbje, maoli, hybm, jsr
+            {"2026-03-15", "A", "商品A", "个", "2", "20", "12", "8", "8001", "张三"},
+            {"2026-03-14", "A", "商品A", "个", "1", "10", "6", "4", "8002", "李四"},
+            {"2026-03-13", "A", "商品A", "个", "-4", "-40", "-24", "-16", "8001", "李四"},
+            {"2026-03-10", "A", "商品A", "箱", "1", "48", "30", "18", "8001", "张三"},
+            {"2026-03-10", "A", "商品甲", "个", "3", "9", nullptr, nullptr, "", "张三"},
+            {"2026-03-09", "B", "商品A", "个", "1.5", "7.5", "4.5", "3", "0", "王五"},
+            {"2026-03-09", "a", "商品a", "个", "1", "1.3333333", "1.3333333", "0", "8001", "张三"},
+            {"2026-03-08", "a", "商品a", "个", "1", "1.3333333", "1.3333333", "0", "8001", "张三"},
+            {"2026-03-08", "a", "商品a", "个", "1", "1.3333333", "1.3333333", "0", "8001", "张三"},
+            {"2026-03-07", "10", "商品10", nullptr, "0", "0", "0", "0", "8003", "张三"},
+            {"2026-03-07", "9", "商品9", "", "5", "5", "2", "3", "8003", ""},
+            {"2026-03-06", "C", "商品C", "个", "1", "3", "1", "2", nullptr, "张三"},
+            {"2026-03-06", "C", "商品C", "个", "1", "3", "1", "2", "8004", nullptr},
+            {"2025-12-01", "A", "商品A", "个", "5", "50", "30", "20", "8002", "王五"},
+            {"2026-03-05", "D", "商品D", "个", "-1", "-3", "-1", "-2", "8001", "李四"},
+        };
+        for (const auto& l : lines) {
+            QStringList values;
+            for (const char* v : l)
+                values << (v ? Sql::quote(QString::fromUtf8(v)) : QStringLiteral("NULL"));
+            exec("insert into xsfx (rq,txm,ppgg,dw,sl,je,cbje,maoli,hybm,jsr) values(" + values.join(',') + ")");
+        }
+    }
+};
+
+TEST_F(SalesStatisticsAsTheStatement, ShowTheRowsTotalsAndRedRowsOfTheGroupedStatement)
+{
+    struct Case {
+        int split;            // 0 none, 1 member card, 2 salesperson
+        int type;             // 全部, 销货, 退货
+        bool lastMonth;
+        const char* code;
+        const char* name;
+        const char* staff;
+        const char* card;
+    };
+    const Case cases[] = {
+        {0, 0, false, "", "", "", ""},      {1, 0, false, "", "", "", ""},     {2, 0, false, "", "", "", ""},
+        {0, 1, true, "", "", "", ""},       {1, 2, false, "", "", "", ""},     {2, 1, false, "", "甲", "", ""},
+        {0, 0, false, "a", "", "", ""},     {1, 0, true, "", "", "", "80"},    {2, 0, false, "", "", "张", ""},
+        {0, 2, true, "", "商品", "李", "1"}, {0, 0, false, "", "无此商品", "", ""},
+    };
+    const char* selects[] = {
+        "select txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje,sum(cbje)as zcb,sum(maoli)as zmaoli from xsfx",
+        "select hybm as fenzu,txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje,sum(cbje)as zcb,sum(maoli)as zmaoli from xsfx",
+        "select jsr as fenzu,txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje,sum(cbje)as zcb,sum(maoli)as zmaoli from xsfx"};
+    const char* groupings[] = {"group by txm,ppgg,dw\norder by txm", "group by hybm,txm,ppgg,dw\norder by hybm",
+                               "group by jsr,txm,ppgg,dw\norder by jsr"};
+    open(Fxstj1);
+    for (const Case& c : cases) {
+        inDialog<TFcxxstj1>([c](TFcxxstj1* d) {
+            (c.split == 1 ? d->RB2 : c.split == 2 ? d->RB3 : d->RB1)->setChecked(true);
+            d->ComboBox1->setCurrentIndex(c.type);
+            d->CheckBox1->setChecked(c.lastMonth);
+            d->Edit1->setText(QString::fromUtf8(c.code));
+            d->Edit2->setText(QString::fromUtf8(c.name));
+            d->Edit3->setText(QString::fromUtf8(c.staff));
+            d->Edit4->setText(QString::fromUtf8(c.card));
+            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        });
+        click(list->SB66);
+        const QString statement =
+            QString::fromUtf8(selects[c.split]) + "\nwhere hybm like'%" + c.card + "%'\nand txm like '%" + c.code +
+            "%'\nand ppgg like '%" + QString::fromUtf8(c.name) + "%'\nand jsr like '%" + QString::fromUtf8(c.staff) + "%'" +
+            (c.type == 1 ? "\nand sl>0" : c.type == 2 ? "\nand sl<0" : "") +
+            (c.lastMonth ? "\nand rq>='2026-02-15'and rq<='2026-03-15'" : "") + "\n" + groupings[c.split];
+        const EngineRows want(*DM1->ADOC1, statement);
+        const QStringList columns = want.names;
+        QStringList expected, red;
+        for (size_t r = 0; r < want.rows.size(); ++r) {
+            expected << want.rows[r].join(' ');
+            red << (Currency::parse(want.at(r, "zsl")).value_or(Currency()) < Currency() ? "red" : "");
+        }
+        QStringList redShown;
+        for (int r = 0; r < DM1->AQxstj1->RecordCount(); ++r)
+            redShown << (fontOfRow(r) == QColor(255, 0, 0) ? "red" : "");
+        SCOPED_TRACE(statement.toStdString());
+        EXPECT_EQ(shown(columns).join('\n').toStdString(), expected.join('\n').toStdString());
+        EXPECT_EQ(redShown, red);
+        EXPECT_EQ(QStringList({panel(2), panel(3), panel(4), panel(5)}),
+                  QStringList({want.sum("zsl"), want.sum("zje"), want.sum("zcb"), want.sum("zmaoli")}));
+    }
+    EXPECT_EQ(user.texts(), QStringList(std::size(cases), "统计完毕！"));
 }
 
 }

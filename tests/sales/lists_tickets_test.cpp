@@ -1,3 +1,4 @@
+#include "OtherProgram.h"
 #include "lists_fixture.h"
 #include "reports/SalesTicketPrintForm.h"
 #include "sales/TicketList.h"
@@ -198,6 +199,27 @@ TEST_F(TicketList, AReversalOrDeletionWhoseLastWriteFailsShowsTheErrorAndKeepsEv
         exec("drop trigger refuse");
         delete list.data();
     }
+}
+
+// Another program reversed the ticket, then deleted it, after this list read it: each is
+// refused before the question, and the list shows the ticket as stored.
+TEST_F(TicketList, AReversalOrDeletionOfATicketChangedElsewhereIsRefusedBeforeTheQuestion)
+{
+    openOnFirst();
+    OtherProgram other;
+    other.exec("update xsglz set shbj='未审核' where dh='" + Dh + "'");
+    click(list->SB44);
+    EXPECT_EQ(shown({"dh", "shbj"}), QStringList({Dh + " 未审核", Other + " 未审核"}));
+    other.exec("delete from xsglz where dh='" + Dh + "'");
+    click(list->SB66);
+    ASSERT_EQ(user.texts(), QStringList({"本单据已经反审！", "这条数据已被另一个程序或窗口修改或删除，本次操作没有保存。请重新查询后再试！"}));
+    EXPECT_EQ(user.messages[1].icon, ui::Icon::Error);
+    EXPECT_EQ(shown({"dh", "shbj"}), QStringList({Other + " 未审核"}));
+    EXPECT_EQ(QStringList({panel(2), panel(3)}), QStringList({"1", "4"}));
+    EXPECT_EQ(stock("A"), "5.0 2.5 12.5 食品 ");
+    EXPECT_EQ(member(), "100.0 500.0");
+    EXPECT_EQ(count("xsglc", "dh='" + Dh + "'"), 3);
+    EXPECT_EQ(count("xsfx"), 3);
 }
 
 TEST_F(TicketList, EscDeletesTheTicketWithItsLinesDetailAndDebtsButNotItsEffects)

@@ -1,3 +1,4 @@
+#include "EngineRows.h"
 #include "purchase_fixture.h"
 #include "reports/DetailListForm.h"
 #include "reports/PurchaseStatForm.h"
@@ -179,4 +180,43 @@ TEST_F(PurchaseStatistics, PrintShowsTheGroupingOnlyWhenGrouped)
     EXPECT_EQ(rows[1], QStringLiteral("商品名称 单位 采购数量 采购金额"));
     EXPECT_EQ(rows[2], QStringLiteral("可乐 瓶 16 35"));
     EXPECT_EQ(Fdycgtj1->QRD5->Color, QColor(Qt::white));
+}
+
+// The statistics are summed by the program in one pass over the purchase lines; they show what
+// the grouped statement finds, asked of the engine itself: the same rows in the same order
+// (groups that share a vendor or code in the order of the rest of their key, texts by their
+// bytes), the same totals. Lines without vendor or handler, goods sharing a code, amounts of
+// many decimals, a handler's name beyond the basic plane.
+TEST_F(PurchaseStatistics, ShowTheRowsAndTotalsOfTheGroupedStatement)
+{
+    addPurchase("2026-03-03", "01", "可乐X", "瓶", "1", "1.3333333", "1.3333333", "乙厂", "Ｚ");
+    addPurchase("2026-03-04", "01", "可乐X", "瓶", "2", "1.3333333", "2.6666666", "乙厂", "\U00020000");
+    addPurchase("2026-03-05", "A", "可乐", "瓶", "1", "3", "3", "", "张三");
+    exec("insert into cgfx (shbj,rq,txm,ppgg,dw,sl,jg,je) values('已审核','2026-03-06','01','可乐',NULL,5,1,5)");
+    struct Case {
+        int grouping, type;
+        bool march;
+        const char* vendor;
+    };
+    const Case cases[] = {{0, 0, false, ""}, {1, 0, false, ""}, {2, 0, false, ""}, {1, 1, true, ""},
+                          {2, 2, false, ""}, {0, 0, true, "乙"},  {2, 0, false, "厂"}, {0, 0, false, "无此厂"}};
+    const char* selects[] = {"select txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje from cgfx",
+                             "select ghs as fenzu,txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje from cgfx",
+                             "select jsr as fenzu,txm,ppgg,dw,sum(sl)as zsl,sum(je)as zje from cgfx"};
+    const char* groupings[] = {"group by txm,ppgg,dw order by txm", "group by ghs,txm,ppgg,dw order by ghs",
+                               "group by jsr,txm,ppgg,dw order by jsr"};
+    for (const Case& c : cases) {
+        count(c.grouping, c.type, c.march ? QDate(2026, 3, 1) : QDate(), QDate(2026, 3, 31), QString::fromUtf8(c.vendor));
+        const QString statement = QString::fromUtf8(selects[c.grouping]) + " where ghs like'%" + QString::fromUtf8(c.vendor) +
+                                  "%' and txm like '%%' and ppgg like '%%' and jsr like '%%'" +
+                                  (c.type == 1 ? " and sl>0" : c.type == 2 ? " and sl<0" : "") +
+                                  (c.march ? " and rq>='2026-03-01'and rq<='2026-03-31'" : "") + " " + groupings[c.grouping];
+        const EngineRows want(*DM1->ADOC1, statement);
+        QStringList expected;
+        for (const QStringList& row : want.rows)
+            expected << row.join(u' ');
+        SCOPED_TRACE(statement.toStdString());
+        EXPECT_EQ(rowsShown().join('\n').toStdString(), expected.join('\n').toStdString());
+        EXPECT_EQ(QStringList({panel(2), panel(3)}), QStringList({want.sum("zsl"), want.sum("zje")}));
+    }
 }

@@ -3,11 +3,13 @@
 #include "DbError.h"
 #include "Sql.h"
 #include "StatementCache.h"
+#include "SummedRows.h"
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -160,6 +162,60 @@ const Compiled& compiledSelect(const QByteArray& text)
     return *known.insert(text, c);
 }
 
+// A part match on an empty text, "x like '%%'", keeps every row where x is filled: asked as
+// "x is not null" the engine calls no function for it on each row, which on a ledger costs about
+// a sixth of a pass. Only where the two differ in nothing but NULL against false, which a row
+// filter treats alike: a column's match standing between where, and, or and the statement's
+// next clause, in a statement without not, is or case.
+void askFilledForEveryPart(Sql::Parameterized& p)
+{
+    static const QRegularExpression asked(QStringLiteral("\\b(where|and|or)\\s+[A-Za-z_][A-Za-z0-9_.]*\\s+(like)\\s*$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ends(QStringLiteral("^\\s*($|\\)|(and|or|group|order|limit)\\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression turns(QStringLiteral("\\b(not|is|case)\\b"), QRegularExpression::CaseInsensitiveOption);
+    const auto everything = [](QByteArrayView pattern) {
+        return !pattern.isEmpty() && std::all_of(pattern.begin(), pattern.end(), [](char c) { return c == '%'; });
+    };
+    if (std::none_of(p.values.cbegin(), p.values.cend(), everything))
+        return;
+    const QString text = QString::fromUtf8(p.text);
+    if (turns.match(text).hasMatch())
+        return;
+    QString out;
+    QVarLengthArray<QByteArrayView, 8> kept;
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        // Quoted names, and literals kept in the text, are copied as they stand.
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            qsizetype end = text.indexOf(close, i + 1);
+            while (end >= 0 && close == QLatin1Char('\'') && end + 1 < text.size() && text[end + 1] == close)
+                end = text.indexOf(close, end + 2);
+            const qsizetype stop = end < 0 ? text.size() : end + 1;
+            out += QStringView(text).mid(i, stop - i);
+            i = stop - 1;
+            continue;
+        }
+        if (c != QLatin1Char('?') || k >= p.values.size()) {
+            out += c;
+            continue;
+        }
+        const QByteArrayView value = p.values[k++];
+        const auto match = asked.match(out);
+        if (everything(value) && match.hasMatch() && ends.match(QStringView(text).mid(i + 1)).hasMatch()) {
+            out.truncate(match.capturedStart(2));
+            out += QStringLiteral("is not null");
+        } else {
+            out += c;
+            kept << value;
+        }
+    }
+    p.text = out.toUtf8();
+    p.values = kept;
+}
+
 }
 
 void Query::execute()
@@ -173,12 +229,22 @@ void Query::execute()
     returnsRows ? Open() : ExecSQL();
 }
 
-void Query::Open()
+void Query::Open() { open(0); }
+
+void Query::OpenSummed(int groupColumns) { open(groupColumns); }
+
+void Query::open(int summedBy)
 {
     Close();
+    summedBy_ = summedBy;
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
-    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8());
+    Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8());
+    if (summedBy > 0) {
+        askFilledForEveryPart(p);
+        openSummed(p);
+        return;
+    }
     const Compiled& compiled = compiledSelect(p.text);
     table_ = compiled.table;
     const int first = table_.isEmpty() ? 0 : 1;
@@ -217,7 +283,13 @@ void Query::Open()
         Close();
         throw e;
     }
-    const int n = cols ? int(cells_.size() / cols) : 0;
+    opened();
+}
+
+// The rows read: in their order, the cursor on the first.
+void Query::opened()
+{
+    const int n = FieldCount() ? int(cells_.size() / size_t(FieldCount())) : 0;
     order_.resize(n);
     for (int i = 0; i < n; ++i)
         order_[i] = i;
@@ -226,6 +298,56 @@ void Query::Open()
     pos_ = 0;
     eof_ = bof_ = (n == 0);
     notifyReset();
+}
+
+// The statement's rows go to summed_rows() by their names, each as it is read.
+void Query::openSummed(const Sql::Parameterized& statement)
+{
+    sqlite3* db = conn_->handle();
+    SummedRows::declare(db);
+    QByteArrayList arguments;
+    {
+        auto rows = conn_->statements().take(statement.text);
+        if (!rows.get() || sqlite3_column_count(rows.get()) <= summedBy_)
+            throw DbError(QStringLiteral("命令文本未返回可汇总的记录集。"));
+        for (int c = 0; c < sqlite3_column_count(rows.get()); ++c) {
+            names_ << QString::fromUtf8(sqlite3_column_name(rows.get(), c));
+            origins_ << QString();
+            arguments << '"' + QByteArray(sqlite3_column_name(rows.get(), c)).replace('"', "\"\"") + '"';
+        }
+    }
+    for (int c = FieldCount() - 1; c >= 0; --c)
+        index_.insert(names_[c].toLower(), c);
+    SummedRows groups(summedBy_, FieldCount() - summedBy_);
+    {
+        auto lease = conn_->statements().take("select summed_rows(" + arguments.join(',') + ") from (" + statement.text + ')');
+        bindParams(lease.get(), statement);
+        const SummedRows::Collecting into(groups);
+        int rc;
+        while ((rc = sqlite3_step(lease.get())) == SQLITE_ROW) {}
+        if (rc != SQLITE_DONE) {
+            const DbError e = DbError::fromEngine(db);
+            Close();
+            throw e;
+        }
+    }
+    try {
+        groups.each([this](const std::vector<SummedRows::Value>& values) {
+            for (const SummedRows::Value& v : values) {
+                Cell& cell = cells_.emplace_back();
+                switch (v.type) {
+                case SummedRows::Value::Int: cell.type = Int; cell.i = v.i; break;
+                case SummedRows::Value::Real: cell.type = Real; cell.d = v.d; break;
+                case SummedRows::Value::Text: storeText(cell, QByteArray::fromRawData(v.text.data(), qsizetype(v.text.size()))); break;
+                default: cell.type = Null; cell.i = 0;
+                }
+            }
+        });
+    } catch (const std::overflow_error& e) {
+        Close();
+        throw DbError(QString::fromLatin1(e.what()));
+    }
+    opened();
 }
 
 void Query::readRow(void* stmt, int firstColumn, Cell* out)
@@ -751,7 +873,7 @@ void Query::reloadAfterRollback()
     const int at = RecNo();
     const QString sort = sort_;
     try {
-        Open();
+        open(summedBy_);
         if (!sort.isEmpty())
             setSort(sort);
     } catch (...) {

@@ -64,6 +64,12 @@ public:
     SqlLines SQL;
 
     void Open();
+    // Opens the statement's rows summed by group: rows that agree on the first `groupColumns`
+    // columns become one, each other column the sum() of theirs; the groups come in the order
+    // of those columns, as "group by" and "order by" them answer. The rows are read in one pass
+    // and summed in memory: the engine's own grouping first sorts every row. The columns need
+    // names of their own.
+    void OpenSummed(int groupColumns);
     void Close();
     bool Active() const { return active_; }
     void setActive(bool on) { on ? Open() : Close(); }
@@ -137,6 +143,9 @@ private:
         CellType type = Null;
     };
 
+    void open(int summedBy);
+    void openSummed(const Sql::Parameterized& statement);
+    void opened();
     const Cell& cellAt(int position, int column) const;
     const Cell& cell(int column) const;
     Cell& editCell(int column);
@@ -185,6 +194,7 @@ private:
     int disabled_ = 0;
     bool resetPending_ = false;     // rows changed while the controls were disabled
     int rowsAffected_ = 0;
+    int summedBy_ = 0;              // the group columns of a summed query, 0 for plain rows
     QHash<QString, QVariant> params_;
     QMetaObject::Connection disconnectWatch_;
 };
