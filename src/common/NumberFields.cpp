@@ -15,16 +15,21 @@ void toTwoDecimals(QLineEdit* edit)
         edit->setText(Currency::fromText(text).format2());
 }
 
-QString productText(const QLineEdit* a, const QLineEdit* b, const QString& whileTyping)
+QString productText(QLineEdit* a, const QLineEdit* b, const QString& whileTyping)
 {
+    static const char* const Told = "productBeyondMoneyTold";
     const auto x = Currency::parse(a->text());
     const auto y = Currency::parse(b->text());
+    const bool told = a->property(Told).toBool();
+    a->setProperty(Told, false);
     if (!x || !y)
         return whileTyping;
     try {
         return (*x * *y).format2();
     } catch (const InvalidNumber& e) {
-        ui::fail(e.message());   // raised here, it would pass through the field's own signal
+        a->setProperty(Told, true);
+        if (!told)
+            ui::fail(e.message());   // raised here, it would pass through the field's own signal
         return whileTyping;
     }
 }

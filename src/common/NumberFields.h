@@ -18,8 +18,9 @@ void toTwoDecimals(QLineEdit* edit);
 
 // The text of a field that shows the product of two others while they are being typed: the
 // product with "0.00", or `whileTyping` while either is no number yet ("-", "."). A product
-// beyond the range of money is refused in the error box at once and gives `whileTyping`; the
-// save refuses it again.
-QString productText(const QLineEdit* a, const QLineEdit* b, const QString& whileTyping);
+// beyond the range of money gives `whileTyping` and is refused in the error box when it first
+// goes beyond, not again for each further character while it stays there (`a` remembers
+// that); the save refuses it again.
+QString productText(QLineEdit* a, const QLineEdit* b, const QString& whileTyping);
 
 }

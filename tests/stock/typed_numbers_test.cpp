@@ -60,8 +60,8 @@ protected:
     TFkcfx1* stock;
 };
 
-// Each dialog that multiplies typed numbers refuses a product beyond the range of money as
-// it is typed and again on saving, and writes nothing.
+// Each dialog that multiplies typed numbers refuses a product beyond the range of money once
+// as it is typed, not again for each further digit, and again on saving, and writes nothing.
 TEST_F(TypedNumbers, AProductBeyondMoneyIsRefusedWhereverItIsTyped)
 {
     const QString before = stored();
@@ -98,10 +98,30 @@ TEST_F(TypedNumbers, AProductBeyondMoneyIsRefusedWhereverItIsTyped)
     });
     click(stock->SB44);
     EXPECT_EQ(stored(), before);
-    // Typing "10" and "100" each makes a product beyond money; the save refuses it once more.
+    // Typing "10" makes a product beyond money, "100" keeps it there; the save refuses it once more.
     const QString tenTimes = QStringLiteral("“99999999999999×10”不是有效的数值。");
-    const QStringList typedAndSaved{tenTimes, TooMuch, TooMuch};
+    const QStringList typedAndSaved{tenTimes, TooMuch};
     EXPECT_EQ(errors(), typedAndSaved + typedAndSaved + typedAndSaved + typedAndSaved);
+}
+
+TEST_F(TypedNumbers, AProductBackWithinMoneyIsRefusedAgainWhenItGoesBeyondOnceMore)
+{
+    inDialog<TFtjcg1>([](TFtjcg1* d) {
+        d->Edit4->setFocus();
+        QTest::keyClicks(d->Edit4, QStringLiteral("02"));
+        d->Edit7->selectAll();
+        QTest::keyClicks(d->Edit7, Huge);
+        d->Edit8->selectAll();
+        QTest::keyClicks(d->Edit8, QStringLiteral("100"));
+        QTest::keyClick(d->Edit8, Qt::Key_Backspace);
+        QTest::keyClick(d->Edit8, Qt::Key_Backspace);
+        EXPECT_EQ(d->Edit9->text(), QStringLiteral("99999999999999.00"));
+        QTest::keyClicks(d->Edit8, QStringLiteral("0"));
+        d->close();
+    });
+    click(purchases->SB44);
+    const QString tenTimes = QStringLiteral("“99999999999999×10”不是有效的数值。");
+    EXPECT_EQ(errors(), (QStringList{tenTimes, tenTimes}));
 }
 
 TEST_F(TypedNumbers, APurchaseTakesLongDecimalsRoundedAndRefusesWhatIsNoNumber)
