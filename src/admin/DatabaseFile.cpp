@@ -64,7 +64,7 @@ bool runMaintenance(const std::function<void()>& work, const QString& done, cons
         ui::inform(done);
         return true;
     } catch (const FileMaintenance::FileInUse&) {
-        ui::warn(QStringLiteral("数据库文件正被其他程序使用，不能%1。请先退出其他使用本数据库的程序，再试一次。").arg(action),
+        ui::warn(DbError::fileInUse(QStringLiteral("不能%1。请先退出其他使用本数据文件的程序，再试一次。").arg(action)),
                  QStringLiteral("提示"));
     } catch (const std::exception&) {
         ui::inform(failed);

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include <QObject>
@@ -36,7 +37,7 @@ extern TDM1* DM1;
 
 namespace StartupText {
 inline const QString DatabaseMissing = QStringLiteral("数据库文件丢失，软件无法运行，请重新复制本软件！");
-inline const QString DatabaseBusy = QStringLiteral("数据库文件正被另一个程序独占使用，软件暂时无法运行，请稍后再启动本软件！");
+inline const QString DatabaseBusy = DbError::fileInUse(QStringLiteral("软件暂时无法运行，请稍后再启动本软件！"));
 inline const QString DatabaseReadOnly =
     QStringLiteral("数据库文件不能写入（文件只读或没有写入权限），软件无法运行，请检查数据库文件及其所在文件夹的权限！");
 }

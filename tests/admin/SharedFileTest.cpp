@@ -115,12 +115,12 @@ TEST_F(SharedFileTest, RestoreAndCompactionWaitForTheFileAloneAndLoseNoWriteOfTh
     user.messages.clear();
     EXPECT_FALSE(restore());
     EXPECT_EQ(user.texts(), (QStringList{QStringLiteral("真的要恢复数据库吗？"),
-                                         QStringLiteral("数据库文件正被其他程序使用，不能恢复。请先退出其他使用本数据库的程序，再试一次。")}));
+                                         QStringLiteral("数据文件正被另一个程序使用，不能恢复。请先退出其他使用本数据文件的程序，再试一次。")}));
     EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
     user.messages.clear();
     compact();
     EXPECT_EQ(user.texts(), (QStringList{QStringLiteral("确定要压缩当前数据库吗？"),
-                                         QStringLiteral("数据库文件正被其他程序使用，不能压缩。请先退出其他使用本数据库的程序，再试一次。")}));
+                                         QStringLiteral("数据文件正被另一个程序使用，不能压缩。请先退出其他使用本数据文件的程序，再试一次。")}));
     EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
     ASSERT_TRUE(DM1->ADOC1->Connected());
     EXPECT_TRUE(seller->waitForSteps(5));

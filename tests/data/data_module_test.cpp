@@ -113,7 +113,7 @@ TEST_F(BadDatabaseTest, AHeldOrUnwritableFileIsToldForWhatItIs)
         TDM1 dm;
         dm.ADOC1->LockWaitMs = 100;
         EXPECT_FALSE(dm.DataModuleCreate());
-        EXPECT_EQ(user.texts(), QStringList{StartupText::DatabaseBusy});
+        EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据文件正被另一个程序使用，软件暂时无法运行，请稍后再启动本软件！")});
         EXPECT_EQ(user.last().caption, "错误");
     }
     sqlite3_close_v2(holder);

@@ -21,7 +21,7 @@ DbError DbError::fromEngine(int resultCode, const QString& engineText)
     switch (resultCode & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return DbError(QStringLiteral("数据文件正被另一个程序使用，本次操作未能完成，请稍后再试。"), Kind::Busy, engineText);
+        return DbError(fileInUse(QStringLiteral("本次操作未能完成，请稍后再试。")), Kind::Busy, engineText);
     case SQLITE_READONLY:
         return DbError(QStringLiteral("数据文件不能写入（文件只读或没有写入权限），数据未能保存。请检查数据文件及其文件夹的权限。"),
                        Kind::ReadOnly, engineText);
@@ -45,4 +45,9 @@ DbError DbError::fromEngine(int resultCode, const QString& engineText)
 DbError DbError::fromEngine(sqlite3* db)
 {
     return fromEngine(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+QString DbError::fileInUse(const QString& consequence)
+{
+    return QStringLiteral("数据文件正被另一个程序使用，") + consequence;
 }

@@ -17,6 +17,8 @@ public:
     static DbError fromEngine(int resultCode, const QString& engineText);
     // The last failure on a connection of the engine, as above.
     static DbError fromEngine(sqlite3* db);
+    // The sentence for a data file another program holds, ending in what that means now.
+    static QString fileInUse(const QString& consequence);
 
     const QString& message() const { return message_; }
     Kind kind() const { return kind_; }
