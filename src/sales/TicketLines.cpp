@@ -21,11 +21,13 @@ QString points(const QString& je, const QString& jfjs, const Member& member)
     return member.dj == WalkIn ? QStringLiteral("0") : (Currency::fromText(je) * Currency::fromText(jfjs)).format2();
 }
 
+// The line ids go in quoted, so that they are bound as the ticket's number is and one compiled
+// statement serves every ticket of as many lines; the integer id column compares them as numbers.
 QString ids(const QList<qint64>& list)
 {
     QStringList texts;
     for (qint64 id : list)
-        texts << QString::number(id);
+        texts << Sql::quote(QString::number(id));
     return QStringLiteral("(") + texts.join(QLatin1Char(',')) + QStringLiteral(")");
 }
 
