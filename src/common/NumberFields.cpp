@@ -8,6 +8,11 @@ Currency in(const QLineEdit* edit) { return Currency::fromText(edit->text()); }
 
 Currency product(const QLineEdit* a, const QLineEdit* b) { return in(a) * in(b); }
 
+// Reading the value throws what refuses it.
+void requireNumber(const QLineEdit* edit) { (void)in(edit); }
+
+void requireProduct(const QLineEdit* a, const QLineEdit* b) { (void)product(a, b); }
+
 void toTwoDecimals(QLineEdit* edit)
 {
     const QString text = edit->text().trimmed();

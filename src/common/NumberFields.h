@@ -9,8 +9,11 @@ class QLineEdit;
 // done with the invalid-number error, and so does a product beyond the range of money.
 namespace NumberFields {
 
-Currency in(const QLineEdit* edit);
-Currency product(const QLineEdit* a, const QLineEdit* b);
+[[nodiscard]] Currency in(const QLineEdit* edit);
+[[nodiscard]] Currency product(const QLineEdit* a, const QLineEdit* b);
+// Before anything is written: refuse a field that is no number, or a product beyond money.
+void requireNumber(const QLineEdit* edit);
+void requireProduct(const QLineEdit* a, const QLineEdit* b);
 
 // Before a save: a text with more than two characters after its "." becomes its value with
 // "0.00" (halves away from zero).

@@ -185,7 +185,7 @@ void TRecordDialog::requireNumbers()
 {
     for (const Binding& b : bindings_)
         if (b.number)
-            Currency::fromText(b.edit->text());
+            NumberFields::requireNumber(b.edit);
 }
 
 bool TRecordDialog::keyIsFree()

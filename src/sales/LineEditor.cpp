@@ -86,7 +86,7 @@ void TFxgxsmx1::BitBtn1Click()
         ui::inform(QStringLiteral("数量不可为0！"));
         return;
     }
-    NumberFields::product(sl, jg);   // an amount money cannot hold changes nothing
+    NumberFields::requireProduct(sl, jg);   // an amount money cannot hold changes nothing
     TicketLines::change(*DM1->AQxsc1, sl->text(), jg->text(), je->text(), Ftjxsd1->member());
     Ftjxsd1->showTotals();
     close();

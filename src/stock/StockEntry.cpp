@@ -208,7 +208,7 @@ void TStockEntryDialog::enterIn(QWidget* field)
 void TStockEntryDialog::requireNumbers()
 {
     TRecordDialog::requireNumbers();
-    NumberFields::product(Edit7, Edit8);
+    NumberFields::requireProduct(Edit7, Edit8);
 }
 
 // A typed code fills name, unit and price when it names exactly one goods row; the same code

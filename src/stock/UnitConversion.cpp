@@ -180,7 +180,7 @@ bool TFxgkcfx2::refused()
 // Both rows change together or not at all; the stock list then shows the target row and its totals.
 void TFxgkcfx2::convert()
 {
-    NumberFields::product(Edit8, Edit9);   // a factor times quantity that money cannot hold writes nothing
+    NumberFields::requireProduct(Edit8, Edit9);   // a factor times quantity that money cannot hold writes nothing
     Query* stock = DM1->AQkcfx1;
     {
         ControlsOff still(stock);

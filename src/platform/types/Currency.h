@@ -33,7 +33,7 @@ public:
     static std::optional<Currency> parse(const QString& text);
     // The number an entry field holds: an empty field counts as zero (it shows its empty
     // value); any other text that is no number, or beyond the range, throws InvalidNumber.
-    static Currency fromText(const QString& text);
+    [[nodiscard]] static Currency fromText(const QString& text);
 
     int64_t raw() const { return raw_; }
     double toDouble() const { return double(raw_) / Scale; }
