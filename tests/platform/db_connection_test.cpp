@@ -3,7 +3,8 @@
 #include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -77,19 +78,73 @@ TEST_F(DbFixture, TheFileIsOpenedWithAWriteAheadLogAndFullSync)
     EXPECT_EQ(scalar("PRAGMA synchronous"), "2");
 }
 
+// Sees the engine pause while it waits for a lock: a copy of the default file-system layer,
+// made the default while it lives, that reports each pause before it takes it.
+class PauseWatch {
+public:
+    PauseWatch() : base_(sqlite3_vfs_find(nullptr)), watched_(*base_)
+    {
+        watched_.zName = "pausewatch";
+        watched_.pNext = nullptr;
+        watched_.xSleep = &PauseWatch::sleep;
+        current = this;
+        sqlite3_vfs_register(&watched_, 1);
+    }
+    ~PauseWatch()
+    {
+        sqlite3_vfs_unregister(&watched_);
+        current = nullptr;
+    }
+    // Blocks until the engine has paused, or until `stop()`; answers whether it paused.
+    bool awaitPause()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return paused_ || stopped_; });
+        return paused_;
+    }
+    void stop() { note(stopped_); }
+
+private:
+    static int sleep(sqlite3_vfs*, int microseconds)
+    {
+        current->note(current->paused_);
+        return current->base_->xSleep(current->base_, microseconds);
+    }
+    void note(bool& flag)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            flag = true;
+        }
+        changed_.notify_all();
+    }
+    static inline PauseWatch* current = nullptr;
+    sqlite3_vfs* base_;
+    sqlite3_vfs watched_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool paused_ = false;
+    bool stopped_ = false;
+};
+
 TEST_F(DbFixture, AStartDuringAnotherProgramsLockWaitsAndABusyFileIsNeverCalledMissing)
 {
     conn.Close();
     {
+        // The other program lets go only once the start is waiting for it.
         ExclusiveHolder holder(file);
-        std::thread later([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        PauseWatch watch;
+        bool waited = false;
+        std::thread other([&] {
+            waited = watch.awaitPause();
             holder.release();
         });
         Connection c;
         c.ConnectionString = conn.ConnectionString;
         EXPECT_NO_THROW(c.Open());
-        later.join();
+        watch.stop();
+        other.join();
+        EXPECT_TRUE(waited);
     }
     ExclusiveHolder holder(file);
     Connection c;
