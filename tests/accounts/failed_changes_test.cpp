@@ -1,4 +1,4 @@
-#include "../stock/FailedChange.h"
+#include "FailedChange.h"
 #include "accounts/DebtBillDialog.h"
 #include "accounts/DebtLists.h"
 #include "accounts/IncomeExpenseDialog.h"
