@@ -1,5 +1,5 @@
 #pragma once
-#include "../masterdata/MasterListFixture.h"
+#include "MasterListFixture.h"
 #include "platform/types/Clock.h"
 #include "reports/ExchangePrintForm.h"
 #include "sales/ExchangeDialog.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "../masterdata/MasterListFixture.h"
+#include "MasterListFixture.h"
 #include "PageText.h"
 #include "common/PreviewWindow.h"
 #include "platform/types/Clock.h"
