@@ -1,6 +1,5 @@
 #include "DebtBillDialog.h"
 #include "common/DocumentNumber.h"
-#include "common/ListWindow.h"
 #include "common/ModalUse.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
@@ -83,10 +82,9 @@ void TDebtBillDialog::writeColumns()
 
 void TDebtBillDialog::saved()
 {
+    TRecordDialog::saved();
     if (adding())
         dh->setText(query->FieldByName(QStringLiteral("dh")).AsString());
-    if (auto* list = qobject_cast<TListWindow*>(parentWidget()))
-        list->recount();
 }
 
 void TDebtBillDialog::clearForNext()

@@ -1,5 +1,4 @@
 #include "IncomeExpenseDialog.h"
-#include "common/ListWindow.h"
 #include "common/ModalUse.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
@@ -78,12 +77,6 @@ void TFtjszfx1::writeColumns()
         query->FieldByName(QStringLiteral("se")).setAsString(NoAmount);
         query->FieldByName(QStringLiteral("ze")).setAsString(Edit3->text());
     }
-}
-
-void TFtjszfx1::saved()
-{
-    if (auto* list = qobject_cast<TListWindow*>(parentWidget()))
-        list->recount();
 }
 
 void TFtjszfx1::clearForNext()

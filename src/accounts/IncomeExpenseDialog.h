@@ -27,7 +27,6 @@ public:
 
 protected:
     void writeColumns() override;
-    void saved() override;
     void clearForNext() override;
 };
 

@@ -94,12 +94,6 @@ void TRepaymentDialog::applyEffects()
     Debts::settle(side, query->FieldByName(QStringLiteral("dh")).AsString(), query->FieldByName(QStringLiteral("je")).AsCurrency());
 }
 
-void TRepaymentDialog::saved()
-{
-    if (auto* list = qobject_cast<TListWindow*>(parentWidget()))
-        list->recount();
-}
-
 void TRepaymentDialog::clearForNext()
 {
     Edit1->setFocus();

@@ -29,7 +29,6 @@ protected:
                    const QString& refundNote, const QString& zeroOwed, const QString& zeroPaid);
     void writeColumns() override;
     void applyEffects() override;
-    void saved() override;
     void clearForNext() override;
     virtual void SpeedButton1Click() = 0;
     void SpeedButton2Click();

@@ -1,5 +1,4 @@
 #include "ExchangeDialog.h"
-#include "ExchangeList.h"
 #include "ExchangePoints.h"
 #include "common/ListWindow.h"
 #include "common/ModalUse.h"
@@ -204,9 +203,8 @@ void TFtjdui1::applyEffects()
 
 void TFtjdui1::saved()
 {
+    TRecordDialog::saved();
     Edit11->setText((NumberFields::in(Edit11) - NumberFields::in(Edit9)).general());
-    if (Fduihuan1)
-        Fduihuan1->recount();
 }
 
 // The member's next gift: member, handler and date stay.

@@ -1,5 +1,4 @@
 #include "OtherStockDialog.h"
-#include "OtherStockList.h"
 #include "common/NumberFields.h"
 
 TFtjrk1* Ftjrk1 = nullptr;
@@ -23,12 +22,6 @@ void TOtherStockDialog::applyEffects()
     const Currency amount = NumberFields::in(Edit9) * sign;
     StockMovement::moveAtStockCost(goods(), quantity,
                                    {.price = Edit7->text().trimmed(), .quantity = quantity.general(), .amount = amount.general()});
-}
-
-void TOtherStockDialog::saved()
-{
-    if (TListWindow* list = side_.list())
-        list->recount();
 }
 
 void TOtherStockDialog::SpeedButton1Click() { side_.pickType(this, Edit1); }

@@ -14,7 +14,6 @@ public:
 
 protected:
     void applyEffects() override;
-    void saved() override;
 
 private:
     OtherStockSide side_;

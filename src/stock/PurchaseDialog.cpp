@@ -1,5 +1,4 @@
 #include "PurchaseDialog.h"
-#include "PurchaseList.h"
 #include "common/ModalUse.h"
 #include "common/NumberFields.h"
 #include "data/DataModule.h"
@@ -26,12 +25,6 @@ void TFtjcg1::applyEffects()
     StockMovement::moveAtAverageCost(goods(), NumberFields::in(Edit8), NumberFields::in(Edit9),
                                      {.price = Edit7->text().trimmed(), .quantity = Edit8->text().trimmed(),
                                       .amount = Edit9->text().trimmed()});
-}
-
-void TFtjcg1::saved()
-{
-    if (Fcgfx1)
-        Fcgfx1->recount();
 }
 
 void TFtjcg1::SpeedButton1Click() { showDialog(Fghs2, this, [](TFghs2* p) { p->xzbj->setText(Tag); }); }

@@ -13,7 +13,6 @@ public:
 
 protected:
     void applyEffects() override;
-    void saved() override;
 };
 
 extern TFtjcg1* Ftjcg1;
