@@ -79,15 +79,9 @@ void TFduihuan1::SB33Click()
         ui::warn(QStringLiteral("会员资料不存在，不可反审！"));
         return;
     }
-    try {
-        row->Edit();
-        row->FieldByName(QStringLiteral("shbj")).setAsString(ListText::NotAudited);
-        row->Post();
-    } catch (...) {
-        if (row->State() == DataSetState::Edit)
-            row->Cancel();
-        throw;
-    }
+    row->Edit();
+    row->FieldByName(QStringLiteral("shbj")).setAsString(ListText::NotAudited);
+    row->Post();
     together.commit();
 }
 

@@ -55,20 +55,6 @@ void returnLinesToStock(const QString& dh)
     }
 }
 
-// Posts a shared query's edit, or leaves its row as the table holds it.
-template <class Change>
-void editRow(Query* q, Change change)
-{
-    q->Edit();
-    try {
-        change();
-        q->Post();
-    } catch (...) {
-        q->Cancel();
-        throw;
-    }
-}
-
 }
 
 TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
@@ -142,17 +128,19 @@ void TFxsgl1::SB44Click()
         return;
     }
     Transaction together(*DM1->ADOC1);
-    editRow(member, [&] {
-        member->FieldByName(QStringLiteral("zjf")).setAsCurrency(member->FieldByName(QStringLiteral("zjf")).AsCurrency() -
-                                                                 field("bcjf").AsCurrency());
-        // The checkout charged, and the posting added to the spending, the total rounded to one
-        // decimal: exactly that comes off again.
-        member->FieldByName(QStringLiteral("zxf")).setAsCurrency(member->FieldByName(QStringLiteral("zxf")).AsCurrency() -
-                                                                 field("hjje").AsCurrency().rounded(1));
-    });
+    member->Edit();
+    member->FieldByName(QStringLiteral("zjf")).setAsCurrency(member->FieldByName(QStringLiteral("zjf")).AsCurrency() -
+                                                             field("bcjf").AsCurrency());
+    // The checkout charged, and the posting added to the spending, the total rounded to one
+    // decimal: exactly that comes off again.
+    member->FieldByName(QStringLiteral("zxf")).setAsCurrency(member->FieldByName(QStringLiteral("zxf")).AsCurrency() -
+                                                             field("hjje").AsCurrency().rounded(1));
+    member->Post();
     returnLinesToStock(dh);
     deleteDetailAndDebts(dh);
-    editRow(ticket, [&] { field("shbj").setAsString(ListText::NotAudited); });
+    ticket->Edit();
+    field("shbj").setAsString(ListText::NotAudited);
+    ticket->Post();
     together.commit();
 }
 
