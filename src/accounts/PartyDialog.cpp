@@ -1,9 +1,6 @@
 #include "PartyDialog.h"
 #include "platform/types/Clock.h"
 #include "platform/ui/Colours.h"
-#include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -29,40 +26,7 @@ void TPartyDialog::lookReadOnly(QLineEdit* edit)
     ui::paintCream(edit, QPalette::Base);
 }
 
-QToolButton* TPartyDialog::speedButton(const QString& name, const QString& hint)
-{
-    auto* button = new QToolButton(Panel1);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setText(QStringLiteral("…"));
-    button->setToolTip(hint);
-    return button;
-}
-
-QToolButton* TPartyDialog::addBeside(QWidget* field, const QString& name, const QString& hint)
-{
-    QToolButton* button = speedButton(name, hint);
-    placeBeside(field, button);
-    return button;
-}
-
 void TPartyDialog::noteBeside(QWidget* field, const QString& text) { placeBeside(field, new QLabel(text, Panel1)); }
-
-void TPartyDialog::placeBeside(QWidget* field, QWidget* next)
-{
-    auto* grid = static_cast<QGridLayout*>(Panel1->layout());
-    for (int i = 0; i < grid->count(); ++i)
-        if (QLayout* line = grid->itemAt(i)->layout(); line && line->indexOf(field) >= 0)
-            line->addWidget(next);
-}
-
-void TPartyDialog::opensPicker(QLineEdit* field, QToolButton* button, QLineEdit* whenEmpty, QWidget* then,
-                               DoubleClick doubleClick)
-{
-    openers_.push_back({field, button, whenEmpty, then});
-    if (doubleClick == DoubleClickOpens)
-        field->installEventFilter(this);
-}
 
 void TPartyDialog::addNotes(const QStringList& lines)
 {
@@ -73,30 +37,3 @@ void TPartyDialog::addNotes(const QStringList& lines)
 }
 
 QString TPartyDialog::dateText() const { return Clock::dateText(DateTimePicker1->date()); }
-
-bool TPartyDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick)
-        for (const Opener& o : openers_)
-            if (watched == o.field)
-                o.button->click();
-    return TRecordDialog::eventFilter(watched, event);
-}
-
-void TPartyDialog::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
-{
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        for (const Opener& o : openers_) {
-            if (focusWidget() != o.field)
-                continue;
-            if (o.whenEmpty->text().trimmed().isEmpty()) {
-                key = 0;
-                o.button->click();
-            } else if (o.then) {
-                key = 0;
-                o.then->setFocus();
-            }
-            break;
-        }
-    TRecordDialog::FormKeyDown(key, shift);
-}

@@ -3,7 +3,18 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+QToolButton* pickerButton(QWidget* owner, const QString& name, const QString& hint)
+{
+    auto* button = new QToolButton(owner);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setText(QStringLiteral("…"));
+    button->setToolTip(hint);
+    return button;
+}
 
 TFieldDialog::TFieldDialog(QWidget* owner, const QString& mainButton)
     : ui::Dialog(owner), Panel1(new QWidget(this)), BitBtn1(new QPushButton(mainButton, this)),

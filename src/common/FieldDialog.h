@@ -5,6 +5,10 @@
 #include <vector>
 
 class QGridLayout;
+class QToolButton;
+
+// A picker's speed button "…" with its hint; like a speed button it takes no focus.
+QToolButton* pickerButton(QWidget* owner, const QString& name, const QString& hint);
 
 // What record and query dialogs share: a panel of labelled fields in screen order, the main
 // button BitBtn1 and 关闭 BitBtn2. Enter moves through the fields and, in the last, clicks

@@ -42,23 +42,45 @@ QLineEdit* TRecordDialog::addPickedEdit(const QString& name, const QString& labe
     return edit;
 }
 
-QToolButton* TRecordDialog::addPickerButton(QLineEdit* field, const QString& name, const QString& hint)
+QToolButton* TRecordDialog::addPickerButton(QLineEdit* field, const QString& name, const QString& hint,
+                                            QLineEdit* whenEmpty, QWidget* then)
 {
     QToolButton* button = addBeside(field, name, hint);
-    pickers_.emplace_back(field, button);
-    field->installEventFilter(this);   // a double click opens the picker
+    opensPicker(field, button, whenEmpty, then);
     return button;
 }
 
 QToolButton* TRecordDialog::addBeside(QWidget* field, const QString& name, const QString& hint)
 {
-    auto* button = new QToolButton(Panel1);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setText(QStringLiteral("…"));
-    button->setToolTip(hint);
+    QToolButton* button = speedButton(name, hint);
     placeBeside(field, button);
     return button;
+}
+
+void TRecordDialog::opensPicker(QLineEdit* field, QToolButton* button, QLineEdit* whenEmpty, QWidget* then,
+                                DoubleClick doubleClick)
+{
+    openers_.push_back({field, button, whenEmpty ? whenEmpty : field, then, doubleClick == DoubleClickOpens});
+    if (doubleClick == DoubleClickOpens)
+        field->installEventFilter(this);
+}
+
+bool TRecordDialog::enterOpensPicker(QWidget* field)
+{
+    for (const Opener& o : openers_) {
+        if (field != o.field)
+            continue;
+        if (o.whenEmpty->text().trimmed().isEmpty()) {
+            o.button->click();
+            return true;
+        }
+        if (o.then) {
+            o.then->setFocus();
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 void TRecordDialog::placeBeside(QWidget* field, QWidget* next)
@@ -72,20 +94,16 @@ void TRecordDialog::placeBeside(QWidget* field, QWidget* next)
 bool TRecordDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick)
-        for (const auto& [field, button] : pickers_)
-            if (watched == field)
-                button->click();
+        for (const Opener& o : openers_)
+            if (watched == o.field && o.doubleClick)
+                o.button->click();
     return TFieldDialog::eventFilter(watched, event);
 }
 
 void TRecordDialog::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        for (const auto& [field, button] : pickers_)
-            if (focusWidget() == field && field->text().trimmed().isEmpty()) {
-                key = 0;
-                button->click();
-            }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && enterOpensPicker(focusWidget()))
+        key = 0;
     TFieldDialog::FormKeyDown(key, shift);
 }
 

@@ -64,11 +64,20 @@ protected:
                          ui::Sign sign = ui::Sign::AllowNegative, const QString& whenEmpty = QStringLiteral("0.00"));
     // A field that a picker fills: read-only on a cream background, bound to its column.
     QLineEdit* addPickedEdit(const QString& name, const QString& label, const QString& column);
-    // The picker's button after a picked field; a double click on the field, and Enter in it
-    // while it is empty, click it.
-    QToolButton* addPickerButton(QLineEdit* field, const QString& name, const QString& hint);
-    // A button after a field; like a speed button it takes no focus.
+    // The picker's button after a picked field, opening as opensPicker says.
+    QToolButton* addPickerButton(QLineEdit* field, const QString& name, const QString& hint,
+                                 QLineEdit* whenEmpty = nullptr, QWidget* then = nullptr);
+    // A picker's button after a field.
     QToolButton* addBeside(QWidget* field, const QString& name, const QString& hint);
+    // A picker's button on the panel, placed by the caller (for example with addLine).
+    QToolButton* speedButton(const QString& name, const QString& hint) { return pickerButton(Panel1, name, hint); }
+    // A double click on `field` clicks `button` (unless ignored); Enter in it clicks it while
+    // `whenEmpty` (default: the field) is empty, and otherwise moves on to `then` when given.
+    enum DoubleClick { DoubleClickOpens, DoubleClickIgnored };
+    void opensPicker(QLineEdit* field, QToolButton* button, QLineEdit* whenEmpty = nullptr, QWidget* then = nullptr,
+                     DoubleClick doubleClick = DoubleClickOpens);
+    // Enter in `field` as opensPicker says; answers whether it did something.
+    bool enterOpensPicker(QWidget* field);
     // Puts `next` after `field` on its line.
     void placeBeside(QWidget* field, QWidget* next);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,7 +132,14 @@ private:
 
     std::vector<Binding> bindings_;
     std::optional<DbError> rowChangedElsewhere_;
-    std::vector<std::pair<QLineEdit*, QToolButton*>> pickers_;
+    struct Opener {
+        QLineEdit* field;
+        QToolButton* button;
+        QLineEdit* whenEmpty;
+        QWidget* then;
+        bool doubleClick;
+    };
+    std::vector<Opener> openers_;
     std::vector<Check> checks_;
     struct {
         std::vector<std::pair<QLineEdit*, QString>> keys;

@@ -24,8 +24,8 @@ TFxgkcfx3::TFxgkcfx3(QWidget* owner)
     : TFieldDialog(owner, QStringLiteral("确定")), DateTimePicker1(new QDateEdit(Clock::today(), this)),
       ghs(field(this, "ghs", true)), txm(field(this, "txm")), ppgg(field(this, "ppgg", true)), cgsl(field(this, "cgsl")),
       dw(field(this, "dw", true)), cgjg(field(this, "cgjg")), cgje(field(this, "cgje")),
-      SpeedButton1(StockEntry::pickerButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择厂商"))),
-      SpeedButton3(StockEntry::pickerButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"))), sao(new QLabel(StockEntry::Scan, this))
+      SpeedButton1(pickerButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择厂商"))),
+      SpeedButton3(pickerButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"))), sao(new QLabel(StockEntry::Scan, this))
 {
     bindGlobal(Fxgkcfx3);
     setWindowTitle(QStringLiteral("补货"));

@@ -35,43 +35,24 @@ QLineEdit* field(QWidget* owner, const char* name, bool readOnly)
     return edit;
 }
 
-QToolButton* pickerButton(QWidget* owner, const QString& name, const QString& hint)
-{
-    auto* button = new QToolButton(owner);
-    button->setObjectName(name);
-    button->setText(QStringLiteral("…"));
-    button->setToolTip(hint);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
 namespace {
-// Entering the code field turns the scan on; a double click on a picked field opens its picker.
-class FieldEvents : public QObject {
+// Entering the code field turns the scan on.
+class ScanOnFocus : public QObject {
 public:
-    FieldEvents(QLineEdit* field, std::function<void()> focused, std::function<void()> doubleClicked)
-        : QObject(field), focused_(std::move(focused)), doubleClicked_(std::move(doubleClicked))
-    {
-        field->installEventFilter(this);
-    }
+    ScanOnFocus(QLineEdit* code, QLabel* sao) : QObject(code), sao_(sao) { code->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::FocusIn && focused_)
-            focused_();
-        if (e->type() == QEvent::MouseButtonDblClick && doubleClicked_)
-            doubleClicked_();
+        if (e->type() == QEvent::FocusIn)
+            sao_->setText(Scan);
         return false;
     }
 
 private:
-    std::function<void()> focused_, doubleClicked_;
+    QLabel* sao_;
 };
 }
 
-void scanOnFocus(QLineEdit* code, QLabel* sao)
-{
-    new FieldEvents(code, [sao] { sao->setText(Scan); }, {});
-}
+void scanOnFocus(QLineEdit* code, QLabel* sao) { new ScanOnFocus(code, sao); }
 
 bool refuse(const QString& text, QLineEdit* focus)
 {
@@ -83,7 +64,6 @@ bool refuse(const QString& text, QLineEdit* focus)
 }
 
 using StockEntry::field;
-using StockEntry::pickerButton;
 
 TStockEntryDialog::TStockEntryDialog(Query* query, QWidget* owner, Words words)
     : TRecordDialog(query, owner), DateTimePicker1(new QDateEdit(this)), sao(new QLabel(StockEntry::Scan, this)),
@@ -99,13 +79,13 @@ TStockEntryDialog::TStockEntryDialog(Query* query, QWidget* owner, Words words)
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     addField(QStringLiteral("　　日期"), DateTimePicker1);
     Edit1 = field(this, "Edit1", true);
-    SpeedButton1 = pickerButton(this, QStringLiteral("SpeedButton1"), words_.partyHint);
+    SpeedButton1 = speedButton(QStringLiteral("SpeedButton1"), words_.partyHint);
     addLine({new QLabel(words_.party), Edit1, SpeedButton1});
     Edit2 = field(this, "Edit2", true);
-    SpeedButton2 = pickerButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("选择经办人"));
+    SpeedButton2 = speedButton(QStringLiteral("SpeedButton2"), QStringLiteral("选择经办人"));
     addLine({new QLabel(QStringLiteral("　经办人")), Edit2, SpeedButton2});
     Edit4 = field(this, "Edit4", false);
-    SpeedButton3 = pickerButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"));
+    SpeedButton3 = speedButton(QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"));
     addLine({new QLabel(QStringLiteral("　　编码")), Edit4, SpeedButton3});
     Edit5 = addLineEdit(QStringLiteral("Edit5"), QStringLiteral("商品名称"));
     Edit5->setReadOnly(true);
@@ -120,9 +100,11 @@ TStockEntryDialog::TStockEntryDialog(Query* query, QWidget* owner, Words words)
     Edit9 = addLineEdit(QStringLiteral("Edit9"), w + QStringLiteral("金额"));
     Edit9->setReadOnly(true);
     Edit10 = addLineEdit(QStringLiteral("Edit10"), QStringLiteral("备注说明"));
-    new StockEntry::FieldEvents(Edit1, {}, [this] { SpeedButton1->click(); });
-    new StockEntry::FieldEvents(Edit2, {}, [this] { SpeedButton2->click(); });
-    new StockEntry::FieldEvents(Edit4, [this] { sao->setText(StockEntry::Scan); }, [this] { SpeedButton3->click(); });
+    StockEntry::scanOnFocus(Edit4, sao);
+    opensPicker(Edit1, SpeedButton1, Edit1, Edit2);
+    opensPicker(Edit2, SpeedButton2, Edit2, Edit4);
+    opensPicker(Edit4, SpeedButton3, Edit5, Edit7);
+    opensPicker(Edit5, SpeedButton3, Edit5, Edit7, DoubleClickIgnored);
 
     // Columns in the order the fields are filled from a row; the numbers in the order they
     // are normalised on saving (a changed price or quantity recomputes the amount).
@@ -182,20 +164,10 @@ void TStockEntryDialog::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 
 void TStockEntryDialog::enterIn(QWidget* field)
 {
-    const auto pickOrMove = [](QLineEdit* empty, QToolButton* picker, QWidget* next) {
-        if (empty->text().trimmed().isEmpty())
-            picker->click();
-        else
-            next->setFocus();
-    };
+    if (enterOpensPicker(field))
+        return;
     if (field == DateTimePicker1 || DateTimePicker1->isAncestorOf(field))
         Edit1->setFocus();
-    else if (field == Edit1)
-        pickOrMove(Edit1, SpeedButton1, Edit2);
-    else if (field == Edit2)
-        pickOrMove(Edit2, SpeedButton2, Edit4);
-    else if (field == Edit4 || field == Edit5)
-        pickOrMove(Edit5, SpeedButton3, Edit7);
     else if (field == Edit7)
         Edit8->setFocus();
     else if (field == Edit8 || field == Edit6 || field == Edit9)

@@ -44,7 +44,7 @@ TFxgkcfx2::TFxgkcfx2(QWidget* owner)
       Edit3(field(this, "Edit3", true)), Edit4(field(this, "Edit4", true)), Edit5(field(this, "Edit5", false)),
       Edit6(field(this, "Edit6", true)), Edit7(field(this, "Edit7", true)), Edit8(field(this, "Edit8", false)),
       Edit9(field(this, "Edit9", false)), Edit10(field(this, "Edit10", true)),
-      SpeedButton1(StockEntry::pickerButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择商品"))),
+      SpeedButton1(pickerButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择商品"))),
       BitBtn1(new QPushButton(QStringLiteral("保存"), this)), BitBtn2(new QPushButton(QStringLiteral("取消"), this)),
       sao(new QLabel(StockEntry::Scan, this))
 {
