@@ -1,5 +1,6 @@
 #include "ExchangeDialog.h"
 #include "ExchangePoints.h"
+#include "MemberCard.h"
 #include "common/ListWindow.h"
 #include "common/ModalUse.h"
 #include "common/NumberFields.h"
@@ -42,16 +43,16 @@ TFtjdui1::TFtjdui1(QWidget* owner)
     Edit11->setPalette(Edit2->palette());
     placeBeside(Edit2, Edit11);
     bind(Edit1, QStringLiteral("hybm"));   // after the name: filling the card from a row looks the member up
-    SpeedButton1 = addPickerButton(Edit1, QStringLiteral("SpeedButton1"), QStringLiteral("选择会员"));
+    SpeedButton1 = addBeside(Edit1, QStringLiteral("SpeedButton1"), QStringLiteral("选择会员"));
     Edit3 = addPickedEdit(QStringLiteral("Edit3"), QStringLiteral("　经办人"), QStringLiteral("jsr"));
-    SpeedButton2 = addPickerButton(Edit3, QStringLiteral("SpeedButton2"), QStringLiteral("选择经办人"));
+    SpeedButton2 = addBeside(Edit3, QStringLiteral("SpeedButton2"), QStringLiteral("选择经办人"));
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     addField(QStringLiteral("　　日期"), DateTimePicker1);
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("　　编码"), QStringLiteral("txm"));
     Edit4->installEventFilter(this);   // entering it turns the scan on
-    SpeedButton3 = addPickerButton(Edit4, QStringLiteral("SpeedButton3"), QStringLiteral("选择增品"));
+    SpeedButton3 = addBeside(Edit4, QStringLiteral("SpeedButton3"), QStringLiteral("选择增品"));
     Edit5 = addPickedEdit(QStringLiteral("Edit5"), QStringLiteral("赠品名称"), QStringLiteral("ppgg"));
     Edit6 = addPickedEdit(QStringLiteral("Edit6"), QString(), QStringLiteral("dw"));
     Edit6->setPlaceholderText(QStringLiteral("计量单位"));
@@ -65,6 +66,13 @@ TFtjdui1::TFtjdui1(QWidget* owner)
                       QStringLiteral("0"));
     Edit9->setReadOnly(true);
     Edit10 = addEdit(QStringLiteral("Edit10"), QStringLiteral("备注说明"), QStringLiteral("bz"));
+    // Enter: a missing member, handler or gift opens its picker; otherwise on to the handler,
+    // the date and the quantity.
+    opensPicker(Edit1, SpeedButton1, Edit2, Edit3);
+    opensPicker(Edit2, SpeedButton1, Edit2, Edit3, DoubleClickIgnored);
+    opensPicker(Edit3, SpeedButton2, Edit3, DateTimePicker1);
+    opensPicker(Edit4, SpeedButton3, Edit5, Edit8);
+    opensPicker(Edit5, SpeedButton3, Edit5, Edit8, DoubleClickIgnored);
 
     requireText(Edit2, QStringLiteral("会员不可为空！"), Edit1);
     requireText(Edit3, QStringLiteral("经办人不可为空！"));
@@ -110,26 +118,15 @@ void TFtjdui1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
     TRecordDialog::FormKeyDown(key, shift);
 }
 
-// Enter: a missing member, handler or gift opens its picker; otherwise on to the handler,
-// the quantity and the remark, whose Enter saves.
+// Enter: past the pickers' fields on to the quantity and the remark, whose Enter saves.
 void TFtjdui1::enterIn(QWidget* field)
 {
-    const auto pickOrMove = [](QLineEdit* empty, QToolButton* picker, QWidget* next) {
-        if (empty->text().trimmed().isEmpty())
-            picker->click();
-        else
-            next->setFocus();
-    };
-    if (field == Edit1 || field == Edit2)
-        pickOrMove(Edit2, SpeedButton1, Edit3);
-    else if (field == Edit3)
-        pickOrMove(Edit3, SpeedButton2, DateTimePicker1);
-    else if (field == Edit11)
+    if (enterOpensPicker(field))
+        return;
+    if (field == Edit11)
         Edit3->setFocus();
     else if (field == DateTimePicker1 || DateTimePicker1->isAncestorOf(field))
         Edit4->setFocus();   // the gift code comes next, whatever the order the fields were made in
-    else if (field == Edit4 || field == Edit5)
-        pickOrMove(Edit5, SpeedButton3, Edit8);
     else if (field == Edit6 || field == Edit8)
         Edit10->setFocus();
     else if (field == Edit10)
@@ -149,7 +146,7 @@ bool TFtjdui1::eventFilter(QObject* watched, QEvent* event)
 void TFtjdui1::Edit1Change()
 {
     Query* member = DM1->AQkh1;
-    const bool one = ExchangePoints::openMember(Edit1->text()) == 1;
+    const bool one = MemberCard::open(Edit1->text()) == 1;
     Edit2->setText(one ? column(member, "mc") : QString());
     Edit11->setText(one ? column(member, "zjf") : QStringLiteral("0"));
 }

@@ -1,4 +1,6 @@
 #include "ExchangePoints.h"
+#include "MemberCard.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -6,29 +8,12 @@
 namespace ExchangePoints {
 namespace {
 
-void reopen(Query* q, const QStringList& lines)
-{
-    q->Close();
-    q->SQL.setText(lines.join(u'\n'));
-    q->Open();
-}
-
 bool openGift(const Line& line)
 {
     reopen(DM1->AQzp1, {QStringLiteral("SELECT * FROM zp"), QStringLiteral("where txm=") + Sql::quote(line.code),
                         QStringLiteral("and ppgg=") + Sql::quote(line.name), QStringLiteral("and dw=") + Sql::quote(line.unit)});
     return !DM1->AQzp1->IsEmpty();
 }
-
-}
-
-int openMember(const QString& card)
-{
-    reopen(DM1->AQkh1, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(card)});
-    return DM1->AQkh1->RecordCount();
-}
-
-namespace {
 
 void addPoints(Currency change)
 {
@@ -52,7 +37,7 @@ void addStock(Currency change)
 
 void take(const Line& line)
 {
-    if (openMember(line.card) > 0)
+    if (MemberCard::open(line.card) > 0)
         addPoints(-line.points);
     if (openGift(line))
         addStock(-line.quantity);
@@ -60,7 +45,7 @@ void take(const Line& line)
 
 bool giveBack(const Line& line)
 {
-    if (openMember(line.card) == 0)
+    if (MemberCard::open(line.card) == 0)
         return false;
     addPoints(line.points);
     if (openGift(line)) {

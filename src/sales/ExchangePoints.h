@@ -12,9 +12,6 @@ struct Line {
     Currency quantity, perUnit, points;
 };
 
-// Opens the data module's member query on the card; answers how many members hold it.
-int openMember(const QString& card);
-
 // The points leave the member and the quantity the gift's stock (its value follows). A member
 // or gift that no longer exists is left alone; the gift stock may go below zero.
 void take(const Line& line);

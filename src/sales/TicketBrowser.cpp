@@ -1,5 +1,5 @@
 #include "sales/TicketBrowser.h"
-#include "common/ControlsOff.h"
+#include "common/SharedQuery.h"
 #include "common/ListWindow.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
@@ -7,6 +7,7 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Interaction.h"
 #include "reports/SalesDocument.h"
+#include "sales/MemberCard.h"
 #include "sales/TicketLines.h"
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -21,17 +22,6 @@ QLabel* label(QWidget* owner, const QString& text)
     auto* l = new QLabel(text, owner);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
-}
-
-// Opens a shared query on the statement's lines, its grids kept still meanwhile.
-void reopen(Query* q, const QStringList& lines)
-{
-    ControlsOff still(q);
-    q->Close();
-    q->SQL.Clear();
-    for (const QString& line : lines)
-        q->SQL.Add(line);
-    q->Open();
 }
 
 }
@@ -186,9 +176,8 @@ void TFllxsd1::FormActivate()
 // A card names a member only when exactly one member holds it; otherwise full price.
 void TFllxsd1::hybmChange()
 {
+    const bool one = MemberCard::open(hybm->text()) == 1;
     Query* members = DM1->AQkh1;
-    reopen(members, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(hybm->text())});
-    const bool one = members->RecordCount() == 1;
     const auto member = [members, one](const char* column) {
         return one ? members->FieldByName(QLatin1String(column)).AsString() : QString();
     };

@@ -41,6 +41,45 @@ TEST_F(ExchangeDialog, SavingTakesPointsAndGiftStockAndMeasuresTheNextLineAgains
     EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"3", "90"}));
 }
 
+// Enter in the member's, the handler's or the gift's field opens the picker while it is
+// missing and moves on otherwise; a double click on the card or the code opens it too.
+TEST_F(ExchangeDialog, EnterOpensThePickerOfWhatIsMissingAndMovesOnOtherwise)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("30"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([this](TFtjdui1* d) {
+        const auto pickerCloses = [this] { nextDialog<QDialog>([](QDialog* picker) { picker->close(); }); };
+        const auto enterIn = [d](QWidget* field) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        pickerCloses();
+        enterIn(d->Edit1);
+        pickerCloses();
+        QTest::mouseDClick(d->Edit1, Qt::LeftButton);
+        d->Edit1->setText(QStringLiteral("1001"));
+        enterIn(d->Edit2);
+        EXPECT_EQ(d->focusWidget(), d->Edit3);
+        d->Edit3->clear();
+        pickerCloses();
+        enterIn(d->Edit3);
+        d->Edit3->setText(QStringLiteral("李四"));
+        enterIn(d->Edit3);
+        EXPECT_TRUE(d->DateTimePicker1->isAncestorOf(d->focusWidget()) || d->focusWidget() == d->DateTimePicker1);
+        pickerCloses();
+        enterIn(d->Edit4);
+        pickerCloses();
+        QTest::mouseDClick(d->Edit4, Qt::LeftButton);
+        d->Edit4->setText(QStringLiteral("G1"));
+        enterIn(d->Edit4);
+        EXPECT_EQ(d->focusWidget(), d->Edit8);
+        d->close();
+    });
+    click(list->SB44);
+    EXPECT_EQ(user.modalClasses, (std::vector<QString>{"TFtjdui1", "TFkh2", "TFkh2", "TFyg2", "TFzp2", "TFzp2"}));
+}
+
 // The points taken are the quantity times the points of the gift being saved (each to two
 // decimals), whichever of the two was chosen last.
 TEST_F(ExchangeDialog, AGiftChosenAfterTheQuantityTakesItsOwnPoints)
