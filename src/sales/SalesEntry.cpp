@@ -3,6 +3,7 @@
 #include "common/ControlsOff.h"
 #include "common/DocumentNumber.h"
 #include "common/ModalUse.h"
+#include "common/SharedQuery.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Interaction.h"
 #include "sales/Checkout.h"
 #include "sales/LineEditor.h"
+#include "sales/MemberCard.h"
 #include "sales/SuspendedTickets.h"
 #include "sales/TicketGoodsPicker.h"
 #include "sales/TicketNumber.h"
@@ -55,16 +57,6 @@ Button* button(QWidget* owner, const char* name, const QString& caption)
     return b;
 }
 
-// Opens the shared query of a table on the rows whose key column holds the typed text.
-void lookUp(Query& q, const QString& table, const QString& column, const QString& text)
-{
-    ControlsOff still(&q);
-    q.Close();
-    q.SQL.Clear();
-    q.SQL.Add(QStringLiteral("SELECT * FROM ") + table);
-    q.SQL.Add(QStringLiteral("where ") + column + QLatin1Char('=') + Sql::quote(text));
-    q.Open();
-}
 
 // A field is laid out again on every setText: each character scanned would otherwise redo
 // the goods' six fields that did not change.
@@ -74,12 +66,6 @@ void showIn(QLineEdit* field, const QString& text)
         field->setText(text);
 }
 
-QLabel* label(QWidget* owner, const QString& text)
-{
-    auto* l = new QLabel(text, owner);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
 }
 
 TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
@@ -180,40 +166,40 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
         box->addWidget(b);
         return box;
     };
-    fields->addWidget(label(this, QStringLiteral("业务员")), 0, 0);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("业务员")), 0, 0);
     fields->addLayout(withButton(jsr, SpeedButton1), 0, 1);
-    fields->addWidget(label(this, QStringLiteral("销售日期")), 0, 2);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("销售日期")), 0, 2);
     fields->addWidget(DateTimePicker1, 0, 3);
-    fields->addWidget(label(this, QStringLiteral("会员卡号")), 0, 4);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("会员卡号")), 0, 4);
     fields->addLayout(withButton(hybm, SpeedButton2), 0, 5);
-    fields->addWidget(label(this, QStringLiteral("会员姓名")), 0, 6);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("会员姓名")), 0, 6);
     fields->addWidget(hymc, 0, 7);
-    fields->addWidget(label(this, QStringLiteral("卡状态")), 1, 0);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("卡状态")), 1, 0);
     fields->addWidget(ztbj, 1, 1);
-    fields->addWidget(label(this, QStringLiteral("会员等级")), 1, 2);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("会员等级")), 1, 2);
     fields->addWidget(dj, 1, 3);
-    fields->addWidget(label(this, QStringLiteral("折扣")), 1, 4);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("折扣")), 1, 4);
     fields->addWidget(zk, 1, 5);
-    fields->addWidget(label(this, QStringLiteral("本次积分")), 1, 6);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("本次积分")), 1, 6);
     fields->addWidget(bcjf, 1, 7);
-    fields->addWidget(label(this, QStringLiteral("地址电话")), 2, 0);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("地址电话")), 2, 0);
     fields->addWidget(dhdz, 2, 1, 1, 3);
-    fields->addWidget(label(this, QStringLiteral("备注")), 2, 4);
+    fields->addWidget(ui::fieldLabel(this, QStringLiteral("备注")), 2, 4);
     fields->addWidget(bz, 2, 5, 1, 3);
 
     auto* goods = new QHBoxLayout;
-    goods->addWidget(label(this, QStringLiteral("商品编码")));
+    goods->addWidget(ui::fieldLabel(this, QStringLiteral("商品编码")));
     goods->addLayout(withButton(txm, SpeedButton3));
-    goods->addWidget(label(this, QStringLiteral("商品名称")));
+    goods->addWidget(ui::fieldLabel(this, QStringLiteral("商品名称")));
     goods->addWidget(ppgg, 1);
     for (auto* b : {SB1, SB2, SB3, SB4})
         goods->addWidget(b);
 
     auto* totals = new QHBoxLayout;
     totals->addStretch();
-    totals->addWidget(label(this, QStringLiteral("总数量:")));
+    totals->addWidget(ui::fieldLabel(this, QStringLiteral("总数量:")));
     totals->addWidget(E1);
-    totals->addWidget(label(this, QStringLiteral("总金额:")));
+    totals->addWidget(ui::fieldLabel(this, QStringLiteral("总金额:")));
     totals->addWidget(E2);
 
     auto* page = new QVBoxLayout(this);
@@ -504,7 +490,7 @@ void TFtjxsd1::clearGoods()
 void TFtjxsd1::txmChange()
 {
     Query& goods = *DM1->AQsp1;
-    lookUp(goods, QStringLiteral("sp"), QStringLiteral("txm"), txm->text());
+    reopen(&goods, {QStringLiteral("SELECT * FROM sp"), QStringLiteral("where txm=") + Sql::quote(txm->text())});
     if (goods.RecordCount() != 1) {
         clearGoods();
         return;
@@ -521,8 +507,7 @@ void TFtjxsd1::txmChange()
 void TFtjxsd1::hybmChange()
 {
     Query& members = *DM1->AQkh1;
-    lookUp(members, QStringLiteral("kh"), QStringLiteral("bm"), hybm->text());
-    if (members.RecordCount() == 1) {
+    if (MemberCard::open(hybm->text()) == 1) {
         const auto value = [&members](const char* name) { return members.FieldByName(QLatin1String(name)).AsString(); };
         hymc->setText(value("mc"));
         ztbj->setText(value("ztbj"));

@@ -15,17 +15,6 @@
 
 TFllxsd1* Fllxsd1 = nullptr;
 
-namespace {
-
-QLabel* label(QWidget* owner, const QString& text)
-{
-    auto* l = new QLabel(text, owner);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-}
-
 TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
 {
     bindGlobal(Fllxsd1);
@@ -104,9 +93,9 @@ TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
         heading->addWidget(b);
     }
     auto* fields = new QGridLayout;
-    fields->addWidget(label(header, QStringLiteral("业务员")), 0, 0);
+    fields->addWidget(ui::fieldLabel(header, QStringLiteral("业务员")), 0, 0);
     fields->addWidget(jsr, 0, 1);
-    fields->addWidget(label(header, QStringLiteral("会员卡")), 0, 2);
+    fields->addWidget(ui::fieldLabel(header, QStringLiteral("会员卡")), 0, 2);
     fields->addWidget(hybm, 0, 3);
     fields->addWidget(hymc, 0, 4);
     fields->addWidget(ztbj, 0, 5);
@@ -114,7 +103,7 @@ TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
     fields->addWidget(zk, 0, 7);
     fields->addWidget(dhdz, 1, 1, 1, 3);
     fields->addWidget(bcjf, 1, 4);
-    fields->addWidget(label(header, QStringLiteral("备注项")), 1, 5);
+    fields->addWidget(ui::fieldLabel(header, QStringLiteral("备注项")), 1, 5);
     fields->addWidget(bz, 1, 6, 1, 2);
     auto* headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);

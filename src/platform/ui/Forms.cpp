@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -207,6 +208,13 @@ void maximize(QWidget& window)
     if (const QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+QLabel* fieldLabel(QWidget* owner, const QString& text)
+{
+    auto* l = new QLabel(text, owner);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
 }
 
 }

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+
 class QMdiArea;
 
 // Form base classes. A window derives from ChildForm (a child window in the main window's
@@ -87,5 +89,8 @@ protected:
 // Maximises a top-level window, first sized to its screen's working area so that it covers
 // the screen also where no window manager maximises it.
 void maximize(QWidget& window);
+
+// The caption of a field, right-aligned against it.
+QLabel* fieldLabel(QWidget* owner, const QString& text);
 
 }
