@@ -736,14 +736,8 @@ void Query::Post()
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
     const bool inserting = state_ == DataSetState::Insert;
-    QByteArray key(FieldCount() + 1, '0');
-    std::vector<int> which;
-    for (int c = 0; c < FieldCount(); ++c)
-        if (changed_[c] && !origins_[c].isEmpty()) {
-            key[c] = '1';
-            which.push_back(c);
-        }
-    key[FieldCount()] = inserting ? 'I' : 'U';
+    QByteArray key;
+    const std::vector<int> which = tableColumns(key, inserting ? 'I' : 'U', true);
     if (!inserting && which.empty()) {
         Cancel();
         return;
@@ -790,19 +784,28 @@ void Query::Post()
     notifyCursor();
 }
 
-// Reads the stored row back so the result shows what the table holds (ids, converted numbers).
-bool Query::rereadRow(int64_t rowid, int row)
+// The columns of the table behind the result (only those changed, with `changedOnly`), and the
+// key of the write statement `kind` over them: one character per column, then the kind.
+std::vector<int> Query::tableColumns(QByteArray& key, char kind, bool changedOnly) const
 {
-    QByteArray key(FieldCount() + 1, '0');
+    key = QByteArray(FieldCount() + 1, '0');
     std::vector<int> which;
     for (int c = 0; c < FieldCount(); ++c)
-        if (!origins_[c].isEmpty()) {
+        if ((!changedOnly || changed_[c]) && !origins_[c].isEmpty()) {
             key[c] = '1';
             which.push_back(c);
         }
+    key[FieldCount()] = kind;
+    return which;
+}
+
+// Reads the stored row back so the result shows what the table holds (ids, converted numbers).
+bool Query::rereadRow(int64_t rowid, int row)
+{
+    QByteArray key;
+    const std::vector<int> which = tableColumns(key, 'R', false);
     if (which.empty())
         return true;
-    key[FieldCount()] = 'R';
     auto lease = conn_->statements().take(writeStatement(key));
     sqlite3_stmt* st = lease.get();
     sqlite3_bind_int64(st, 1, rowid);
@@ -836,14 +839,8 @@ void Query::Delete()
     sqlite3* db = conn_->handle();
     const int row = order_[pos_];
     {
-        QByteArray key(FieldCount() + 1, '0');
-        std::vector<int> which;
-        for (int c = 0; c < FieldCount(); ++c)
-            if (!origins_[c].isEmpty()) {
-                key[c] = '1';
-                which.push_back(c);
-            }
-        key[FieldCount()] = 'D';
+        QByteArray key;
+        const std::vector<int> which = tableColumns(key, 'D', false);
         auto lease = conn_->statements().take(writeStatement(key));
         int idx = 1;
         sqlite3_bind_int64(lease.get(), idx++, rowids_[row]);

@@ -156,6 +156,7 @@ private:
     int compareCells(const Cell& a, const Cell& b) const;
     bool numericColumn(int column) const;
     const QByteArray& writeStatement(const QByteArray& key);
+    std::vector<int> tableColumns(QByteArray& key, char kind, bool changedOnly) const;
     void bindCell(void* stmt, int index, const Cell& value) const;
     static DbError changedElsewhere();
     // The current row as the file holds it now, or out of the result when it is gone.
