@@ -262,13 +262,12 @@ void Query::open(int summedBy)
             const char* origin = sqlite3_column_origin_name(st, c + first);
             described.names << QString::fromUtf8(sqlite3_column_name(st, c + first));
             described.origins << (first && origin ? QString::fromUtf8(origin) : QString());
+            described.lowered << described.names.last().toLower();
         }
-        for (int c = cols - 1; c >= 0; --c)
-            described.index.insert(described.names[c].toLower(), c);   // the first of two equal names wins
     }
     names_ = described.names;
     origins_ = described.origins;
-    index_ = described.index;
+    lowered_ = described.lowered;
 
     int rc;
     std::vector<Cell> row(cols);
@@ -313,11 +312,10 @@ void Query::openSummed(const Sql::Parameterized& statement)
         for (int c = 0; c < sqlite3_column_count(rows.get()); ++c) {
             names_ << QString::fromUtf8(sqlite3_column_name(rows.get(), c));
             origins_ << QString();
+            lowered_ << names_.last().toLower();
             arguments << '"' + QByteArray(sqlite3_column_name(rows.get(), c)).replace('"', "\"\"") + '"';
         }
     }
-    for (int c = FieldCount() - 1; c >= 0; --c)
-        index_.insert(names_[c].toLower(), c);
     SummedRows groups(summedBy_, FieldCount() - summedBy_);
     {
         auto lease = conn_->statements().take("select summed_rows(" + arguments.join(',') + ") from (" + statement.text + ')');
@@ -379,7 +377,7 @@ void Query::Close()
     names_.clear();
     origins_.clear();
     numeric_.clear();
-    index_.clear();
+    lowered_.clear();
     cells_.clear();
     rowids_.clear();
     arena_.clear();
@@ -480,7 +478,16 @@ void Query::MoveTo(int position)
 
 // ---- fields ----
 
-int Query::fieldIndex(const QString& name) const { return index_.value(name.toLower(), -1); }
+// The first column of that name, case aside. A result has a few dozen columns at most: comparing
+// their names costs less than hashing the one asked for with Qt's seeded string hash.
+int Query::fieldIndex(const QString& name) const
+{
+    const QString lower = name.toLower();
+    for (int c = 0; c < lowered_.size(); ++c)
+        if (lowered_[c] == lower)
+            return c;
+    return -1;
+}
 
 Field Query::FieldByName(const QString& name)
 {

@@ -176,7 +176,7 @@ private:
     bool active_ = false;
     QStringList names_;
     QStringList origins_;           // table column behind each result column, "" for expressions
-    QHash<QString, int> index_;
+    QStringList lowered_;           // the names in lower case, as columns are asked for
     std::vector<Cell> cells_;       // row-major, FieldCount() per row
     std::vector<int64_t> rowids_;
     std::string arena_;             // UTF-8 texts of the cells

@@ -17,7 +17,7 @@ public:
         bool known = false;
         QStringList names;
         QStringList origins;          // the table column behind each result column, "" for none
-        QHash<QString, int> index;    // lower-case name -> the first column of that name
+        QStringList lowered;          // the names in lower case
     };
 
 private:
