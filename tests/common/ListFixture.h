@@ -48,12 +48,7 @@ protected:
     template <class D>
     void inDialog(std::function<void(D*)> act)
     {
-        user.modalSteps.push_back([act](QDialog* d) {
-            QApplication::setActiveWindow(d);   // as a shown modal dialog is, so focus can be asserted
-            d->activateWindow();
-            act(dynamic_cast<D*>(d));
-            return 0;
-        });
+        user.inDialog<D>(std::move(act));
     }
     const ScriptedInteraction::Message& only() const
     {

@@ -13,15 +13,7 @@ protected:
     template <class D>
     void nextDialog(std::function<void(D*)> act)
     {
-        user.modalSteps.push_back([act](QDialog* d) {
-            QApplication::setActiveWindow(d);
-            d->activateWindow();
-            auto* dialog = dynamic_cast<D*>(d);
-            EXPECT_NE(dialog, nullptr) << d->metaObject()->className();
-            if (dialog)
-                act(dialog);
-            return 0;
-        });
+        user.inDialog<D>(std::move(act));
     }
     // Types the text into the field and presses Enter.
     static void enter(QLineEdit* field, const QString& text)

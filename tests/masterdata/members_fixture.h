@@ -52,13 +52,10 @@ protected:
     template <class D>
     void inDialog(std::function<void(D*)> act)
     {
-        user.modalSteps.push_back([act](QDialog* d) {
-            QApplication::setActiveWindow(d);
-            d->activateWindow();
-            act(dynamic_cast<D*>(d));
+        user.inDialog<D>([act](D* d) {
+            act(d);
             if (QWidget* owner = d->parentWidget())   // as the end of a modal run does
                 QApplication::setActiveWindow(owner->window());
-            return 0;
         });
     }
     // The pages that the preview window shows for the next print.

@@ -59,29 +59,14 @@ protected:
     void pick(P*& global, const QString& tag, std::function<void(P*)> act)
     {
         // First in the queue: dialogs scripted with thenDialog open from inside the picker.
-        user.modalSteps.push_front([act](QDialog* d) {
-            QApplication::setActiveWindow(d);
-            d->activateWindow();
-            auto* picker = dynamic_cast<P*>(d);
-            EXPECT_NE(picker, nullptr) << d->metaObject()->className();
-            if (picker)
-                act(picker);
-            return 0;
-        });
+        user.modalSteps.push_front(ScriptedInteraction::step<P>(std::move(act)));
         showDialog(global, caller.get(), [&tag](P* p) { p->xzbj->setText(tag); });
     }
     // The next modal dialog (opened from inside a picker), of class D.
     template <class D>
     void thenDialog(std::function<void(D*)> act)
     {
-        user.modalSteps.push_back([act](QDialog* d) {
-            QApplication::setActiveWindow(d);
-            auto* dialog = dynamic_cast<D*>(d);
-            EXPECT_NE(dialog, nullptr) << d->metaObject()->className();
-            if (dialog)
-                act(dialog);
-            return 0;
-        });
+        user.inDialog<D>(std::move(act));
     }
     // The one message shown: a warning with this text.
     void expectOnlyWarning(const QString& text)

@@ -70,14 +70,7 @@ protected:
     template <class D>
     void inDialog(std::function<void(D*)> act)
     {
-        user.modalSteps.push_back([act](QDialog* d) {
-            QApplication::setActiveWindow(d);
-            auto* dialog = dynamic_cast<D*>(d);
-            EXPECT_NE(dialog, nullptr) << d->metaObject()->className();
-            if (dialog)
-                act(dialog);
-            return 0;
-        });
+        user.inDialog<D>(std::move(act));
     }
 
     QPointer<TFtjxsd1> screen;

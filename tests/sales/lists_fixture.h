@@ -99,15 +99,7 @@ protected:
     template <class D>
     void inDialog(std::function<void(D*)> act)
     {
-        user.modalSteps.push_back([act](QDialog* d) {
-            QApplication::setActiveWindow(d);
-            d->activateWindow();
-            auto* dialog = dynamic_cast<D*>(d);
-            EXPECT_NE(dialog, nullptr) << d->metaObject()->className();
-            if (dialog)
-                act(dialog);
-            return 0;
-        });
+        user.inDialog<D>(std::move(act));
     }
     // The pages that the next preview (the shared preview window or the engine's own) shows.
     void capturePreview()

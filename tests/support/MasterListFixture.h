@@ -32,15 +32,7 @@ protected:
     template <class D>
     void nextDialog(std::function<void(D*)> act)
     {
-        user.modalSteps.push_back([act](QDialog* d) {
-            QApplication::setActiveWindow(d);
-            d->activateWindow();
-            auto* dialog = dynamic_cast<D*>(d);
-            EXPECT_NE(dialog, nullptr) << d->metaObject()->className();
-            if (dialog)
-                act(dialog);
-            return d->result();
-        });
+        user.inDialog<D>(std::move(act));
     }
     void expectMessages(const std::vector<std::tuple<QString, QString, ui::Icon>>& expected)
     {

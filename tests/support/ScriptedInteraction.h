@@ -66,12 +66,12 @@ public:
         return shellSucceeds;
     }
 
-    // A step for the next modal dialog, which must be of class D: `act` runs while it is
-    // shown and active.
+    // A step for a modal dialog, which must be of class D: `act` runs while it is shown and
+    // active, and the run ends with the result the dialog was left with.
     template <class D>
-    void inDialog(std::function<void(D*)> act)
+    static std::function<int(QDialog*)> step(std::function<void(D*)> act)
     {
-        modalSteps.push_back([act](QDialog* d) {
+        return [act](QDialog* d) {
             QApplication::setActiveWindow(d);
             d->activateWindow();
             auto* dialog = dynamic_cast<D*>(d);
@@ -80,7 +80,13 @@ public:
             else
                 act(dialog);
             return d->result();
-        });
+        };
+    }
+    // The step for the next modal dialog, after those already scripted.
+    template <class D>
+    void inDialog(std::function<void(D*)> act)
+    {
+        modalSteps.push_back(step<D>(std::move(act)));
     }
 
     const Message& last() const { return messages.back(); }
