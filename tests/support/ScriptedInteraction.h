@@ -76,7 +76,7 @@ public:
             d->activateWindow();
             auto* dialog = dynamic_cast<D*>(d);
             if (!dialog)
-                ADD_FAILURE() << "a modal " << d->metaObject()->className();
+                ADD_FAILURE() << "a modal " << (d ? d->metaObject()->className() : "dialog that is none");
             else
                 act(dialog);
             return d->result();
