@@ -68,7 +68,7 @@ void unsettle(const Side& side)
         QStringList copied = side.party;
         copied << QStringLiteral("rq") << QStringLiteral("dh") << QStringLiteral("jsr") << QStringLiteral("bz");
         for (const QString& column : copied)
-            bill->FieldByName(column).setAsString(paid->FieldByName(column).AsString());
+            bill->FieldByName(column).setAs(paid->FieldByName(column));
         bill->FieldByName(Owed).setAsCurrency(amount);
     }
     bill->Post();

@@ -88,7 +88,7 @@ void writeLedgerRow(Query& ledger, Query& line, const SaleTicket& ticket, const 
 {
     ledger.Append();
     for (const char* column : {"txm", "ppgg", "dw", "sl", "jg", "je", "cbjg", "cbje", "maoli"})
-        ledger.FieldByName(QLatin1String(column)).setAsString(line.FieldByName(QLatin1String(column)).AsString());
+        ledger.FieldByName(QLatin1String(column)).setAs(line.FieldByName(QLatin1String(column)));
     ledger.FieldByName(QStringLiteral("dh")).setAsString(number);
     ledger.FieldByName(QStringLiteral("rq")).setAsString(ticket.salesDate);
     ledger.FieldByName(QStringLiteral("hybm")).setAsString(ticket.card);

@@ -130,6 +130,41 @@ TEST_F(QueryTest, TextIntoNumericColumnIsConvertedOrRefused)
     EXPECT_EQ(scalar("select kcsl from sp where txm='a'"), "1");
 }
 
+// A posting copies fields from one query into another: what lands in the table is exactly what
+// writing the field's text would store, in a number column and in a text column.
+TEST_F(QueryTest, CopiedFieldStoresWhatItsTextWould)
+{
+    exec("CREATE TABLE src (id INTEGER PRIMARY KEY, v)");
+    exec("insert into src (v) values (3.5),(0.1+0.2),(-0.0),(0.00004),(0.00005),(12345678.123456),"
+         "(-987654321.00005),(123456789012.34567),(1e20),(7),(-9007199254740993),(NULL),('  2.5 '),('苹果')");
+    auto from = open("select v from src order by id");
+    auto to = open("select*from sp where 0");
+    const auto stored = [this](int id, const char* column) {
+        return scalar(QStringLiteral("select typeof(%1)||':'||quote(%1) from sp where id=%2").arg(QLatin1String(column)).arg(id));
+    };
+    for (from->First(); !from->Eof(); from->Next()) {
+        const Field value = from->Fields(0);
+        const bool number = value.isNumeric() || value.IsNull() || value.AsString().trimmed() == "2.5";
+        to->Append();
+        to->FieldByName("ppgg").setAs(value);
+        if (number)
+            to->FieldByName("xj").setAs(value);
+        to->Post();
+        const int copied = to->FieldByName("id").AsInteger();
+        to->Append();
+        to->FieldByName("ppgg").setAsString(value.AsString());
+        if (number)
+            to->FieldByName("xj").setAsString(value.AsString());
+        to->Post();
+        const int written = to->FieldByName("id").AsInteger();
+        for (const char* column : {"xj", "ppgg"})
+            EXPECT_EQ(stored(copied, column), stored(written, column)) << column << " of " << value.AsString().toStdString();
+    }
+    from->Last();
+    to->Append();
+    EXPECT_THROW(to->FieldByName("xj").setAs(from->Fields(0)), DbError);   // 苹果 is no number
+}
+
 TEST_F(QueryTest, QuoteInTextNeverBreaksAStatement)
 {
     const QString name = QStringLiteral("O'Brien's \"shop\"; drop table sp; --");

@@ -93,6 +93,7 @@ QVariant Field::Value() const
 }
 
 void Field::setAsString(const QString& v) const { q_->setText(col_, v); }
+void Field::setAs(const Field& from) const { q_->copyCell(col_, *from.q_, from.col_); }
 void Field::setAsInteger(int v) const { q_->setNumber(col_, v); }
 void Field::setAsCurrency(Currency v) const { q_->setNumber(col_, v.toDouble()); }
 void Field::setAsFloat(double v) const { q_->setNumber(col_, v); }
@@ -255,19 +256,21 @@ void Query::open(int summedBy)
     bindParams(st, p);
 
     const int cols = sqlite3_column_count(st) - first;
-    StatementCache::Columns& described = lease.columns();
-    if (!described.known || described.names.size() != cols) {
-        described = {true, {}, {}, {}};
+    std::shared_ptr<StatementCache::Columns>& described = lease.columns();
+    if (!described || described->names.size() != cols) {
+        described = std::make_shared<StatementCache::Columns>();
         for (int c = 0; c < cols; ++c) {
             const char* origin = sqlite3_column_origin_name(st, c + first);
-            described.names << QString::fromUtf8(sqlite3_column_name(st, c + first));
-            described.origins << (first && origin ? QString::fromUtf8(origin) : QString());
-            described.lowered << described.names.last().toLower();
+            described->names << QString::fromUtf8(sqlite3_column_name(st, c + first));
+            described->origins << (first && origin ? QString::fromUtf8(origin) : QString());
+            described->lowered << described->names.last().toLower();
+            described->numeric.push_back(first && origin && conn_->isNumericColumn(table_, described->origins.last()));
         }
     }
-    names_ = described.names;
-    origins_ = described.origins;
-    lowered_ = described.lowered;
+    described_ = described;
+    names_ = described->names;
+    origins_ = described->origins;
+    lowered_ = described->lowered;
 
     int rc;
     std::vector<Cell> row(cols);
@@ -376,7 +379,7 @@ void Query::Close()
     active_ = false;
     names_.clear();
     origins_.clear();
-    numeric_.clear();
+    described_.reset();
     lowered_.clear();
     cells_.clear();
     rowids_.clear();
@@ -544,28 +547,17 @@ bool Query::isNumericAt(int position, int column) const
     return t == Int || t == Real || (t == Null && numericColumn(column));
 }
 
-bool Query::numericColumn(int column) const
-{
-    if (numeric_.size() != size_t(FieldCount()))
-        numeric_.assign(size_t(FieldCount()), -1);
-    signed char& known = numeric_[size_t(column)];
-    if (known < 0)
-        known = !table_.isEmpty() && !origins_[column].isEmpty() && conn_->isNumericColumn(table_, origins_[column]);
-    return known;
-}
+bool Query::numericColumn(int column) const { return described_ && described_->numeric[size_t(column)]; }
 
 // The statement that writes the columns marked in `key` ('1' for a column written, then 'I'
 // for an insert, 'U' for an update, 'R' for the re-read of a row): built once per set of
-// columns, since a list writes the same columns row after row.
+// columns of the select, since a list writes the same columns row after row, and a posting
+// the same columns ticket after ticket.
 const QByteArray& Query::writeStatement(const QByteArray& key)
 {
-    if (writesFor_ != origins_ || writesTable_ != table_) {
-        writes_.clear();
-        writesFor_ = origins_;
-        writesTable_ = table_;
-    }
-    auto it = writes_.constFind(key);
-    if (it != writes_.cend())
+    QHash<QByteArray, QByteArray>& writes = described_->writes;
+    auto it = writes.constFind(key);
+    if (it != writes.cend())
         return *it;
     QStringList cols;
     for (int c = 0; c < FieldCount(); ++c)
@@ -592,7 +584,7 @@ const QByteArray& Query::writeStatement(const QByteArray& key)
         break;
     default: sql = QStringLiteral("SELECT %1 FROM \"%2\" WHERE rowid=?").arg(cols.join(QLatin1Char(',')), table_);
     }
-    return *writes_.insert(key, sql.toUtf8());
+    return *writes.insert(key, sql.toUtf8());
 }
 
 Query::Cell& Query::editCell(int column)
@@ -636,6 +628,19 @@ void Query::setNumber(int column, double v)
     Cell& c = editCell(column);
     c.type = Real;
     c.d = v;
+}
+
+// A number read from a number column is written as its text would write it, rounded to four
+// decimals, without formatting and parsing that text: a posting copies every line this way.
+// Below 2^53 ten-thousandths the quotient is the double nearest that text, as parsing gives.
+void Query::copyCell(int column, const Query& from, int fromColumn)
+{
+    const Cell& c = from.cell(fromColumn);
+    if (numericColumn(column) && (c.type == Int || (c.type == Real && std::fabs(c.d) < 9e11))) {
+        setNumber(column, c.type == Int ? double(c.i) : Currency::fromDouble(c.d).toDouble());
+        return;
+    }
+    setText(column, from.cellText(c));
 }
 
 // ---- sorting ----

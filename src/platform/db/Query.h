@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/types/Currency.h"
 #include "Sql.h"
+#include "StatementCache.h"
 #include <QHash>
 #include <QObject>
 #include <QByteArrayList>
@@ -39,6 +40,8 @@ public:
     double AsFloat() const;
     QVariant Value() const;
     void setAsString(const QString& v) const;
+    // The value of another query's field, as setAsString(from.AsString()) writes it.
+    void setAs(const Field& from) const;
     void setAsInteger(int v) const;
     void setAsCurrency(Currency v) const;
     void setAsFloat(double v) const;
@@ -152,6 +155,7 @@ private:
     QString cellText(const Cell& c) const;
     void setText(int column, const QString& v);
     void setNumber(int column, double v);
+    void copyCell(int column, const Query& from, int fromColumn);
     void storeText(Cell& c, const QByteArray& utf8);
     int compareCells(const Cell& a, const Cell& b) const;
     bool numericColumn(int column) const;
@@ -185,10 +189,7 @@ private:
     bool eof_ = true, bof_ = true;
     QString sort_;
     QString table_;                 // the single table behind the result, "" when not writable
-    mutable std::vector<signed char> numeric_;   // per column: -1 not known yet, else whether numeric
-    QHash<QByteArray, QByteArray> writes_;       // the write statements built for these columns
-    QStringList writesFor_;
-    QString writesTable_;
+    std::shared_ptr<StatementCache::Columns> described_;   // the select's columns, none for summed rows
     DataSetState state_ = DataSetState::Inactive;
     std::vector<Cell> buffer_;      // the row being edited or appended
     std::vector<bool> changed_;

@@ -2,7 +2,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -12,12 +14,14 @@ struct sqlite3_stmt;
 // once. A statement in use is lent out and given back reset.
 class StatementCache {
 public:
-    // What a statement's result columns are, found once per compiled statement and kept with it.
+    // What a statement's result columns are, found once per compiled statement and kept with it
+    // (and with every query that read its rows).
     struct Columns {
-        bool known = false;
         QStringList names;
         QStringList origins;          // the table column behind each result column, "" for none
         QStringList lowered;          // the names in lower case
+        std::vector<bool> numeric;    // a number column of the table behind the result
+        QHash<QByteArray, QByteArray> writes;   // the write statements built over these columns
     };
 
 private:
@@ -25,7 +29,7 @@ private:
         sqlite3_stmt* st = nullptr;
         quint64 used = 0;
         bool lent = false;
-        Columns columns;
+        std::shared_ptr<Columns> columns;
     };
 
 public:
@@ -42,7 +46,7 @@ public:
         Lease(Lease&& other) noexcept;
         ~Lease();
         sqlite3_stmt* get() const { return st_; }
-        Columns& columns() { return entry_ ? entry_->columns : own_; }
+        std::shared_ptr<Columns>& columns() { return entry_ ? entry_->columns : own_; }
 
     private:
         friend class StatementCache;
@@ -51,7 +55,7 @@ public:
         sqlite3_stmt* st_;
         Entry* entry_;          // the cache's own entry, or none for a statement not kept
         quint64 generation_;
-        Columns own_;
+        std::shared_ptr<Columns> own_;
     };
 
     // The compiled first statement of `sql`; `rest` receives the offset of the text after it
