@@ -24,7 +24,8 @@ std::vector<TableDef> build()
     return {
         {QStringLiteral("sp"), true,
          cols(QStringLiteral("txm ppgg dw jj# xj# kcsl# kcjg# kcje# slt# jet# jfjs# ms bz ztbj lb")),
-         {QStringLiteral("txm,ppgg,dw"), QStringLiteral("ppgg"), QStringLiteral("lb")}},
+         // The goods' key also holds their commission rates, which a line meets there alone.
+         {QStringLiteral("txm,ppgg,dw,slt,jet"), QStringLiteral("ppgg"), QStringLiteral("lb")}},
         {QStringLiteral("lb"), true, cols(QStringLiteral("lb")), {QStringLiteral("lb")}},
         {QStringLiteral("dw"), true, cols(QStringLiteral("dw")), {QStringLiteral("dw")}},
         {QStringLiteral("ghs"), true, cols(QStringLiteral("mc lxr lxdh lxcz lxdz yb yhmc yhzh bz")), {QStringLiteral("mc")}},
@@ -51,7 +52,9 @@ std::vector<TableDef> build()
          cols(QStringLiteral("rq txm ppgg dw sl# jg# je# cbje# maoli# hybm hymc jsr bz dh cbjg#")),
          // The goods' index also holds what the employee commission reads of each line
          // (salesperson, quantity, amount): over all dates it then reads no line of the table.
-         {QStringLiteral("dh"), QStringLiteral("rq"), QStringLiteral("txm,ppgg,dw,jsr,sl,je")}},
+         // The date index holds it too, for a date range, after the line's id: a day's lines
+         // stay in the order they were written, so a checkout adds its lines at the index's end.
+         {QStringLiteral("dh"), QStringLiteral("rq,id,txm,ppgg,dw,jsr,sl,je"), QStringLiteral("txm,ppgg,dw,jsr,sl,je")}},
         {QStringLiteral("duihuan"), true,
          cols(QStringLiteral("shbj rq txm ppgg dw sl# jfjs# bcjf# hybm hymc jsr bz")), {QStringLiteral("rq")}},
         {QStringLiteral("cgfx"), true, cols(QStringLiteral("shbj rq txm ppgg dw sl# jg# je# ghs jsr bz")),

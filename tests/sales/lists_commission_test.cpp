@@ -160,19 +160,29 @@ TEST_F(Commission, ShowsTheRowsTotalsAndRedRowsOfTheCommissionStatement)
     }
 }
 
-// The lines' goods carry what the commission reads of each line, so that it reads no line
-// itself; a shop file of an earlier version gets that index when it is opened, in place of the
-// narrower one.
-TEST_F(Commission, AnEarlierShopFileGetsTheIndexTheCommissionReadsWhenItIsOpened)
+// What the commission reads of each line and of its goods is held in indexes, so that it reads no
+// row of either table, over all dates through the lines' goods and over a date range through
+// their dates; a shop file of an earlier version gets those indexes when it is opened, in place
+// of the narrower ones.
+TEST_F(Commission, AnEarlierShopFileGetsTheIndexesTheCommissionReadsWhenItIsOpened)
 {
     exec("drop index ix_xsfx_txm_ppgg_dw_jsr_sl_je");
+    exec("drop index ix_xsfx_rq_id_txm_ppgg_dw_jsr_sl_je");
+    exec("drop index ix_sp_txm_ppgg_dw_slt_jet");
     exec("create index ix_xsfx_txm_ppgg_dw on xsfx (txm,ppgg,dw)");
+    exec("create index ix_xsfx_rq on xsfx (rq)");
+    exec("create index ix_sp_txm_ppgg_dw on sp (txm,ppgg,dw)");
     ASSERT_TRUE(DM1->DataModuleCreate());
-    EXPECT_EQ(rows("select name from sqlite_master where type='index' and tbl_name='xsfx' order by name"),
-              QStringList({"ix_xsfx_dh", "ix_xsfx_rq", "ix_xsfx_txm_ppgg_dw_jsr_sl_je"}));
+    EXPECT_EQ(rows("select name from sqlite_master where type='index' and tbl_name in ('xsfx','sp') order by name"),
+              QStringList({"ix_sp_lb", "ix_sp_ppgg", "ix_sp_txm_ppgg_dw_slt_jet", "ix_xsfx_dh",
+                           "ix_xsfx_rq_id_txm_ppgg_dw_jsr_sl_je", "ix_xsfx_txm_ppgg_dw_jsr_sl_je"}));
     open(Fxstj2);
     run("", false);
     EXPECT_TRUE(rows("explain query plan " + DM1->AQxstj2->SQL.Text()).join(' ').contains("COVERING INDEX ix_xsfx_txm_ppgg_dw_jsr_sl_je"));
+    run("", true);
+    const QString plan = rows("explain query plan " + DM1->AQxstj2->SQL.Text()).join(' ');
+    EXPECT_TRUE(plan.contains("COVERING INDEX ix_xsfx_rq_id_txm_ppgg_dw_jsr_sl_je")) << plan.toStdString();
+    EXPECT_TRUE(plan.contains("COVERING INDEX ix_sp_txm_ppgg_dw_slt_jet")) << plan.toStdString();
 }
 
 }
