@@ -96,12 +96,25 @@ bool pairs(std::vector<Pair> more)
 
 const std::vector<Pair>& allPairs() { return registered(); }
 
+// The windows drawn nowhere stand alone, where the program holds them in its main window: the
+// stand-in platform says on the console, each time, that it cannot raise or size them. That
+// writing is no work of the program's and is left out of what is timed.
+namespace {
+QtMessageHandler consoleHandler = nullptr;
+void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        consoleHandler(type, context, message);
+}
+}
+
 int main(int argc, char** argv)
 {
     // The window benchmarks need the widgets, drawn nowhere.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    consoleHandler = qInstallMessageHandler(withoutPlatformNotes);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

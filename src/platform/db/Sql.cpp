@@ -7,9 +7,16 @@ namespace Sql {
 
 QString quote(const QString& text)
 {
-    QString s = text;
-    s.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + s + QLatin1Char('\'');
+    QString s;
+    s.reserve(text.size() + 2);
+    s += QLatin1Char('\'');
+    for (const QChar c : text) {
+        s += c;
+        if (c == QLatin1Char('\''))
+            s += c;
+    }
+    s += QLatin1Char('\'');
+    return s;
 }
 
 QString translate(const QString& statement)

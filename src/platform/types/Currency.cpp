@@ -110,20 +110,28 @@ Currency Currency::rounded(int decimals) const
     return fromRaw(divRoundAway(raw_, unit) * unit);
 }
 
+// Written right to left into one buffer: every number a grid, a total or a posted line shows
+// passes here.
 QString Currency::formatFixed(int decimals) const
 {
     int64_t unit = 1;
     for (int i = decimals; i < 4; ++i)
         unit *= 10;
     const int64_t v = divRoundAway(raw_, unit);
-    int64_t denom = 1;
-    for (int i = 0; i < decimals; ++i)
-        denom *= 10;
-    const int64_t a = std::llabs(v);
-    QString out = (v < 0 ? "-" : QString()) + QString::number(a / denom);
+    uint64_t a = v < 0 ? 0 - uint64_t(v) : uint64_t(v);
+    char text[32];
+    char* const end = text + sizeof text;
+    char* p = end;
+    for (int i = 0; i < decimals; ++i, a /= 10)
+        *--p = char('0' + a % 10);
     if (decimals > 0)
-        out += '.' + QStringLiteral("%1").arg(a % denom, decimals, 10, QChar('0'));
-    return out;
+        *--p = '.';
+    do
+        *--p = char('0' + a % 10);
+    while (a /= 10);
+    if (v < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, end - p);
 }
 
 QString Currency::general() const
