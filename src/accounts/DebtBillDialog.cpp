@@ -1,6 +1,7 @@
 #include "DebtBillDialog.h"
 #include "common/DocumentNumber.h"
 #include "common/ModalUse.h"
+#include "common/SharedQuery.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
@@ -175,11 +176,7 @@ void TFtjysfx1::FormShow()
 void TFtjysfx1::Edit1Change()
 {
     Query* members = DM1->AQkh1;
-    members->Close();
-    members->SQL.Clear();
-    members->SQL.Add(QStringLiteral("SELECT * FROM kh"));
-    members->SQL.Add(QStringLiteral("where bm=") + Sql::quote(Edit1->text()));
-    members->Open();
+    reopen(members, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(Edit1->text())});
     Edit4->setText(members->RecordCount() == 1 ? members->FieldByName(QStringLiteral("mc")).AsString() : QString());
 }
 

@@ -1,5 +1,6 @@
 #include "Debts.h"
 #include "common/ControlsOff.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -24,11 +25,7 @@ const QString Owed = QStringLiteral("qk");
 void point(Query* q, const QString& table, const QString& where)
 {
     ControlsOff still(q);
-    q->Close();
-    q->SQL.Clear();
-    q->SQL.Add(QStringLiteral("SELECT * FROM ") + table);
-    q->SQL.Add(where);
-    q->Open();
+    reopen(q, {QStringLiteral("SELECT * FROM ") + table, where});
 }
 }
 

@@ -1,6 +1,7 @@
 #include "Operators.h"
 #include "OperatorDialog.h"
 #include "RightsEditor.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/Sql.h"
@@ -47,18 +48,7 @@ TFyhsz1::TFyhsz1(QWidget* parent) : ui::Dialog(parent)
 
 void TFyhsz1::FormShow()
 {
-    Query* q = DM1->AQyhsz1;
-    q->DisableControls();
-    try {
-        q->Close();
-        q->SQL.Clear();
-        q->SQL.Add(QStringLiteral("SELECT * FROM yhsz"));
-        q->Open();
-    } catch (...) {
-        q->EnableControls();
-        throw;
-    }
-    q->EnableControls();
+    reopen(DM1->AQyhsz1, {QStringLiteral("SELECT * FROM yhsz")});
 }
 
 void TFyhsz1::FormKeyDown(int& key, Qt::KeyboardModifiers)

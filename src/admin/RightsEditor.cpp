@@ -1,4 +1,5 @@
 #include "RightsEditor.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/Sql.h"
@@ -60,10 +61,7 @@ QList<QCheckBox*> TFquanxian1::boxes() const { return {CB1, CB2, CB3, CB4, CB5, 
 void TFquanxian1::FormShow()
 {
     Query* q = DM1->AQyhsz1;
-    q->Close();
-    q->SQL.Clear();
-    q->SQL.Add(QStringLiteral("select * from yhsz"));
-    q->Open();
+    reopen(q, {QStringLiteral("select * from yhsz")});
     ComboBox1->clear();
     for (q->First(); !q->Eof(); q->Next())
         ComboBox1->addItem(q->FieldByName(QStringLiteral("yhmc")).AsString());
@@ -83,11 +81,8 @@ void TFquanxian1::ComboBox1Change()
     const QString op = ComboBox1->currentText();
     Query* q = DM1->AQquanxian1;
     for (QCheckBox* cb : boxes()) {
-        q->Close();
-        q->SQL.Clear();
-        q->SQL.Add(QStringLiteral("select yh from quanxian where (yh=(select yhmc from yhsz where yhmc=") + Sql::quote(op) +
-                   QStringLiteral("))and(qx=") + Sql::quote(cb->text()) + QStringLiteral(")"));
-        q->Open();
+        reopen(q, {QStringLiteral("select yh from quanxian where (yh=(select yhmc from yhsz where yhmc=") + Sql::quote(op) +
+                   QStringLiteral("))and(qx=") + Sql::quote(cb->text()) + QStringLiteral(")")});
         cb->setChecked(!q->IsEmpty() && !q->FieldByName(QStringLiteral("yh")).AsString().isEmpty());
     }
 }

@@ -1,5 +1,6 @@
 #include "Login.h"
 #include "Termination.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "admin/OperatorRow.h"
@@ -73,10 +74,7 @@ void TFdl1::FormShow()
     ComboBox1->setFocus();
     try {
         Query* q = DM1->AQyhsz1;
-        q->Close();
-        q->SQL.Clear();
-        q->SQL.Add(QStringLiteral("select yhmc from yhsz"));
-        q->Open();
+        reopen(q, {QStringLiteral("select yhmc from yhsz")});
         ComboBox1->clear();
         for (q->First(); !q->Eof(); q->Next())
             ComboBox1->addItem(q->FieldByName(QStringLiteral("yhmc")).AsString());

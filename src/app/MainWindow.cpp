@@ -14,6 +14,7 @@
 #include "admin/Restore.h"
 #include "admin/ShopInfo.h"
 #include "common/LoggedIn.h"
+#include "common/SharedQuery.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/BirthdayReminder.h"
@@ -328,10 +329,8 @@ void TFmain1::FormShow()
 bool TFmain1::holdsRight(const QString& right)
 {
     Query* q = DM1->AQquanxian1;
-    q->Close();
-    q->SQL.Clear();
-    q->SQL.Add(QStringLiteral("select * from quanxian where yh=") + Sql::quote(STyhm) + QStringLiteral("and qx=") + Sql::quote(right));
-    q->Open();
+    reopen(q, {QStringLiteral("select * from quanxian where yh=") + Sql::quote(STyhm) + QStringLiteral("and qx=") +
+                   Sql::quote(right)});
     return !q->IsEmpty();
 }
 

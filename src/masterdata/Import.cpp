@@ -1,6 +1,7 @@
 #include "Import.h"
 #include "common/ListWindow.h"
 #include "common/ModalUse.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/DbError.h"
@@ -244,10 +245,7 @@ bool TFdr1::runImport(const ImportKind& kind, const QString& source)
 void TFdr1::refreshList(const ImportKind& kind)
 {
     Query* q = DM1->*kind.query;
-    q->Close();
-    q->SQL.Clear();
-    q->SQL.Add(QStringLiteral("select * from ") + kind.tag);
-    q->Open();
+    reopen(q, {QStringLiteral("select * from ") + kind.tag});
     if (auto* list = qobject_cast<TListWindow*>(parentWidget()))
         list->recount();
 }

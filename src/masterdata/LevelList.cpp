@@ -3,6 +3,7 @@
 #include "MemberDialog.h"
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
+#include "common/SharedQuery.h"
 #include "common/TitleSort.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
@@ -51,11 +52,7 @@ void TFdj1::FormShow()
 {
     Query* q = DM1->AQdj1;
     ControlsOff still(q);
-    q->Close();
-    q->SQL.Clear();
-    q->SQL.Add(QStringLiteral("SELECT * FROM dj"));
-    q->SQL.Add(QStringLiteral("order by id"));
-    q->Open();
+    reopen(q, {QStringLiteral("SELECT * FROM dj"), QStringLiteral("order by id")});
 }
 
 void TFdj1::FormKeyDown(int& key, Qt::KeyboardModifiers)

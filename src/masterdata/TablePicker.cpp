@@ -1,5 +1,6 @@
 #include "TablePicker.h"
 #include "common/ControlsOff.h"
+#include "common/SharedQuery.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
@@ -41,11 +42,7 @@ TEntryKindPicker::TEntryKindPicker(const EntryKindTable& table, QWidget* owner)
 void TEntryKindPicker::FormShow()
 {
     ControlsOff still(query);
-    query->Close();
-    query->SQL.Clear();
-    query->SQL.Add(QStringLiteral("SELECT * FROM ") + table_.table);
-    query->SQL.Add(QStringLiteral("order by id"));
-    query->Open();
+    reopen(query, {QStringLiteral("SELECT * FROM ") + table_.table, QStringLiteral("order by id")});
     DBGrid1->setFocus();
 }
 

@@ -2,6 +2,7 @@
 #include "accounts/Debts.h"
 #include "common/DocumentNumber.h"
 #include "common/LoggedIn.h"
+#include "common/SharedQuery.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
@@ -111,12 +112,8 @@ void takeFromStock(Query& line)
 void creditMember(const SaleTicket& ticket, Currency due)
 {
     Query& members = *DM1->AQkh1;
-    members.Close();
-    members.SQL.Clear();
-    members.SQL.Add(QStringLiteral("SELECT * FROM kh"));
-    members.SQL.Add(QStringLiteral("where bm=") + Sql::quote(ticket.card));
-    members.SQL.Add(QStringLiteral("and mc=") + Sql::quote(ticket.member));
-    members.Open();
+    reopen(&members, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(ticket.card),
+                      QStringLiteral("and mc=") + Sql::quote(ticket.member)});
     if (members.IsEmpty())
         return;
     members.First();

@@ -2,6 +2,7 @@
 #include "common/ControlsOff.h"
 #include "common/ListQuery.h"
 #include "common/ModalUse.h"
+#include "common/SharedQuery.h"
 #include "common/TitleSort.h"
 #include "data/DataModule.h"
 #include "masterdata/GoodsDialog.h"
@@ -118,13 +119,9 @@ void TFsp3::chaClick()
 {
     Query& goods = *DM1->AQsp1;
     ControlsOff still(&goods);
-    goods.Close();
-    goods.SQL.Clear();
-    goods.SQL.Add(QStringLiteral("SELECT * FROM sp"));
-    goods.SQL.Add(likeLine(QStringLiteral("where"), QStringLiteral("ppgg"), Edit2->text()));
-    goods.SQL.Add(likeLine(QStringLiteral("and"), QStringLiteral("txm"), Edit3->text()));
-    goods.SQL.Add(QStringLiteral("order by id"));
-    goods.Open();
+    reopen(&goods, {QStringLiteral("SELECT * FROM sp"),
+                    likeLine(QStringLiteral("where"), QStringLiteral("ppgg"), Edit2->text()),
+                    likeLine(QStringLiteral("and"), QStringLiteral("txm"), Edit3->text()), QStringLiteral("order by id")});
 }
 
 void TFsp3::TreeView1Click()

@@ -2,6 +2,7 @@
 #include "common/ListWindow.h"
 #include "common/NumberFields.h"
 #include "common/ModalUse.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
 #include "masterdata/StockGoodsPicker.h"
@@ -18,11 +19,7 @@ namespace StockEntry {
 bool lookUpCode(const QString& code)
 {
     Query* goods = DM1->AQsp1;
-    goods->Close();
-    goods->SQL.Clear();
-    goods->SQL.Add(QStringLiteral("SELECT * FROM sp"));
-    goods->SQL.Add(QStringLiteral("where txm=") + Sql::quote(code));
-    goods->Open();
+    reopen(goods, {QStringLiteral("SELECT * FROM sp"), QStringLiteral("where txm=") + Sql::quote(code)});
     goods->First();
     return goods->RecordCount() == 1;
 }

@@ -1,4 +1,5 @@
 #include "stock/StockMovement.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -49,13 +50,8 @@ void plainOnCurrentRow(Currency quantity)
 bool find(const Goods& goods)
 {
     Query& q = stock();
-    q.Close();
-    q.SQL.Clear();
-    q.SQL.Add(QStringLiteral("SELECT * FROM sp"));
-    q.SQL.Add(QStringLiteral("where txm=") + Sql::quote(goods.code));
-    q.SQL.Add(QStringLiteral("and ppgg=") + Sql::quote(goods.name));
-    q.SQL.Add(QStringLiteral("and dw=") + Sql::quote(goods.unit));
-    q.Open();
+    reopen(&q, {QStringLiteral("SELECT * FROM sp"), QStringLiteral("where txm=") + Sql::quote(goods.code),
+                QStringLiteral("and ppgg=") + Sql::quote(goods.name), QStringLiteral("and dw=") + Sql::quote(goods.unit)});
     if (q.RecordCount() < 1)
         return false;
     q.First();
