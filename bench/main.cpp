@@ -3,7 +3,7 @@
 #include "pairs.h"
 #include "shop.h"
 #include "sides.h"
-#include <QApplication>
+#include "platform/ui/Application.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <iomanip>
@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     // The window benchmarks need the widgets, drawn nowhere.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     consoleHandler = qInstallMessageHandler(withoutPlatformNotes);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -485,9 +485,9 @@ void Query::MoveTo(int position)
 // their names costs less than hashing the one asked for with Qt's seeded string hash.
 int Query::fieldIndex(const QString& name) const
 {
-    const QString lower = name.toLower();
+    // Asked for on every value a window reads or writes: compared in place, not lowered first.
     for (int c = 0; c < lowered_.size(); ++c)
-        if (lowered_[c] == lower)
+        if (lowered_[c].size() == name.size() && lowered_[c].compare(name, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
 }

@@ -1,10 +1,19 @@
 #include "Application.h"
 #include "Interaction.h"
 #include "platform/db/DbError.h"
+#include <QFont>
 
 namespace ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The shop's texts (Han, digits, Latin) look the same without typographic shaping, and a
+    // field laid out again on every keystroke, as the counter's code field is, costs a
+    // fraction without it.
+    QFont text = font();
+    text.setStyleStrategy(QFont::PreferNoShaping);
+    setFont(text);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
