@@ -219,28 +219,31 @@ void askFilledForEveryPart(Sql::Parameterized& p)
 
 }
 
+// The statement as the engine is given it: translated, workbooks attached, typed literals
+// taken out to be bound.
+Sql::Parameterized Query::parameterized() { return Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8()); }
+
 void Query::execute()
 {
-    const Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8());
+    Sql::Parameterized p = parameterized();
     bool returnsRows;
     {
         auto lease = conn_->statements().take(p.text);
         returnsRows = lease.get() && sqlite3_column_count(lease.get()) > 0;
     }
-    returnsRows ? Open() : ExecSQL();
+    returnsRows ? open(0, std::move(p)) : exec(p);
 }
 
-void Query::Open() { open(0); }
+void Query::Open() { open(0, parameterized()); }
 
-void Query::OpenSummed(int groupColumns) { open(groupColumns); }
+void Query::OpenSummed(int groupColumns) { open(groupColumns, parameterized()); }
 
-void Query::open(int summedBy)
+void Query::open(int summedBy, Sql::Parameterized p)
 {
     Close();
     summedBy_ = summedBy;
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
-    Sql::Parameterized p = Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8());
     if (summedBy > 0) {
         askFilledForEveryPart(p);
         openSummed(p);
@@ -396,7 +399,9 @@ void Query::Close()
         notifyReset();
 }
 
-void Query::ExecSQL()
+void Query::ExecSQL() { exec(parameterized()); }
+
+void Query::exec(const Sql::Parameterized& p)
 {
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
@@ -409,8 +414,6 @@ void Query::ExecSQL()
             throw DbError::fromEngine(db);
         rowsAffected_ += sqlite3_changes(db);
     };
-    const QByteArray text = Sql::prepare(*conn_, SQL.Text()).toUtf8();
-    const Sql::Parameterized p = Sql::parameterize(text);
     {
         const QByteArray& sql = p.text;
         int rest = 0;
@@ -422,6 +425,7 @@ void Query::ExecSQL()
         }
     }
     // Several statements: each compiled and run in turn as written.
+    const QByteArray& text = p.source.isEmpty() ? p.text : p.source;
     for (const char* tail = text.constData(); tail && *tail;) {
         Statement s;
         if (sqlite3_prepare_v2(db, tail, -1, &s.st, &tail) != SQLITE_OK)
@@ -882,7 +886,7 @@ void Query::reloadAfterRollback()
     const int at = RecNo();
     const QString sort = sort_;
     try {
-        open(summedBy_);
+        open(summedBy_, parameterized());
         if (!sort.isEmpty())
             setSort(sort);
     } catch (...) {

@@ -146,7 +146,9 @@ private:
         CellType type = Null;
     };
 
-    void open(int summedBy);
+    Sql::Parameterized parameterized();
+    void open(int summedBy, Sql::Parameterized statement);
+    void exec(const Sql::Parameterized& statement);
     void openSummed(const Sql::Parameterized& statement);
     void opened();
     const Cell& cellAt(int position, int column) const;
