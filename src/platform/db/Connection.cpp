@@ -56,9 +56,12 @@ sqlite3* Connection::handle() const
 sqlite3* Connection::openKeyed(const QString& file, const QString& password, int lockWaitMs, Access access)
 {
     sqlite3* db = nullptr;
-    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY
-                      : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                                 : SQLITE_OPEN_READWRITE;
+    // A connection is only ever used by the thread of the windows: the engine need not lock
+    // it around every statement step and every value read.
+    const int flags = SQLITE_OPEN_NOMUTEX
+                      | (access == Access::ReadOnly ? SQLITE_OPEN_READONLY
+                         : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                    : SQLITE_OPEN_READWRITE);
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
     try {
         if (rc != SQLITE_OK)
