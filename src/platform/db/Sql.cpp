@@ -2,6 +2,7 @@
 #include "WorkbookSource.h"
 #include <QRegularExpression>
 #include <cctype>
+#include <cstring>
 
 namespace Sql {
 
@@ -41,7 +42,11 @@ QString prepare(Connection& connection, const QString& statement)
 namespace {
 
 // On UTF-8 text: a byte of a multi-byte character counts as part of a word, as letters do.
-bool isWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c & 0x80); }
+bool isWordByte(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u >= 0x80;
+}
 
 bool startsWithWordIn(QByteArrayView s, std::initializer_list<QByteArrayView> words)
 {
@@ -60,18 +65,22 @@ bool startsWithWordIn(QByteArrayView s, std::initializer_list<QByteArrayView> wo
 
 }
 
-Parameterized parameterize(const QByteArray& statement)
-{
-    const QByteArrayView s(statement);
-    if (!startsWithWordIn(s, {"select", "insert", "update", "delete"}))
-        return {statement, {}, {}, {}};
-    bool pastFrom = !startsWithWordIn(s, {"select"});
+namespace {
 
-    Parameterized out;
-    out.source = statement;
+// Takes the literals of a statement out into `out` (its text with a ? for each, and their
+// values); false when the statement must go to the engine as written.
+bool takeLiterals(QByteArrayView s, Parameterized& out)
+{
+    bool pastFrom = !startsWithWordIn(s, {"select"});
     qsizetype copied = 0;   // what lies before this offset is in out.text
     int depth = 0;
     const qsizetype n = s.size();
+    // Each literal becomes one '?': the text never grows beyond the statement.
+    char* written = nullptr;
+    const auto copy = [&](qsizetype from, qsizetype to) {
+        std::memcpy(written, s.data() + from, size_t(to - from));
+        written += to - from;
+    };
     for (qsizetype i = 0; i < n;) {
         const char c = s[i];
         if (c == '\'') {
@@ -79,7 +88,7 @@ Parameterized parameterize(const QByteArray& statement)
             bool doubled = false;
             for (;; ++j) {
                 if (j >= n)   // an unterminated literal: the engine reports it as written
-                    return {statement, {}, {}, {}};
+                    return false;
                 if (s[j] != '\'')
                     continue;
                 if (j + 1 < n && s[j + 1] == '\'') {
@@ -90,10 +99,12 @@ Parameterized parameterize(const QByteArray& statement)
                 break;
             }
             if (pastFrom) {
-                if (out.text.isEmpty())
-                    out.text.reserve(n);
-                out.text += s.sliced(copied, i - copied);
-                out.text += '?';
+                if (!written) {
+                    out.text.resize(n);
+                    written = out.text.data();
+                }
+                copy(copied, i);
+                *written++ = '?';
                 const QByteArrayView value = s.sliced(i + 1, j - i - 1);
                 if (doubled) {
                     out.unquoted << value.toByteArray().replace("''", "'");
@@ -109,9 +120,9 @@ Parameterized parameterize(const QByteArray& statement)
             const qsizetype end = s.indexOf(c == '[' ? ']' : c, i + 1);
             i = end < 0 ? n : end + 1;
         } else if ((c == '-' || c == '/') && i + 1 < n && s[i + 1] == (c == '-' ? '-' : '*')) {
-            return {statement, {}, {}, {}};   // a comment
+            return false;   // a comment
         } else if (c == '?' || c == ':' || c == '@' || c == '$') {
-            return {statement, {}, {}, {}};   // parameters of its own
+            return false;   // parameters of its own
         } else if (isWordByte(c)) {
             qsizetype j = i;
             while (j < n && isWordByte(s[j]))
@@ -125,8 +136,21 @@ Parameterized parameterize(const QByteArray& statement)
         }
     }
     if (out.values.isEmpty())
-        return {statement, {}, {}, {}};
-    out.text += s.sliced(copied);
+        return false;
+    copy(copied, n);
+    out.text.truncate(written - out.text.constData());
+    return true;
+}
+
+}
+
+Parameterized parameterize(const QByteArray& statement)
+{
+    // One answer, built in place: its values are views into it.
+    Parameterized out;
+    out.source = statement;
+    if (!startsWithWordIn(statement, {"select", "insert", "update", "delete"}) || !takeLiterals(statement, out))
+        out = Parameterized{statement, {}, {}, {}};
     return out;
 }
 
