@@ -206,8 +206,9 @@ bool TListWindow::deleteRow()
     rereadCurrentRow();
     if (!ui::askOkCancel(deleteQuestion))
         return false;
+    // Also when refused: a row changed or deleted elsewhere meanwhile shows as stored.
+    const auto recounted = qScopeGuard([this] { recount(); });
     query()->Delete();
-    recount();
     return true;
 }
 
@@ -222,7 +223,11 @@ bool TListWindow::reverseAudit(const std::function<void()>& undo)
     }
     if (!ui::askOkCancel(ListText::AskReverse))
         return false;
+    const auto recounted = qScopeGuard([this] { recount(); });
     Transaction together(*query()->connection());
+    // The undo takes back what the row holds: read again with the file held, it must still be
+    // the row the operator confirmed (another program may have reversed and changed it).
+    query()->requireRowAsShown();
     undo();
     query()->Edit();
     query()->FieldByName(QStringLiteral("shbj")).setAsString(ListText::NotAudited);

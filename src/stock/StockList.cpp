@@ -117,9 +117,11 @@ void TFkcfx1::SB55Click()
     if (!ui::askOkCancel(QStringLiteral("确定要归零本批库存么？\n\n1、一旦归零，当前显示的这批库存会统一为0  \n\n"
                                         "2、归零只对当前显示的这批库存操作，建议先查询后归零")))
         return;
-    // All the rows shown or none: a failure part-way rolls back and shows the rows as stored.
+    // All the rows shown or none: a failure part-way rolls back and shows the rows as stored,
+    // and their totals with them (a row another program changed or deleted meanwhile counts
+    // as it is stored now).
     Query* q = rows.query;
-    {
+    try {
         ControlsOff still(q);
         Transaction together(*q->connection());
         for (q->First(); !q->Eof(); q->Next()) {
@@ -129,6 +131,10 @@ void TFkcfx1::SB55Click()
             q->Post();
         }
         together.commit();
+    } catch (...) {
+        if (q->Active())
+            recountStock();
+        throw;
     }
     showStockTotals({QStringLiteral("0"), QStringLiteral("0")});
 }

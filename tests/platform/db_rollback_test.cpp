@@ -122,3 +122,29 @@ TEST_F(RollbackTest, AQueryOnlyReadOutsideTheChangeIsLeftAlone)
 }
 
 }
+
+// Outside any transaction there is no rollback to set the query back: a post the file refuses
+// must give its change up itself, or the next move over the rows writes it after all.
+TEST_F(RollbackTest, APostTheFileRefusesOutsideAChangeLeavesNothingToWriteLater)
+{
+    exec("create trigger refuse_price before update of xj on sp when new.xj=99 begin select raise(abort, 'refused'); end");
+    exec("create trigger refuse_goods before insert on sp when new.txm='d' begin select raise(abort, 'refused'); end");
+    struct Case {
+        const char* what;
+        std::function<void(Query&)> change;
+    } cases[] = {
+        {"an edit", [](Query& q) { q.MoveTo(1); q.Edit(); q.FieldByName("xj").setAsFloat(99); q.Post(); }},
+        {"an insert", [](Query& q) { q.Append(); q.FieldByName("txm").setAsString("d"); q.Post(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy shown(list.get(), &Query::rowChanged);
+        EXPECT_THROW(c.change(*list), DbError);
+        EXPECT_EQ(list->State(), DataSetState::Browse);
+        EXPECT_EQ(rows(*list), (QStringList{"a/9", "b/10", "c/9"}));
+        EXPECT_EQ(shown.count(), c.what == std::string("an edit") ? 1 : 0);
+        list->Next();
+        list->First();
+        EXPECT_EQ(stored(), (QStringList{"a/9", "b/10", "c/9"}));
+    }
+}

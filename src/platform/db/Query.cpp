@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <sqlcipher/sqlite3.h>
 
@@ -758,6 +759,7 @@ void Query::Post()
         Cancel();
         return;
     }
+    std::optional<DbError> refused;
     {
         auto lease = conn_->statements().take(writeStatement(key));
         sqlite3_stmt* st = lease.get();
@@ -770,9 +772,17 @@ void Query::Post()
                 bindCell(st, idx++, cellAt(pos_, c));
         }
         if (sqlite3_step(st) != SQLITE_DONE)
-            throw DbError::fromEngine(db);
-        if (!inserting && sqlite3_changes(db) == 0)
+            refused = DbError::fromEngine(db);
+        else if (!inserting && sqlite3_changes(db) == 0)
             refuseStaleRow();
+    }
+    if (refused) {
+        // A change the file refused is given up, not kept to be written by the next move over
+        // the rows: the row shows what is stored.
+        Cancel();
+        if (!inserting)
+            notifyRow();
+        throw *refused;
     }
 
     int row;
@@ -791,13 +801,19 @@ void Query::Post()
     changed_.clear();
     rereadRow(rowids_[row], row);
     eof_ = bof_ = false;
-    if (disabled_)
-        resetPending_ = true;
-    else if (inserting)
+    if (inserting && !disabled_)
         emit rowAppended(pos_);
     else
-        emit rowChanged(pos_);
+        notifyRow();
     notifyCursor();
+}
+
+void Query::notifyRow()
+{
+    if (disabled_)
+        resetPending_ = true;
+    else
+        emit rowChanged(pos_);
 }
 
 // The columns of the table behind the result (only those changed, with `changedOnly`), and the
@@ -916,14 +932,23 @@ void Query::RefreshRecord()
         throw changedElsewhere();
 }
 
+void Query::requireRowAsShown()
+{
+    requireRow();
+    QStringList shown;
+    for (int c = 0; c < FieldCount(); ++c)
+        shown << cellText(cell(c));
+    RefreshRecord();
+    for (int c = 0; c < FieldCount(); ++c)
+        if (cellText(cell(c)) != shown[c])
+            throw changedElsewhere();
+}
+
 bool Query::showStoredRow()
 {
     const int row = order_[pos_];
     if (rereadRow(rowids_[row], row)) {
-        if (disabled_)
-            resetPending_ = true;
-        else
-            emit rowChanged(pos_);
+        notifyRow();
         return true;
     }
     rowids_[row] = INT64_MIN;

@@ -117,6 +117,10 @@ public:
     // Reads the current row again as the file holds it now (another program may have changed
     // it since); a row that is gone throws.
     void RefreshRecord();
+    // RefreshRecord inside a change's transaction, for a change that acts on the values shown
+    // (takes back a reversed line's quantity, say): throws, as changed elsewhere, when the file
+    // no longer holds the row as it was shown; the row then shows what is stored.
+    void requireRowAsShown();
 
     void DisableControls();
     void EnableControls();
@@ -176,6 +180,7 @@ private:
     bool rereadRow(int64_t rowid, int row);   // false when the row is gone
     void notifyReset();
     void notifyCursor();
+    void notifyRow();   // the current row's values changed
     void bindParams(void* stmt, const Sql::Parameterized& literals) const;
 
     Connection* conn_;
