@@ -170,9 +170,12 @@ void TFtjdui1::Edit8Change() { Edit9->setText(NumberFields::productText(Edit8, E
 
 // The points taken are those of the gift and quantity being saved: the quantity times the
 // gift's points, each rounded to two decimals, whichever was chosen first. The member must hold at
-// least as many.
+// least as many as stored now: the dialog may have stood open while another counter's exchange,
+// a reversed ticket or the member list changed (or removed) the member, and points shown then
+// must not be spent twice.
 void TFtjdui1::BitBtn1Click()
 {
+    Edit1Change();
     for (QLineEdit* edit : {Edit7, Edit8})
         NumberFields::toTwoDecimals(edit);
     Edit9->setText(NumberFields::product(Edit8, Edit7).format2());

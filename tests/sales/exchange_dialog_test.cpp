@@ -1,3 +1,4 @@
+#include "OtherProgram.h"
 #include "exchange_fixture.h"
 
 namespace {
@@ -172,4 +173,43 @@ TEST_F(ExchangeDialog, ACodeHeldByTwoGiftsFillsNothing)
         d->close();
     });
     click(list->SB44);
+}
+
+// While the dialog stood open on member 1001's 60 points, another program (another counter's
+// exchange, a reversed ticket, the member list) changed the member: the save is measured
+// against the member as stored, so no points are spent twice and no gift goes out for points
+// that are no longer there.
+TEST_F(ExchangeDialog, TheSaveMeasuresThePointsTheMemberHoldsNowNotThoseShownWhenTheCardWasTyped)
+{
+    const struct Case {
+        const char* elsewhere;
+        QString refusal, shownPoints, storedPoints;
+    } cases[] = {
+        {"update kh set zjf=0", QStringLiteral("积分不够，不可兑换！"), QStringLiteral("0"), QStringLiteral("0")},
+        {"update kh set zjf=59", QStringLiteral("积分不够，不可兑换！"), QStringLiteral("59"), QStringLiteral("59")},
+        {"delete from kh", QStringLiteral("会员不可为空！"), QStringLiteral("0"), QString()},
+    };
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("30"));
+    open(Fduihuan1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elsewhere);
+        exec(QStringLiteral("delete from kh"));
+        addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("60"));
+        user.messages.clear();
+        nextDialog<TFtjdui1>([this, &c](TFtjdui1* d) {
+            fill(d, QStringLiteral("1001"), QStringLiteral("G1"), QStringLiteral("2"));
+            EXPECT_EQ(d->Edit11->text(), QStringLiteral("60"));
+            OtherProgram other;
+            other.exec(QString::fromLatin1(c.elsewhere));
+            click(d->BitBtn1);
+            EXPECT_EQ(d->Edit11->text(), c.shownPoints);
+            EXPECT_EQ(d->Edit8->text(), QStringLiteral("2"));   // the typed line stays
+            click(d->BitBtn2);
+        });
+        click(list->SB44);
+        expectMessages({{c.refusal, QStringLiteral("提示"), ui::Icon::Information}});
+        EXPECT_EQ(count(QStringLiteral("duihuan")), 0);
+        EXPECT_EQ(points(QStringLiteral("1001")), c.storedPoints);
+        EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("10|2|0|30"));
+    }
 }
