@@ -58,7 +58,9 @@ TFduihuan1::TFduihuan1(QWidget* parent) : TListWindow(parent)
 
 // The points go back to the member and the quantity to the gift stock, together with the row
 // marked "未审核". The question comes first; a member that no longer exists refuses it all.
-// The row is read again before it: one reversed or deleted elsewhere is refused as stored.
+// The row is read again after it, once the file is held for this change: one reversed (and
+// perhaps modified again) or deleted elsewhere while the question stood is judged and given
+// back as stored now, never twice.
 void TFduihuan1::SB33Click()
 {
     Query* row = DM1->AQduihuan1;
@@ -67,13 +69,14 @@ void TFduihuan1::SB33Click()
     rereadCurrentRow();
     if (!ui::askOkCancel(ListText::AskReverse))
         return;
+    Transaction together(*DM1->ADOC1);
+    rereadCurrentRow();
     if (row->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
         ui::warn(ListText::AlreadyReversed);
         return;
     }
     const auto text = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsString(); };
     const auto number = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsCurrency(); };
-    Transaction together(*DM1->ADOC1);
     if (!ExchangePoints::giveBack({.card = text("hybm"), .code = text("txm"), .name = text("ppgg"), .unit = text("dw"),
                                    .quantity = number("sl"), .perUnit = number("jfjs"), .points = number("bcjf")})) {
         ui::warn(QStringLiteral("会员资料不存在，不可反审！"));

@@ -118,6 +118,15 @@ void TFxsgl1::SB44Click()
     }
     if (!ui::askOkCancel(QStringLiteral("确定要反审此单据么？")))
         return;
+    // While the question stood, another program may have reversed the ticket (and perhaps
+    // checked it out again): what is taken back is the ticket as stored now, read once the
+    // file is held for this change, so that nothing is given back twice.
+    Transaction together(*DM1->ADOC1);
+    rereadCurrentRow();
+    if (ticket->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
+        ui::warn(QStringLiteral("本单据已经反审！"));
+        return;
+    }
     const auto field = [ticket](const char* f) { return ticket->FieldByName(QString::fromLatin1(f)); };
     const QString dh = field("dh").AsString();
     Query* member = DM1->AQkh1;
@@ -127,7 +136,6 @@ void TFxsgl1::SB44Click()
         ui::warn(QStringLiteral("会员资料不存在，不可反审！"));
         return;
     }
-    Transaction together(*DM1->ADOC1);
     member->Edit();
     member->FieldByName(QStringLiteral("zjf")).setAsCurrency(member->FieldByName(QStringLiteral("zjf")).AsCurrency() -
                                                              field("bcjf").AsCurrency());

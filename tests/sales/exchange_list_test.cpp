@@ -134,6 +134,58 @@ TEST_F(ExchangeList, AnExchangeReversedElsewhereIsRefusedAsAlreadyReversed)
     EXPECT_EQ(DM1->AQduihuan1->FieldByName(QStringLiteral("shbj")).AsString(), QStringLiteral("未审核"));
 }
 
+// Another program reverses the exchange while this list's question stands: the reversal here,
+// answered afterwards, gives nothing back again. When that program then modified the exchange
+// (2 cups, 60 points taken again), what is given back is that, once.
+TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGivesNothingBackTwice)
+{
+    struct Meanwhile : ScriptedInteraction {
+        std::function<void()> act;
+        ui::Answer message(QWidget* w, const QString& text, const QString& caption, ui::Icon icon, ui::Buttons buttons) override
+        {
+            if (act && buttons != ui::Buttons::Ok)
+                std::exchange(act, {})();
+            return ScriptedInteraction::message(w, text, caption, icon, buttons);
+        }
+    };
+    const struct {
+        const char* name;
+        QStringList elsewhere, texts;
+        QString shbj;
+    } cases[] = {
+        {"reversed", {}, {"确定要反审么？", "数据已经反审！"}, "未审核"},
+        {"reversed and modified",
+         {"update duihuan set shbj='已审核', sl=2, bcjf=60", "update kh set zjf=zjf-60", "update zp set sl=sl-2, je=(sl-2)*jg"},
+         {"确定要反审么？"}, "未审核"},
+    };
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("30"));
+    addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G1"), "1", "30");
+    open(Fduihuan1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("update kh set zjf=100"));
+        exec(QStringLiteral("update zp set sl=8, je=16"));
+        exec(QStringLiteral("update duihuan set shbj='已审核', sl=1, bcjf=30"));
+        list->FormShow();
+        Meanwhile meanwhile;
+        meanwhile.act = [&c] {
+            OtherProgram other;   // its reversal of the exchange
+            other.exec(QStringLiteral("update duihuan set shbj='未审核'"));
+            other.exec(QStringLiteral("update kh set zjf=zjf+30"));
+            other.exec(QStringLiteral("update zp set sl=sl+1, je=(sl+1)*jg"));
+            for (const QString& sql : c.elsewhere)
+                other.exec(sql);
+        };
+        click(list->SB33);
+        EXPECT_EQ(meanwhile.texts(), c.texts);
+        EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("130"));
+        EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("9|2|18|30"));
+        EXPECT_EQ(scalar(QStringLiteral("select shbj from duihuan")), c.shbj);
+        EXPECT_EQ(DM1->AQduihuan1->FieldByName(QStringLiteral("shbj")).AsString(), c.shbj);
+    }
+}
+
 TEST_F(ExchangeList, DeletingKeepsThePointsTakenAndSumsAgain)
 {
     addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("40"));

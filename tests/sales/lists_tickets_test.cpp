@@ -319,3 +319,50 @@ TEST_F(TicketList, TheQueryKeepsItsDatesAsChosenAndARangeBackwardsFindsNothing)
 }
 
 }
+
+// Another program reverses the ticket (giving its points, spending and stock back) while this
+// list's question stands: the reversal here, answered afterwards, gives nothing back again. When
+// that program then checked the ticket out again, with other points and amount, what is taken
+// back is that checkout, once.
+TEST_F(TicketList, AReversalAnsweredAfterAnotherProgramReversedTheTicketGivesNothingBackTwice)
+{
+    struct Meanwhile : ScriptedInteraction {
+        std::function<void()> act;
+        ui::Answer message(QWidget* w, const QString& text, const QString& caption, ui::Icon icon, ui::Buttons buttons) override
+        {
+            if (act && buttons != ui::Buttons::Ok)
+                std::exchange(act, {})();
+            return ScriptedInteraction::message(w, text, caption, icon, buttons);
+        }
+    };
+    const struct {
+        const char* name;
+        QStringList elsewhere, texts;
+        QString member, marks;
+    } cases[] = {
+        {"reversed", {"update xsglz set shbj='未审核' where dh='" + Dh + "'"}, {"确定要反审此单据么？", "本单据已经反审！"},
+         "90.0 450.0", "已审核 未审核 未审核"},
+        {"reversed and checked out again",
+         {"update xsglz set shbj='已审核', bcjf=4, hjje=20 where dh='" + Dh + "'", "update kh set zjf=zjf+4, zxf=zxf+20"},
+         {"确定要反审此单据么？"}, "90.0 450.0", "已审核 未审核 未审核"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("update kh set zjf=100, zxf=500");
+        exec("update xsglz set shbj='已审核', bcjf=10, hjje=50 where dh='" + Dh + "'");
+        openOnFirst();
+        Meanwhile meanwhile;
+        meanwhile.act = [&c] {
+            OtherProgram other;
+            other.exec("update kh set zjf=zjf-10, zxf=zxf-50");   // its reversal of the ticket
+            for (const QString& sql : c.elsewhere)
+                other.exec(sql);
+        };
+        click(list->SB44);
+        EXPECT_EQ(meanwhile.texts(), c.texts);
+        EXPECT_EQ(member(), c.member);
+        EXPECT_EQ(marks(), c.marks);
+        EXPECT_EQ(shown({"dh", "shbj"}), QStringList({Dh + " 未审核", Other + " 未审核"}));
+        delete list.data();
+    }
+}
