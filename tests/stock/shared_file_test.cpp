@@ -151,3 +151,37 @@ TEST_F(SharedFile, AResetOverARowChangedElsewhereWhileAskedResetsNothing)
 }
 
 }
+
+namespace {
+
+// A second, unaudited purchase line of 3 is chosen for deletion; while the delete
+// question is shown another program changes it to 5 (or deletes it). The delete is refused and
+// the list's totals are those of the lines as stored.
+TEST_F(SharedFile, ADeleteRefusedOverALineChangedElsewhereLeavesTheTotalsOfTheStoredLines)
+{
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "modified");
+        exec("insert into cgfx (shbj,rq,ghs,jsr,txm,ppgg,dw,sl,jg,je,bz) "
+             "values ('未审核','2026-03-15','甲厂','张三','02','雪碧','瓶',3,3,9,'')");
+        TFcgfx1* list = open(Fcgfx1);
+        ASSERT_EQ(list->StatusBar1->panelText(2), QStringLiteral("7"));
+        QWidget* cells = list->DBGrid1->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, list->DBGrid1->visualRect(list->DBGrid1->model()->index(1, 1)).center());
+        AnsweredWhileAnotherProgramWorks answering;
+        answering.meanwhile = [&] {
+            other->exec(deleted ? QStringLiteral("delete from cgfx where txm='02'")
+                                : QStringLiteral("update cgfx set sl=5, je=15 where txm='02'"));
+        };
+        click(list->SB66);
+        ASSERT_EQ(answering.messages.size(), 2u) << answering.texts().join(u'|').toStdString();
+        EXPECT_EQ(answering.last().text, ChangedElsewhere);
+        EXPECT_EQ(count("cgfx"), deleted ? 1 : 2);
+        FailedChange::expectShowsTheFile(list->DBGrid1->dataSet());
+        EXPECT_EQ(list->StatusBar1->panelText(2), deleted ? QStringLiteral("4") : QStringLiteral("9"));
+        EXPECT_EQ(list->StatusBar1->panelText(4), deleted ? QStringLiteral("8") : QStringLiteral("23"));
+        delete list;
+        exec("delete from cgfx where txm='02'");
+    }
+}
+
+}
