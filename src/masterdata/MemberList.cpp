@@ -11,6 +11,7 @@
 #include "reports/MemberPrintForm.h"
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 
 TFkh1* Fkh1 = nullptr;
 
@@ -72,15 +73,22 @@ void TFkh1::SB55Click()
 }
 
 // The walk-in customer (named after the walk-in level) stays; its card number decides nothing.
+// The name is judged as the file holds it (another program may have renamed the row since the
+// list read it), and the delete then takes the row only while it still holds that name.
 void TFkh1::SB66Click()
 {
     if (!requireRows(ListText::NoDataToDelete))
         return;
+    rereadCurrentRow();
     if (DM1->AQkh1->FieldByName(QStringLiteral("mc")).AsString() == Schema::WalkInLevel) {
         ui::warn(QStringLiteral("不可删除“无卡顾客”！"));
         return;
     }
-    deleteRow();
+    if (!ui::askOkCancel(deleteQuestion))
+        return;
+    // Also when refused: a row changed or deleted elsewhere meanwhile shows as stored.
+    const auto recounted = qScopeGuard([this] { recount(); });
+    DM1->AQkh1->Delete();
 }
 
 void TFkh1::SB77Click() { showDialog(Fcxkh1, this, [](TFcxkh1*) {}); }

@@ -1,4 +1,5 @@
 #include "members_fixture.h"
+#include "OtherProgram.h"
 #include "masterdata/Import.h"
 #include "platform/excel/Excel.h"
 #include <QDir>
@@ -52,6 +53,23 @@ TEST_F(MemberList, TheWalkInCustomerStaysAndAnotherMemberWithCardZeroGoes)
     list->N2->trigger();
     expectMessages({{"不可删除“无卡顾客”！", "警告"}, {"确定要删除此会员么？", "提示"}, {"确定要删除此会员么？", "提示"}});
     EXPECT_EQ(scalar("select group_concat(mc, ' ') from (select * from kh order by id)"), "无卡顾客 李四");
+    EXPECT_EQ(list->StatusBar1->panelText(1), "2");
+}
+
+// Another program renamed the member shown into the walk-in customer after the list read it:
+// the row is judged as the file holds it, and the walk-in customer stays.
+TEST_F(MemberList, TheWalkInCustomerStaysWhenAnotherProgramRenamedTheShownRowToIt)
+{
+    addMember("0", "张三");
+    addMember("5", "李四");
+    openMembers();
+    DM1->AQkh1->First();
+    OtherProgram().exec("update kh set mc='无卡顾客' where bm='0'");
+    user.answers = {ui::Answer::Ok};
+    QTest::mouseClick(list->SB66, Qt::LeftButton);
+    expectMessages({{"不可删除“无卡顾客”！", "警告"}});
+    EXPECT_EQ(scalar("select group_concat(mc, ' ') from (select * from kh order by id)"), "无卡顾客 李四");
+    EXPECT_EQ(shownNames(), QStringList({"无卡顾客", "李四"}));
     EXPECT_EQ(list->StatusBar1->panelText(1), "2");
 }
 
