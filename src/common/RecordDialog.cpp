@@ -165,7 +165,8 @@ void TRecordDialog::BitBtn1Click()
     if (!checksPass() || !keyIsFree())
         return;
     requireNumbers();
-    write();
+    if (!write())
+        return;
     saved();
     if (adding())
         clearForNext();
@@ -234,11 +235,15 @@ bool TRecordDialog::keyIsFree()
 // A modify refused because the row was changed or deleted elsewhere is refused again on every
 // later save: the row stored now is not the one the dialog was filled from, and a deleted
 // row's place in the list is taken by the next one.
-void TRecordDialog::write()
+bool TRecordDialog::write()
 {
     if (rowChangedElsewhere_)
         throw *rowChangedElsewhere_;
     Transaction together(*query->connection());
+    // Asked again with the file held: another program may have stored the key since the check
+    // before (nothing is written then, and what was typed stays).
+    if (!keyIsFree())
+        return false;
     try {
         if (adding())
             query->Append();
@@ -253,6 +258,7 @@ void TRecordDialog::write()
         throw;
     }
     together.commit();
+    return true;
 }
 
 void TRecordDialog::writeColumns()

@@ -127,7 +127,7 @@ private:
     void normaliseNumbers();
     bool checksPass();
     bool keyIsFree();
-    void write();
+    bool write();
     void clearEdits();
 
     std::vector<Binding> bindings_;

@@ -1,6 +1,8 @@
 #include "masterdata/LevelList.h"
 #include "masterdata/MemberDialog.h"
 #include "members_fixture.h"
+#include "OtherProgram.h"
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -222,6 +224,43 @@ TEST_F(MemberDialog, ANumberThatIsNoNumberShowsTheErrorAndSavesNothing)
     EXPECT_EQ(user.last().icon, ui::Icon::Error);
     EXPECT_EQ(count("kh"), 0);
     EXPECT_EQ(DM1->AQkh1->State(), DataSetState::Browse);
+}
+
+// The counter finds a member by the card alone: a card saved by another program between the
+// dialog's test and its write must still be refused.
+TEST_F(MemberDialog, ACardTakenByAnotherProgramAsTheSaveBeginsIsRefused)
+{
+    exec("insert into dj (dj,zk) values('金卡',0.85)");
+    openMembers();
+    OtherProgram other;
+    struct Hook {
+        OtherProgram* other;
+        bool done = false;
+    } hook{&other};
+    // The other program writes the card just as this one starts its write.
+    sqlite3_trace_v2(DM1->ADOC1->handle(), SQLITE_TRACE_STMT,
+                     [](unsigned, void* ctx, void* stmt, void*) -> int {
+                         auto* h = static_cast<Hook*>(ctx);
+                         const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+                         if (!h->done && sql && QByteArray(sql).startsWith("BEGIN")) {
+                             h->done = true;
+                             h->other->exec("insert into kh (bm,mc,dj,zk) values('1001','别处','金卡',0.85)");
+                         }
+                         return 0;
+                     },
+                     &hook);
+    inDialog<TFtjkh1>([](TFtjkh1* d) {
+        QTest::keyClicks(d->bm, "1001");
+        d->dj->setText("金卡");
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(d->bm->text(), "1001");   // the typed work stays
+        d->close();
+    });
+    QTest::mouseClick(list->SB44, Qt::LeftButton);
+    sqlite3_trace_v2(DM1->ADOC1->handle(), 0, nullptr, nullptr);
+    EXPECT_TRUE(hook.done);
+    EXPECT_EQ(scalar("select count(*) from kh where bm='1001'"), "1");
+    expectMessages({{"会员卡号不可重复！", "警告"}});
 }
 
 }
