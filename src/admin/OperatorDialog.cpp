@@ -119,11 +119,18 @@ void TFtjyh1::addOperator()
         Edit1->setFocus();
         return;
     }
+    // A new operator starts with no rights: rows still stored under the name (of an operator
+    // deleted elsewhere) go with the same change.
+    Transaction t(*DM1->ADOC1);
+    Query rights(DM1->ADOC1);
+    rights.SQL.Add(QStringLiteral("delete from quanxian where yh=") + Sql::quote(name));
+    rights.ExecSQL();
     Query* q = DM1->AQyhsz1;
     q->Append();
     q->FieldByName(QStringLiteral("yhmc")).setAsString(name);
     q->FieldByName(QStringLiteral("yhmm")).setAsString(Edit2->text().trimmed());
     q->Post();
+    t.commit();
     Edit1->clear();
     Edit2->clear();
     Edit3->clear();

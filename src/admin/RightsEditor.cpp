@@ -100,8 +100,24 @@ void TFquanxian1::BitBtn1Click()
         ComboBox1->setFocus();
         return;
     }
-    // The old rows and the new ones change together: a failure leaves the old rights.
+    if (!grant(op)) {
+        ui::inform(QStringLiteral("该用户不存在！"));
+        FormShow();   // the list shows the operators there are
+        ComboBox1->setFocus();
+        return;
+    }
+    ui::inform(QStringLiteral("权限设置成功！"));
+}
+
+// Replaces the operator's rights by the ticked ones; the old rows and the new ones change
+// together, a failure leaves the old rights. False, and nothing stored, when the operator is no
+// longer there (deleted by another program since the list was filled): rights stored under its
+// name would pass to whoever is next added under that name.
+bool TFquanxian1::grant(const QString& op)
+{
     Transaction t(*DM1->ADOC1);
+    if (DM1->ADOC1->Execute(QStringLiteral("select yhmc from yhsz where yhmc=") + Sql::quote(op))->Eof())
+        return false;
     Query grant(DM1->ADOC1);
     grant.SQL.Add(QStringLiteral("delete * from quanxian where yh=") + Sql::quote(op));
     grant.ExecSQL();
@@ -115,7 +131,7 @@ void TFquanxian1::BitBtn1Click()
         grant.ExecSQL();
     }
     t.commit();
-    ui::inform(QStringLiteral("权限设置成功！"));
+    return true;
 }
 
 void TFquanxian1::BitBtn2Click()

@@ -29,6 +29,7 @@ public:
 
 private:
     QList<QCheckBox*> boxes() const;
+    bool grant(const QString& op);
 };
 
 extern TFquanxian1* Fquanxian1;

@@ -75,6 +75,22 @@ TEST_F(Operators, AddStoresTrimmedNamesAndStaysOpenForTheNext)
     EXPECT_EQ(DM1->AQyhsz1->RecordCount(), 4);   // the list shows them
 }
 
+// Rights rows of a name no operator holds (left in a file by an operator removed elsewhere) are
+// not handed to a new operator of that name: it starts with no rights.
+TEST_F(Operators, ANewOperatorStartsWithoutRightsLeftUnderItsName)
+{
+    for (const char* right : {"系统设置", "库存归零"})
+        exec(QStringLiteral("insert into quanxian (yh,qx) values('李四','%1')").arg(QString::fromUtf8(right)));
+    inDialog(list->BitBtn1, [&](TFtjyh1* dlg) {
+        type(dlg->Edit1, QStringLiteral("李四"));
+        type(dlg->Edit2, QStringLiteral("1"));
+        type(dlg->Edit3, QStringLiteral("1"));
+    });
+    EXPECT_EQ(password(QStringLiteral("李四")), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("quanxian"), QStringLiteral("yh='李四'")), 0);
+    EXPECT_EQ(count(QStringLiteral("quanxian"), QStringLiteral("yh='张三'")), 2);
+}
+
 TEST_F(Operators, AddRefusalsInScreenOrder)
 {
     struct Case {

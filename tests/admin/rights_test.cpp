@@ -1,3 +1,4 @@
+#include "OtherProgram.h"
 #include "ShownWindowFixture.h"
 #include "admin/RightsEditor.h"
 #include "platform/db/Sql.h"
@@ -102,6 +103,26 @@ TEST_F(Rights, FailedGrantKeepsTheOldRights)
     EXPECT_ANY_THROW(editor->BitBtn1Click());
     EXPECT_EQ(grants(QStringLiteral("O'Neil")), (QStringList{"基本资料", "财务管理"}));
     EXPECT_FALSE(user.texts().contains(QStringLiteral("权限设置成功！")));
+}
+
+// Another program deleted the operator while the editor stood open: its rights are not stored
+// again, where a new operator of that name would inherit them, and no success is claimed.
+TEST_F(Rights, AnOperatorDeletedElsewhereMeanwhileGetsNoRights)
+{
+    choose(QStringLiteral("O'Neil"));
+    QTest::mouseClick(editor->BitBtn2, Qt::LeftButton);   // 全选
+    {
+        OtherProgram other;
+        other.exec(QStringLiteral("delete from quanxian where yh='O''Neil'"));
+        other.exec(QStringLiteral("delete from yhsz where yhmc='O''Neil'"));
+    }
+    QTest::mouseClick(editor->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("该用户不存在！")});
+    EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
+    EXPECT_TRUE(grants(QStringLiteral("O'Neil")).isEmpty());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->ComboBox1->findText(QStringLiteral("O'Neil")), -1);   // the list shows who is there
+    EXPECT_EQ(grants(QStringLiteral("系统管理员")).size(), 9);
 }
 
 TEST_F(Rights, EscCloses)
