@@ -81,8 +81,12 @@ TFdanwei1::TFdanwei1(QWidget* parent)
 void TFdanwei1::FormShow()
 {
     Table* shop = DM1->ATdanwei1;
+    // The row stays open from start-up: it is read again, as another program at the shop may
+    // have saved it since, and a save over what was read then would be refused.
     if (!shop->Active())
         shop->Open();
+    else
+        shop->RefreshRecord();
     for (size_t i = 0; i < edits_.size(); ++i)
         edits_[i]->setText(shop->FieldByName(QLatin1String(EditColumns[i])).AsString());
     const QString mode = shop->FieldByName(QStringLiteral("dy")).AsString();

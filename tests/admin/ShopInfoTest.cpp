@@ -1,3 +1,4 @@
+#include "OtherProgram.h"
 #include "ProgramFolderFixture.h"
 #include "admin/ShopInfo.h"
 #include <QLineEdit>
@@ -56,6 +57,23 @@ TEST_F(ShopInfoTest, SavesTheTextsAsTypedAndThePrintMode)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(user.messages.empty());
     EXPECT_EQ(shopRow(), QStringLiteral("  王记 '小店'|王记|王|123|456|路1号|甲|乙|  谢谢|再见| 欢迎|光临|USB口小票1"));
+}
+
+// The shop row stays open from start-up; another program at the same shop changed it since.
+// The dialog shows the row as stored now, and saving a change of the phone keeps the rest.
+TEST_F(ShopInfoTest, ShowsAndSavesOverWhatAnotherProgramStoredMeanwhile)
+{
+    ASSERT_TRUE(DM1->ATdanwei1->Active());
+    OtherProgram other;
+    other.exec(QStringLiteral("update danwei set mczc='新店名', dy='普通单据'"));
+    open();
+    EXPECT_EQ(dialog->Edit1->text(), QStringLiteral("新店名"));
+    EXPECT_TRUE(dialog->RB2->isChecked());
+    dialog->Edit4->setText(QStringLiteral("888"));
+    QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    EXPECT_TRUE(user.messages.empty());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("select mczc||'|'||dh||'|'||dy from danwei")), QStringLiteral("新店名|888|普通单据"));
 }
 
 TEST_F(ShopInfoTest, RefusesABlankNameOrHeaderBeforeWritingAnything)
