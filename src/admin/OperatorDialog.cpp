@@ -140,6 +140,23 @@ void TFtjyh1::addOperator()
 void TFtjyh1::replacePassword(const QString& doneText)
 {
     Query* q = DM1->AQyhsz1;
+    // The row as stored now, and still this operator's: another program may have changed the
+    // password or deleted the operator meanwhile, and a deleted row leaves the list standing on
+    // another operator, whose password must not be replaced.
+    bool there = !q->IsEmpty() && q->FieldByName(QStringLiteral("yhmc")).AsString() == Edit1->text();
+    if (there) {
+        try {
+            q->RefreshRecord();
+        } catch (const DbError& e) {
+            if (e.kind() != DbError::Kind::Changed)
+                throw;
+            there = false;
+        }
+    }
+    if (!there) {
+        ui::inform(QStringLiteral("该用户不存在！"));
+        return;
+    }
     if (Edit2->text() != q->FieldByName(QStringLiteral("yhmm")).AsString()) {
         ui::inform(QStringLiteral("原密码录入错误！"));
         return;

@@ -1,3 +1,4 @@
+#include "OtherProgram.h"
 #include "ShownWindowFixture.h"
 #include "admin/OperatorDialog.h"
 #include "admin/Operators.h"
@@ -140,6 +141,47 @@ TEST_F(Operators, ModifyChecksTheOldPassword)
     EXPECT_EQ(user.last().text, QStringLiteral("修改成功！"));
     EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
     EXPECT_EQ(password(QStringLiteral("张三")), QStringLiteral(" 4 "));
+}
+
+// Another program changed or deleted the operator while the list stood open. The old password
+// is checked against the one stored now, and the change never passes to another operator's row
+// (here one with the same password) when the chosen one is gone.
+TEST_F(Operators, ModifyAfterAnotherProgramChangedOrDeletedTheOperator)
+{
+    const QString ChangedElsewhere = QStringLiteral("这条数据已被另一个程序或窗口修改或删除，本次操作没有保存。请重新查询后再试！");
+    const struct {
+        const char* name;
+        QString elsewhere, typedOld;
+        QStringList texts;
+        QString stored;   // 张三's password after
+    } cases[] = {
+        {"password changed", "update yhsz set yhmm='456' where yhmc='张三'", "456", {"修改成功！"}, "7"},
+        {"password changed, old one typed", "update yhsz set yhmm='456' where yhmc='张三'", "123",
+         {"原密码录入错误！", "原密码录入错误！"}, "456"},
+        {"deleted", "delete from yhsz where yhmc='张三'", "123", {"该用户不存在！", "该用户不存在！"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("delete from yhsz where yhmc<>'系统管理员'"));
+        exec(QStringLiteral("insert into yhsz (yhmc,yhmm) values('张三','123')"));
+        exec(QStringLiteral("update yhsz set yhmm='123' where yhmc='系统管理员'"));
+        list->FormShow();
+        user.messages.clear();
+        select(QStringLiteral("张三"));
+        inDialog(list->BitBtn2, [&](TFtjyh1* dlg) {
+            OtherProgram().exec(c.elsewhere);
+            dlg->Edit2->setText(c.typedOld);
+            dlg->Edit3->setText(QStringLiteral("7"));
+            QTest::mouseClick(dlg->BitBtn1, Qt::LeftButton);
+            if (dlg->isVisible())   // saving once more
+                QTest::mouseClick(dlg->BitBtn1, Qt::LeftButton);
+            dlg->reject();
+        });
+        EXPECT_EQ(user.texts(), c.texts);
+        EXPECT_FALSE(user.texts().contains(ChangedElsewhere));
+        EXPECT_EQ(password(QStringLiteral("张三")), c.stored);
+        EXPECT_EQ(password(QStringLiteral("系统管理员")), QStringLiteral("123"));
+    }
 }
 
 TEST_F(Operators, ChangeMyPassword)
