@@ -1,5 +1,9 @@
 #include "sales/Checkout.h"
 #include "common/NumberFields.h"
+#include "data/DataModule.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
 #include "sales/Receipt.h"
@@ -19,6 +23,16 @@ TFzhaoling1* Fzhaoling1 = nullptr;
 namespace {
 
 Currency number(const QString& text) { return Currency::parse(text).value_or(Currency()); }
+
+// The points of the member row the posting credits (by card and name), as the file holds them
+// now: another counter's sale or an exchange may have changed them since the card was read.
+// Without such a row, those the screen read.
+QString storedMemberPoints(const SaleTicket& ticket)
+{
+    const auto member = DM1->ADOC1->Execute(QStringLiteral("select zjf from kh where bm=") + Sql::quote(ticket.card)
+                                            + QStringLiteral(" and mc=") + Sql::quote(ticket.member) + QStringLiteral(" order by rowid"));
+    return member->Eof() ? ticket.memberPoints : member->Fields(0).AsString();
+}
 
 QLineEdit* field(QWidget* owner, const char* name, const QString& hint = {})
 {
@@ -123,9 +137,14 @@ void TFzhaoling1::setTicket(const SaleTicket& ticket)
 {
     ticket_ = ticket;
     bcjf->setText(ticket.points);
-    zjf->setText((number(ticket.memberPoints) + number(ticket.points)).general());
+    showMemberPoints();
     zhifu->setText(QStringLiteral("0"));
     yse->setText(number(ticket.totalAmount).format1());
+}
+
+void TFzhaoling1::showMemberPoints()
+{
+    zjf->setText((number(storedMemberPoints(ticket_)) + number(ticket_.points)).general());
 }
 
 void TFzhaoling1::FormShow()
@@ -231,6 +250,8 @@ void TFzhaoling1::BitBtn1Click()
         // under when another counter took its own meanwhile. The ticket keeps the screen's
         // number: its lines are under it until the store moves them.
         const QString storedUnder = Posting::numberFor(ticket_);
+        // The receipt tells the member's points the store adds this ticket's to.
+        showMemberPoints();
         // The print comes first: when it fails the error goes to the error box and nothing is stored.
         if (CheckBox1->isChecked())
             printReceipt(storedUnder);

@@ -60,6 +60,8 @@ private:
     bool rePay(const QString& question, const QString& otherChoice);
     // The receipt of the ticket as it is stored under `number`.
     void printReceipt(const QString& number);
+    // 累计积分: the member's points as stored now, with this ticket's.
+    void showMemberPoints();
 
     SaleTicket ticket_;
     std::optional<QString> stored_;

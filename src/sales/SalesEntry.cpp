@@ -24,6 +24,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <array>
+#include <utility>
 
 TFtjxsd1* Ftjxsd1 = nullptr;
 
@@ -506,6 +509,11 @@ void TFtjxsd1::txmChange()
 
 void TFtjxsd1::hybmChange()
 {
+    // The member the lines are priced for, as shown until this card: shown again when the
+    // file refuses the lines' new prices, so that no ticket is stored under the new member at
+    // prices and points that are not hers.
+    const QString previousCard = std::exchange(card_, hybm->text());
+    const std::array<QString, 6> previous{hymc->text(), ztbj->text(), dj->text(), zk->text(), dhdz->text(), zjf->text()};
     Query& members = *DM1->AQkh1;
     if (MemberCard::open(hybm->text()) == 1) {
         const auto value = [&members](const char* name) { return members.FieldByName(QLatin1String(name)).AsString(); };
@@ -526,7 +534,20 @@ void TFtjxsd1::hybmChange()
     if (takingUp_)
         return;
     if (Query& lines = ownLines(); !lines.IsEmpty()) {
-        TicketLines::reprice(lines, member());
+        try {
+            TicketLines::reprice(lines, member());
+        } catch (...) {
+            card_ = previousCard;
+            const QSignalBlocker quiet(hybm);
+            hybm->setText(previousCard);
+            const std::array<QLineEdit*, 6> fields{hymc, ztbj, dj, zk, dhdz, zjf};
+            for (size_t i = 0; i < fields.size(); ++i)
+                fields[i]->setText(previous[i]);
+            // The rollback read the line query again on the statement it was opened with,
+            // which named none of the lines added since.
+            showAgain();
+            throw;
+        }
         showTotals();
     }
 }

@@ -99,6 +99,7 @@ private:
     TicketLines::Edits edits_;
     QString shownLines_;        // the statement this screen last gave the shared line query
     bool takingUp_ = false;     // a suspended ticket is being loaded: its lines keep their prices
+    QString card_;              // the card the member fields were last looked up for
     bool closing_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <array>
+#include <exception>
 
 TFllxsd1* Fllxsd1 = nullptr;
 
@@ -206,13 +207,27 @@ void TFllxsd1::moveTicket(void (Query::*move)(), bool towardsStart)
         return;
     Query* tickets = DM1->AQxsz1;
     (tickets->*move)();
+    // The ticket as the file holds it now, not as the list read it: another counter may have
+    // checked it out or changed it since, and its lines are read afresh below. One deleted
+    // meanwhile leaves the list, and the error says so.
+    std::exception_ptr gone;
+    if (!tickets->IsEmpty()) {
+        try {
+            tickets->RefreshRecord();
+        } catch (...) {
+            gone = std::current_exception();
+        }
+    }
     const std::array<QPushButton*, 2> back{BB1, BB2}, on{BB3, BB4};
     for (QPushButton* b : towardsStart ? on : back)
         b->setEnabled(true);
     if (towardsStart ? tickets->Bof() : tickets->Eof())
         for (QPushButton* b : towardsStart ? back : on)
             b->setEnabled(false);
-    showCurrentTicket();
+    if (!tickets->IsEmpty())
+        showCurrentTicket();
+    if (gone)
+        std::rethrow_exception(gone);
 }
 
 // The shown ticket as the sales document, signed by whoever is logged in now.

@@ -355,3 +355,35 @@ TEST_F(TicketBrowser, AnotherCountersUnstoredLineUnderTheNumberIsNoPartOfTheTick
 }
 
 }
+
+namespace {
+
+// Another counter works on the file while the browser steps through the list: the ticket
+// stepped to is shown, header and lines alike, as the file holds it now, so that the print
+// never puts the totals of a ticket as it was under the lines it has now.
+TEST_F(TicketBrowser, StepsToATicketAsTheFileHoldsItNowWhileAnotherCounterWorks)
+{
+    open(Fxsgl1);
+    ASSERT_NE(browseRow(1), nullptr);
+    OtherProgram other;
+    // The member's ticket reversed, a line added and checked out again; the walk-in one deleted.
+    other.exec("update xsglz set hjsl=4, hjje=60, bcjf=12 where dh='" + Member + "'");
+    other.exec("insert into xsglc(dh, bj, txm, ppgg, dw, sl, jg, je, cbjg) values('" + Member + "', 'yz', 'C', '商品C', '个', 1, 10, 10, 5)");
+    other.exec("delete from xsglc where dh='" + WalkIn + "'");
+    other.exec("delete from xsglz where dh='" + WalkIn + "'");
+
+    QTest::mouseClick(Fllxsd1->BB1, Qt::LeftButton);
+    EXPECT_EQ(header(), ("已审核: " + Member + "|2026-03-15|张三|8001|王五|可用|金卡|0.9|东街1号5551234|12|送货上门|4|60").toStdString());
+    EXPECT_EQ(lines(), QStringList({"A 商品A 个 2 10 20", "B 商品B 个 1 30 30", "C 商品C 个 1 10 10"}));
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(" | ").toStdString();
+
+    // The deleted ticket is stepped past with the error that says so.
+    QTest::mouseClick(Fllxsd1->BB3, Qt::LeftButton);
+    ASSERT_FALSE(user.messages.empty());
+    EXPECT_EQ(user.last().icon, ui::Icon::Error);
+    EXPECT_EQ(Fllxsd1->dh->text(), Refund);
+    EXPECT_EQ(lines(), QStringList({"A 商品A 个 -1 10 -10 red", "B 商品B 个 -1 30 -30 red"}));
+    EXPECT_EQ(DM1->AQxsz1->RecordCount(), 2);
+}
+
+}
