@@ -52,6 +52,19 @@ QStringList ListQuery::sumRows() const
     return out;
 }
 
+QStringList ListQuery::sumsInPlace() const
+{
+    QStringList out;
+    for (const QString& f : totals) {
+        Currency sum;
+        if (const int column = query->Active() ? query->fieldIndex(f) : -1; column >= 0)
+            for (int row = 0; row < query->RecordCount(); ++row)
+                sum += query->currencyAt(row, column);
+        out << sum.general();
+    }
+    return out;
+}
+
 QString likeLine(const QString& prefix, const QString& column, const QString& text)
 {
     return QStringLiteral("%1 %2 like %3").arg(prefix, column, Sql::quote(QLatin1Char('%') + text + QLatin1Char('%')));

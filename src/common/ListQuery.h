@@ -22,6 +22,9 @@ struct ListQuery {
     // Sums of the total fields over every row of the open query, walked from the first;
     // the cursor is left after the last row.
     QStringList sumRows() const;
+    // The same sums read in place: the cursor stays on its row, which may be another window's
+    // (the query is shared). A total field the rows lack counts 0; a closed query sums to 0.
+    QStringList sumsInPlace() const;
 };
 
 // A condition line on a typed text: prefix ("where"/"and") + column + " like '%text%'",

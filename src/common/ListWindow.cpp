@@ -50,6 +50,10 @@ void TListWindow::setTable(DataSource* source, const QString& table)
     DBGrid1->setDataSource(source);
     rows.query = source->DataSet;
     rows.table = table;
+    // The query is shared: whoever used it last decides the rows this list shows.
+    connect(rows.query, &Query::layoutReset, this, &TListWindow::followRows);
+    connect(rows.query, &Query::rowAppended, this, &TListWindow::followRows);
+    connect(rows.query, &Query::rowChanged, this, &TListWindow::followRows);
 }
 
 QToolButton* TListWindow::makeButton(const QString& name, const QString& caption)
@@ -127,11 +131,18 @@ void TListWindow::recount()
     showCount();
 }
 
+void TListWindow::followRows()
+{
+    if (!rows.totals.isEmpty())
+        setTotals(rows.sumsInPlace(), true);
+    showCount();
+}
+
 void TListWindow::recountListsOn(const Query* query)
 {
     for (TListWindow* list : openLists)
         if (list->query() == query && query->Active())
-            list->recount();
+            list->followRows();
 }
 
 void TListWindow::showCount()
@@ -140,10 +151,19 @@ void TListWindow::showCount()
         StatusBar1->setPanelText(countPanel, QString::number(query()->RecordCount()));
 }
 
-void TListWindow::setTotals(const QStringList& sums)
+bool TListWindow::columnHidden(const QString& field) const
+{
+    for (int c = 0; c < DBGrid1->columnCount(); ++c)
+        if (DBGrid1->Columns(c).FieldName.compare(field, Qt::CaseInsensitive) == 0)
+            return !DBGrid1->Columns(c).Visible;
+    return false;
+}
+
+void TListWindow::setTotals(const QStringList& sums, bool keepHidden)
 {
     for (size_t i = 0; i < totalPanels.size() && i < size_t(sums.size()); ++i)
-        StatusBar1->setPanelText(totalPanels[i], sums.at(int(i)));
+        if (!keepHidden || i >= size_t(rows.totals.size()) || !columnHidden(rows.totals.at(int(i))))
+            StatusBar1->setPanelText(totalPanels[i], sums.at(int(i)));
     if (balancePanel >= 0 && sums.size() >= 2)
         StatusBar1->setPanelText(balancePanel, (Currency::parse(sums.at(0)).value_or(Currency()) -
                                                 Currency::parse(sums.at(1)).value_or(Currency())).general());

@@ -79,7 +79,14 @@ public:
     // Brings the status bar up to date with the rows in the query: the row count, and the
     // totals summed over the rows (the cursor is then left after the last row).
     void recount();
-    // Recounts every list window open on `query`, after a row of it was added or changed
+    // Brings the status bar up to date with the rows the query holds now, read in place: the
+    // cursor stays on its row. A total whose column the grid hides keeps the text the list gave
+    // it (costs an operator may not see). Runs whenever the shared query is opened, closed,
+    // sorted or has a row added, changed or removed, by this window or any other (a picker, a
+    // query dialog, another list of the table, a posting), so that what the list shows, counts,
+    // totals and prints are the same rows.
+    void followRows();
+    // The same for every list window open on `query`, after a row of it was added or changed
     // elsewhere (a record dialog, also one opened by a picker).
     static void recountListsOn(const Query* query);
     // The texts of the total panels as they stand (for the print's total labels).
@@ -128,7 +135,8 @@ protected:
 private:
     QToolButton* makeButton(const QString& name, const QString& caption);
     void drawRow(const ui::GridRow& row, ui::CellStyle& style) const;
-    void setTotals(const QStringList& sums);
+    void setTotals(const QStringList& sums, bool keepHidden = false);
+    bool columnHidden(const QString& field) const;
     void showCount();
     Query* query() const { return rows.query; }
 };

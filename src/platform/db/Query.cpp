@@ -72,15 +72,7 @@ int Field::AsInteger() const
     return int(std::llround(AsFloat()));
 }
 
-Currency Field::AsCurrency() const
-{
-    const auto& c = q_->cell(col_);
-    if (c.type == Query::Text)
-        return Currency::parse(q_->cellText(c)).value_or(Currency());
-    if (c.type == Query::Int)
-        return Currency::fromInt(c.i);
-    return Currency::fromDouble(AsFloat());
-}
+Currency Field::AsCurrency() const { return q_->currencyOf(q_->cell(col_)); }
 
 QVariant Field::Value() const
 {
@@ -545,6 +537,18 @@ QString Query::cellText(const Cell& c) const
 }
 
 QString Query::displayText(int position, int column) const { return cellText(cellAt(position, column)); }
+
+Currency Query::currencyAt(int position, int column) const { return currencyOf(cellAt(position, column)); }
+
+Currency Query::currencyOf(const Cell& c) const
+{
+    switch (c.type) {
+    case Text: return Currency::parse(cellText(c)).value_or(Currency());
+    case Int: return Currency::fromInt(c.i);
+    case Real: return Currency::fromDouble(c.d);
+    default: return {};
+    }
+}
 
 bool Query::isNumericAt(int position, int column) const
 {

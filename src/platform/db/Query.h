@@ -101,6 +101,8 @@ public:
     Field Fields(int column);
     // The value at a position of the current order, for grids.
     QString displayText(int position, int column) const;
+    // The value at a position as money, without moving the cursor (an empty value is 0).
+    Currency currencyAt(int position, int column) const;
     bool isNumericAt(int position, int column) const;
 
     // In-memory stable sort: "field ASC" or "field DESC", several joined by commas;
@@ -159,6 +161,7 @@ private:
     const Cell& cell(int column) const;
     Cell& editCell(int column);
     QString cellText(const Cell& c) const;
+    Currency currencyOf(const Cell& c) const;
     void setText(int column, const QString& v);
     void setNumber(int column, double v);
     void copyCell(int column, const Query& from, int fromColumn);
