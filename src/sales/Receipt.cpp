@@ -15,8 +15,22 @@ const QString WalkIn = QStringLiteral("无卡顾客");
 
 QString printedNow() { return Clock::now().toString(QStringLiteral("yyyy-MM-dd  hh:mm:ss")); }
 
+// Each line of the ticket as the file holds it now: another counter may have changed one since
+// the screen read it (other goods at the same price, the totals unchanged), and the sale is
+// stored with the lines the file holds. A line gone meanwhile fails the print, and the sale with
+// it. The screen then shows the lines printed.
+void readLinesAgain()
+{
+    Query& lines = *DM1->AQxsc1;
+    ControlsOff still(&lines);
+    for (lines.First(); !lines.Eof(); lines.Next())
+        lines.RefreshRecord();
+    lines.First();
+}
+
 void printReceiptForm(TReceiptForm& form, const SaleTicket& ticket, const Payment& payment)
 {
+    readLinesAgain();
     const bool walkIn = ticket.level == WalkIn;
     form.fill({.number = ticket.number,
                .time = printedNow(),
@@ -51,6 +65,7 @@ void print(const SaleTicket& ticket, const Payment& payment)
     else if (mode == QStringLiteral("USB口小票2"))
         printReceiptForm(*Fdyxsd3, ticket, payment);
     else if (mode == QStringLiteral("普通单据")) {
+        readLinesAgain();
         fillDocument(ticket);
         Fdyxsd1->QuickRep1->Print();
     }
@@ -60,6 +75,7 @@ void printText(const SaleTicket& ticket, const Payment& payment)
 {
     const QString name = shopText("mcdy");
     const QString dashes(Columns, QLatin1Char('-'));
+    readLinesAgain();
     TextDevice port(QStringLiteral("LPT1"));
     port.rewrite();
     // A name of 32 bytes or more stands flush left, uncut.

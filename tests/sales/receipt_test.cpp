@@ -1,4 +1,5 @@
 #include "checkout_fixture.h"
+#include "OtherProgram.h"
 #include "PageText.h"
 #include "PdfPrinters.h"
 #include "common/PreviewWindow.h"
@@ -10,6 +11,7 @@
 #include "sales/Checkout.h"
 #include "sales/Receipt.h"
 #include <QFile>
+#include <functional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -238,6 +240,46 @@ TEST_F(ReceiptTest, ACharacterGbkLacksPrintsAsAQuestionMarkAndTheSaleIsStored)
     EXPECT_TRUE(text.startsWith("         " + ParallelPort::toGbk("好邻居") + "?" + ParallelPort::toGbk("便利店") + "\r\n"));
     EXPECT_TRUE(text.contains("\r\n" + ParallelPort::toGbk("舒肤佳") + "?" + ParallelPort::toGbk("香皂") + "?"
                               + ParallelPort::toGbk("块") + "?" + ParallelPort::toGbk("特惠") + "?\r\n"));
+}
+
+// Another counter changed a line of the ticket meanwhile, the totals unchanged (other goods at
+// the same price): the paper the customer takes home names the goods the sale is stored with.
+TEST_F(ReceiptTest, TheReceiptAndTheDocumentPrintTheLinesTheSaleIsStoredWith)
+{
+    // Whether the paper names the goods.
+    using Paper = std::function<bool(const QString& goods)>;
+    const auto onForm = [](report::Report& r) {
+        return [&r](const QString& goods) { return texts(r).join('\n').contains(goods); };
+    };
+    const std::pair<const char*, Paper> modes[] = {
+        {"并口小票", [&](const QString& goods) { return printed().contains(ParallelPort::toGbk(goods)); }},
+        {"USB口小票1", onForm(*Fdyxsd2->QuickRep1)},
+        {"普通单据", onForm(*Fdyxsd1->QuickRep1)},
+    };
+    PdfPrinters printer(folder.filePath("printed.pdf"));
+    for (const auto& [dy, paper] : modes) {
+        SCOPED_TRACE(dy);
+        for (const char* table : {"xsglz", "xsglc", "xsfx"})
+            exec(QStringLiteral("delete from %1").arg(table));
+        startTicket(Number);
+        addLine("6901", "矿泉水", "2", "2.5", "1.2", "5");
+        showTicket();
+        shop(QString::fromUtf8(dy));
+        OtherProgram other;
+        other.exec("update xsglc set txm='6905', ppgg='苏打水' where txm='6901'");
+        user.modalSteps.push_back([&](QDialog* d) {
+            auto* checkout = static_cast<TFzhaoling1*>(d);
+            checkout->zhifu->setText("5");
+            QTest::mouseClick(checkout->BitBtn1, Qt::LeftButton);
+            return 0;
+        });
+
+        EXPECT_TRUE(Checkout::run(nullptr, ticket));
+
+        EXPECT_EQ(rows("select txm, ppgg from xsfx"), QStringList{"6905 / 苏打水"});
+        EXPECT_TRUE(paper(QStringLiteral("苏打水")));
+        EXPECT_FALSE(paper(QStringLiteral("矿泉水")));
+    }
 }
 
 TEST_F(ReceiptTest, NoPrinterModePrintsNothing)
