@@ -14,6 +14,7 @@
 #include <functional>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -317,6 +318,35 @@ TEST_F(ReceiptTest, TheCheckoutPreviewsARefundDocumentWithTheWordsOfTheAbsoluteT
                             "合计: (大写)伍拾圆伍角整(退) -2 ￥-50.5", "业务: 李四 制单: 收银员", "谢谢惠顾，欢迎再次光临！"})
         EXPECT_TRUE(rows.contains(QString::fromUtf8(row))) << row << "\n" << rows.join("\n").toStdString();
     EXPECT_EQ(count("xsglz"), 0);
+}
+
+
+// The parallel port is not there (no printer cable, no driver): the cashier reads why in
+// Chinese, whatever the system's language, and the sale waits in the open checkout.
+TEST_F(ReceiptTest, AMissingParallelPortIsReportedInChineseAndTheSaleWaits)
+{
+    shop("并口小票");
+    ParallelPort::setPath("LPT1", folder.filePath("no-such-port"));
+    QString shown;
+    bool stillOpen = false;
+    user.modalSteps.push_back([&](QDialog* d) {
+        auto* checkout = static_cast<TFzhaoling1*>(d);
+        checkout->zhifu->setText("10");
+        QTest::mouseClick(checkout->BitBtn1, Qt::LeftButton);
+        stillOpen = checkout->isVisible();
+        return 0;
+    });
+
+    EXPECT_FALSE(Checkout::run(nullptr, ticket));
+
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.last().caption, "错误");
+    const QString text = user.last().text;
+    EXPECT_TRUE(text.startsWith("无法打开打印端口LPT1：")) << text.toStdString();
+    EXPECT_FALSE(text.mid(QStringLiteral("无法打开打印端口LPT1：").size()).contains(QRegularExpression("[A-Za-z]"))) << text.toStdString();
+    EXPECT_EQ(count("xsglz"), 0);
+    EXPECT_EQ(count("xsglc", "bj='dz'"), 2);
 }
 
 }

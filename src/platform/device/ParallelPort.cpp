@@ -1,13 +1,27 @@
 #include "ParallelPort.h"
 #include <QHash>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <iconv.h>
 #include <unistd.h>
 
 namespace {
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+// The system's reason, in Chinese whatever language the system speaks.
+QString systemError()
+{
+    switch (const int code = errno) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO: return QStringLiteral("设备不存在");
+    case EACCES:
+    case EPERM:
+    case EROFS: return QStringLiteral("没有访问权限");
+    case EBUSY: return QStringLiteral("设备正忙");
+    case ENOSPC: return QStringLiteral("空间不足");
+    case EIO: return QStringLiteral("输入输出错误");
+    default: return QStringLiteral("系统错误%1").arg(code);
+    }
+}
 }
 
 namespace ParallelPort {
