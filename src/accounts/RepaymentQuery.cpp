@@ -1,6 +1,7 @@
 #include "RepaymentQuery.h"
 #include "Debts.h"
 #include "RepaymentLists.h"
+#include "platform/db/Sql.h"
 
 TFcxfkfx1* Fcxfkfx1 = nullptr;
 
@@ -62,6 +63,6 @@ QStringList TFcxfkfx1::extraConditions() const
         lines << likeLine(QStringLiteral("where"), QStringLiteral("ghs"), Edit1->text());
     lines << likeLine(QStringLiteral("and"), QStringLiteral("jsr"), Edit2->text());
     if (ComboBox1->currentText() != All)
-        lines << QStringLiteral("and shbj='%1'").arg(ComboBox1->currentText());
+        lines << QStringLiteral("and shbj=") + Sql::quote(ComboBox1->currentText());
     return lines;
 }

@@ -26,7 +26,7 @@ void openToday(Query& query, const QString& table)
     query.Close();
     query.SQL.Clear();
     query.SQL.Add(QStringLiteral("SELECT * FROM ") + table);
-    query.SQL.Add(QStringLiteral("where kdrq='") + Clock::todayText() + QStringLiteral("'"));
+    query.SQL.Add(QStringLiteral("where kdrq=") + Sql::quote(Clock::todayText()));
     query.SQL.Add(QStringLiteral("order by dh"));
     query.Open();
 }

@@ -1,6 +1,7 @@
 #include "ExchangeQuery.h"
 #include "ExchangeList.h"
 #include "data/DataModule.h"
+#include "platform/db/Sql.h"
 
 TFcxdui1* Fcxdui1 = nullptr;
 
@@ -35,5 +36,5 @@ QStringList TFcxdui1::extraConditions() const
 {
     if (ComboBox1->currentIndex() == 0)
         return {};
-    return {QStringLiteral("and shbj='%1'").arg(ComboBox1->currentText())};
+    return {QStringLiteral("and shbj=") + Sql::quote(ComboBox1->currentText())};
 }
