@@ -139,15 +139,6 @@ TEST_F(ExchangeList, AnExchangeReversedElsewhereIsRefusedAsAlreadyReversed)
 // (2 cups, 60 points taken again), what is given back is that, once.
 TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGivesNothingBackTwice)
 {
-    struct Meanwhile : ScriptedInteraction {
-        std::function<void()> act;
-        ui::Answer message(QWidget* w, const QString& text, const QString& caption, ui::Icon icon, ui::Buttons buttons) override
-        {
-            if (act && buttons != ui::Buttons::Ok)
-                std::exchange(act, {})();
-            return ScriptedInteraction::message(w, text, caption, icon, buttons);
-        }
-    };
     const struct {
         const char* name;
         QStringList elsewhere, texts;
@@ -168,8 +159,8 @@ TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGive
         exec(QStringLiteral("update zp set sl=8, je=16"));
         exec(QStringLiteral("update duihuan set shbj='已审核', sl=1, bcjf=30"));
         list->FormShow();
-        Meanwhile meanwhile;
-        meanwhile.act = [&c] {
+        AnsweredWhileAnotherProgramWorks answering;
+        answering.meanwhile = [&c] {
             OtherProgram other;   // its reversal of the exchange
             other.exec(QStringLiteral("update duihuan set shbj='未审核'"));
             other.exec(QStringLiteral("update kh set zjf=zjf+30"));
@@ -178,7 +169,7 @@ TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGive
                 other.exec(sql);
         };
         click(list->SB33);
-        EXPECT_EQ(meanwhile.texts(), c.texts);
+        EXPECT_EQ(answering.texts(), c.texts);
         EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("130"));
         EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("9|2|18|30"));
         EXPECT_EQ(scalar(QStringLiteral("select shbj from duihuan")), c.shbj);

@@ -326,15 +326,6 @@ TEST_F(TicketList, TheQueryKeepsItsDatesAsChosenAndARangeBackwardsFindsNothing)
 // back is that checkout, once.
 TEST_F(TicketList, AReversalAnsweredAfterAnotherProgramReversedTheTicketGivesNothingBackTwice)
 {
-    struct Meanwhile : ScriptedInteraction {
-        std::function<void()> act;
-        ui::Answer message(QWidget* w, const QString& text, const QString& caption, ui::Icon icon, ui::Buttons buttons) override
-        {
-            if (act && buttons != ui::Buttons::Ok)
-                std::exchange(act, {})();
-            return ScriptedInteraction::message(w, text, caption, icon, buttons);
-        }
-    };
     const struct {
         const char* name;
         QStringList elsewhere, texts;
@@ -351,15 +342,15 @@ TEST_F(TicketList, AReversalAnsweredAfterAnotherProgramReversedTheTicketGivesNot
         exec("update kh set zjf=100, zxf=500");
         exec("update xsglz set shbj='已审核', bcjf=10, hjje=50 where dh='" + Dh + "'");
         openOnFirst();
-        Meanwhile meanwhile;
-        meanwhile.act = [&c] {
+        AnsweredWhileAnotherProgramWorks answering;
+        answering.meanwhile = [&c] {
             OtherProgram other;
             other.exec("update kh set zjf=zjf-10, zxf=zxf-50");   // its reversal of the ticket
             for (const QString& sql : c.elsewhere)
                 other.exec(sql);
         };
         click(list->SB44);
-        EXPECT_EQ(meanwhile.texts(), c.texts);
+        EXPECT_EQ(answering.texts(), c.texts);
         EXPECT_EQ(member(), c.member);
         EXPECT_EQ(marks(), c.marks);
         EXPECT_EQ(shown({"dh", "shbj"}), QStringList({Dh + " 未审核", Other + " 未审核"}));

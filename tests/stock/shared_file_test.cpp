@@ -12,18 +12,6 @@ namespace {
 
 const QString ChangedElsewhere = QStringLiteral("这条数据已被另一个程序或窗口修改或删除，本次操作没有保存。请重新查询后再试！");
 
-// The operator answers the question while another program works on the same file.
-class AnsweredWhileAnotherProgramWorks : public ScriptedInteraction {
-public:
-    std::function<void()> meanwhile;
-    ui::Answer message(QWidget* parent, const QString& text, const QString& caption, ui::Icon icon, ui::Buttons buttons) override
-    {
-        if (icon == ui::Icon::Question && meanwhile)
-            std::exchange(meanwhile, {})();
-        return ScriptedInteraction::message(parent, text, caption, icon, buttons);
-    }
-};
-
 // Goods 01 with 10 in stock at 2.00 and, in each movement list, one audited line of 4 of it.
 // `other` is a second program on the same shop file.
 class SharedFile : public ChangeFixture {

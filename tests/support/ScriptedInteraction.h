@@ -7,6 +7,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Stands in for the user in tests: records every message, answers questions from a queue
@@ -107,5 +108,18 @@ private:
         QString f = fileNames.front();
         fileNames.pop_front();
         return f;
+    }
+};
+
+// The operator answers a question while another program works on the same file: `meanwhile`
+// runs once, as the first question is asked, before it is answered.
+class AnsweredWhileAnotherProgramWorks : public ScriptedInteraction {
+public:
+    std::function<void()> meanwhile;
+    ui::Answer message(QWidget* parent, const QString& text, const QString& caption, ui::Icon icon, ui::Buttons buttons) override
+    {
+        if (meanwhile && buttons != ui::Buttons::Ok)
+            std::exchange(meanwhile, {})();
+        return ScriptedInteraction::message(parent, text, caption, icon, buttons);
     }
 };
