@@ -219,12 +219,12 @@ bool TListWindow::requireModifiable()
     return true;
 }
 
-bool TListWindow::deleteRow()
+bool TListWindow::deleteRow(const std::function<bool()>& allowed)
 {
     if (!requireRows(ListText::NoDataToDelete))
         return false;
     rereadCurrentRow();
-    if (!ui::askOkCancel(deleteQuestion))
+    if ((allowed && !allowed()) || !ui::askOkCancel(deleteQuestion))
         return false;
     // Also when refused: a row changed or deleted elsewhere meanwhile shows as stored.
     const auto recounted = qScopeGuard([this] { recount(); });

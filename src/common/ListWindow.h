@@ -119,9 +119,9 @@ protected:
     void rereadCurrentRow();
     // 修改: the guards (the row read again) and, on audited lists, no change to an audited row.
     bool requireModifiable();
-    // 删除: the guards, the row read again, the question, the delete, the status bar brought
-    // up to date.
-    bool deleteRow();
+    // 删除: the guards, the row read again (and judged by `allowed`, which warns when not), the
+    // question, the delete, the status bar brought up to date.
+    bool deleteRow(const std::function<bool()>& allowed = {});
     // 反审: the guards, the row read again, an already reversed row refused, the question;
     // then `undo` and the row marked "未审核", together or not at all.
     bool reverseAudit(const std::function<void()>& undo);

@@ -11,7 +11,6 @@
 #include "reports/MemberPrintForm.h"
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScopeGuard>
 
 TFkh1* Fkh1 = nullptr;
 
@@ -77,18 +76,12 @@ void TFkh1::SB55Click()
 // list read it), and the delete then takes the row only while it still holds that name.
 void TFkh1::SB66Click()
 {
-    if (!requireRows(ListText::NoDataToDelete))
-        return;
-    rereadCurrentRow();
-    if (DM1->AQkh1->FieldByName(QStringLiteral("mc")).AsString() == Schema::WalkInLevel) {
+    deleteRow([] {
+        if (DM1->AQkh1->FieldByName(QStringLiteral("mc")).AsString() != Schema::WalkInLevel)
+            return true;
         ui::warn(QStringLiteral("不可删除“无卡顾客”！"));
-        return;
-    }
-    if (!ui::askOkCancel(deleteQuestion))
-        return;
-    // Also when refused: a row changed or deleted elsewhere meanwhile shows as stored.
-    const auto recounted = qScopeGuard([this] { recount(); });
-    DM1->AQkh1->Delete();
+        return false;
+    });
 }
 
 void TFkh1::SB77Click() { showDialog(Fcxkh1, this, [](TFcxkh1*) {}); }

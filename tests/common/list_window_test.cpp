@@ -205,15 +205,9 @@ TEST_F(ListWindowTest, PrintTakesTheListsQueryAndItsTotalPanels)
     using namespace report;
     Report rpt;
     ListPrintForm form;
-    form.QuickRep1 = &rpt;
-    form.QRLdw = rpt.addBand(BandType::PageHeader, 90)->add<Label>(QRect(0, 0, 1900, 90), "", Align::Center, FontSpec{});
-    form.dataTexts = {rpt.addBand(BandType::Detail, 60)->add<DataText>(QRect(0, 0, 500, 60), Align::Left, FontSpec{})};
-    auto* summary = rpt.addBand(BandType::Summary, 60);
-    form.totalLabels = {summary->add<Label>(QRect(0, 0, 500, 60), "", Align::Right, FontSpec{}),
-                        summary->add<Label>(QRect(500, 0, 500, 60), "", Align::Right, FontSpec{})};
+    makePurchasePrintForm(rpt, form);
     int previews = 0;
     rpt.OnPreview = [&previews](PreparedJob&) { ++previews; };
-    purchasePrintForm = &form;
 
     auto* w = openPurchases();
     QTest::mouseClick(w->SB88, Qt::LeftButton);

@@ -17,14 +17,8 @@ protected:
     void SetUp() override
     {
         ListFixture::SetUp();
-        form.QuickRep1 = &rpt;
-        form.QRLdw = rpt.addBand(BandType::PageHeader, 90)->add<Label>(QRect(0, 0, 1900, 90), "", Align::Center, FontSpec{});
-        form.dataTexts = {rpt.addBand(BandType::Detail, 60)->add<DataText>(QRect(0, 0, 500, 60), Align::Left, FontSpec{})};
-        auto* summary = rpt.addBand(BandType::Summary, 60);
-        form.totalLabels = {summary->add<Label>(QRect(0, 0, 500, 60), "", Align::Right, FontSpec{}),
-                            summary->add<Label>(QRect(500, 0, 500, 60), "", Align::Right, FontSpec{})};
+        makePurchasePrintForm(rpt, form);
         rpt.OnPreview = [this](PreparedJob&) { ++previews; };
-        purchasePrintForm = &form;
     }
     void TearDown() override
     {
