@@ -4,7 +4,6 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
-#include "sales/SalesEntry.h"
 #include "sales/TicketLines.h"
 
 TFxgxsmx1* Fxgxsmx1 = nullptr;
@@ -34,8 +33,9 @@ TFxgxsmx1::TFxgxsmx1(QWidget* owner) : TFieldDialog(owner, QStringLiteral("保�
     connect(jg, &QLineEdit::textChanged, this, &TFxgxsmx1::jgChange);
 }
 
-void TFxgxsmx1::openFor(const QString& mode)
+void TFxgxsmx1::openFor(const QString& mode, const TicketLines::Member& member)
 {
+    member_ = member;
     ST1->setText(mode);
     setWindowTitle(mode == ChangeQuantity ? QStringLiteral("修改销售数量") : QStringLiteral("修改销售单价"));
     Query& lines = *DM1->AQxsc1;
@@ -87,7 +87,7 @@ void TFxgxsmx1::BitBtn1Click()
         return;
     }
     NumberFields::requireProduct(sl, jg);   // an amount money cannot hold changes nothing
-    TicketLines::change(*DM1->AQxsc1, sl->text(), jg->text(), je->text(), Ftjxsd1->member());
-    Ftjxsd1->showTotals();
+    TicketLines::change(*DM1->AQxsc1, sl->text(), jg->text(), je->text(), member_);
+    emit lineChanged();
     close();
 }

@@ -625,7 +625,10 @@ void TFtjxsd1::editLine(const QString& mode)
         ui::warn(QStringLiteral("没有明细可修改！"));
         return;
     }
-    showDialog(Fxgxsmx1, this, [&mode](TFxgxsmx1* editor) { editor->openFor(mode); });
+    showDialog(Fxgxsmx1, this, [this, &mode](TFxgxsmx1* editor) {
+        editor->openFor(mode, member());
+        connect(editor, &TFxgxsmx1::lineChanged, this, &TFtjxsd1::showTotals);
+    });
 }
 
 void TFtjxsd1::BB5Click()
