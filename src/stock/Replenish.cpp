@@ -1,6 +1,5 @@
 #include "Replenish.h"
 #include "StockEntry.h"
-#include "StockList.h"
 #include "StockMovement.h"
 #include "common/ControlsOff.h"
 #include "common/LoggedIn.h"
@@ -175,6 +174,5 @@ void TFxgkcfx3::replenish()
                                          {.price = cgjg->text(), .quantity = cgsl->text()});
         together.commit();
     }
-    if (Fkcfx1)
-        Fkcfx1->recountStock();
+    emit stockMoved();
 }

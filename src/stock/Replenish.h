@@ -29,6 +29,10 @@ public:
     void cgslChange();
     void BitBtn1Click() override;
 
+signals:
+    // The goods' stock row was topped up.
+    void stockMoved();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -103,7 +103,10 @@ void TFkcfx1::TreeView1Click()
 void TFkcfx1::SB44Click()
 {
     if (requireOpen())
-        showDialog(Fxgkcfx3, this, [](TFxgkcfx3* d) { d->openEmpty(); });
+        showDialog(Fxgkcfx3, this, [this](TFxgkcfx3* d) {
+            d->openEmpty();
+            connect(d, &TFxgkcfx3::stockMoved, this, &TFkcfx1::recountStock);
+        });
 }
 
 void TFkcfx1::SB55Click()
@@ -142,7 +145,10 @@ void TFkcfx1::SB55Click()
 void TFkcfx1::SB66Click()
 {
     if (requireRows(QStringLiteral("没有数据可换算，请先查询！")))
-        showDialog(Fxgkcfx2, this, [](TFxgkcfx2* d) { d->openForCurrentRow(); });
+        showDialog(Fxgkcfx2, this, [this](TFxgkcfx2* d) {
+            d->openForCurrentRow();
+            connect(d, &TFxgkcfx2::stockMoved, this, &TFkcfx1::recountStock);
+        });
 }
 
 void TFkcfx1::SB77Click()

@@ -1,6 +1,5 @@
 #include "UnitConversion.h"
 #include "StockEntry.h"
-#include "StockList.h"
 #include "StockMovement.h"
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
@@ -190,6 +189,5 @@ void TFxgkcfx2::convert()
                                        {.price = QStringLiteral("0"), .quantity = Edit10->text(), .amount = QStringLiteral("0")});
         together.commit();
     }
-    if (Fkcfx1)
-        Fkcfx1->recountStock();
+    emit stockMoved();
 }

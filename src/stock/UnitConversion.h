@@ -30,6 +30,10 @@ public:
     void BitBtn1Click();
     void BitBtn2Click() { close(); }
 
+signals:
+    // Stock went from the source row onto the target row.
+    void stockMoved();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
