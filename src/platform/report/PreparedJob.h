@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QPicture>
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -11,8 +12,6 @@ class QPainter;
 class QPrinter;
 
 namespace report {
-
-class Report;
 
 inline const QString NoPrinter = QStringLiteral("找不到打印机，请安装打印机！");
 inline const QString PrintFailed = QStringLiteral("打印失败！");
@@ -28,14 +27,19 @@ public:
 void playPage(QPainter& painter, const QPicture& page, double pixelsPerTenth);
 
 // The pages of a report, each a recorded picture in tenths of a millimetre. They are built
-// once, by the first call of generate(); showing, printing and writing replay them.
+// once, by the first call of generate(), which hands the job to its builder; showing,
+// printing and writing replay them.
 class PreparedJob : public QObject {
     Q_OBJECT
 public:
-    explicit PreparedJob(const Report& report);
+    // Puts the pages onto the job with addPage, and emits progress over its rows.
+    using Builder = std::function<void(PreparedJob&)>;
+    PreparedJob(QSize paper, QString title, Builder build);
     ~PreparedJob() override;
 
     void generate();   // emits pageAdded as each page is done, and progress over the rows
+    // The builder's part: a finished page after the others.
+    void addPage(const QPicture& page);
     bool generated() const { return generated_; }
     int PageCount() const { return int(pages_.size()); }
     const QPicture& page(int number) const { return pages_.at(number - 1); }   // from 1
@@ -58,7 +62,7 @@ private:
     void render(QPagedPaintDevice& device);
     QPrinter* printer();
 
-    const Report& report_;
+    Builder build_;
     QSize paper_;
     QString title_;
     std::vector<QPicture> pages_;
