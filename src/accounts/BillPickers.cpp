@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,12 +16,6 @@ TFxzys1* Fxzys1 = nullptr;
 
 namespace {
 using ui::GridColumn;
-QLineEdit* searchEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
-}
 }
 
 TBillPicker::TBillPicker(const Debts::Side& side, const QString& caption, QWidget* owner)
@@ -111,8 +106,8 @@ void TBillPicker::xuanClick()
 }
 
 TFxzyf1::TFxzyf1(QWidget* owner)
-    : TBillPicker(Debts::Vendor, QStringLiteral("选择欠款帐单（跟厂商之间）"), owner), Edit1(searchEdit(this, "Edit1")),
-      Edit2(searchEdit(this, "Edit2"))
+    : TBillPicker(Debts::Vendor, QStringLiteral("选择欠款帐单（跟厂商之间）"), owner), Edit1(ui::namedEdit(this, "Edit1")),
+      Edit2(ui::namedEdit(this, "Edit2"))
 {
     bindGlobal(Fxzyf1);
     searchFields({new QLabel(QStringLiteral("厂商"), this), Edit1, new QLabel(QStringLiteral("单号"), this), Edit2},
@@ -124,8 +119,8 @@ TFxzyf1::TFxzyf1(QWidget* owner)
 }
 
 TFxzys1::TFxzys1(QWidget* owner)
-    : TBillPicker(Debts::Customer, QStringLiteral("选择欠款帐单（跟顾客之间）"), owner), Edit1(searchEdit(this, "Edit1")),
-      Edit2(searchEdit(this, "Edit2")), Edit3(searchEdit(this, "Edit3"))
+    : TBillPicker(Debts::Customer, QStringLiteral("选择欠款帐单（跟顾客之间）"), owner), Edit1(ui::namedEdit(this, "Edit1")),
+      Edit2(ui::namedEdit(this, "Edit2")), Edit3(ui::namedEdit(this, "Edit3"))
 {
     bindGlobal(Fxzys1);
     Edit1->setToolTip(QStringLiteral("会员卡号"));

@@ -1,15 +1,13 @@
 #include "PartyDialog.h"
 #include "platform/types/Clock.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/Named.h"
 #include <QLabel>
 #include <QVBoxLayout>
 
-TPartyDialog::TPartyDialog(Query* query, QWidget* owner) : TRecordDialog(query, owner), DateTimePicker1(new QDateEdit(Panel1))
+TPartyDialog::TPartyDialog(Query* query, QWidget* owner) : TRecordDialog(query, owner), DateTimePicker1(ui::namedDate(Panel1, "DateTimePicker1"))
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     addField(QStringLiteral("　　日期"), DateTimePicker1);
 }
 

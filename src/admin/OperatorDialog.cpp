@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,24 +13,13 @@
 
 TFtjyh1* Ftjyh1 = nullptr;
 
-namespace {
-
-QLineEdit* makeEdit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-}
-
 TFtjyh1::TFtjyh1(QWidget* parent) : ui::Dialog(parent)
 {
     bindGlobal(Ftjyh1);
     KeyPreview = true;
-    Edit1 = makeEdit(this, "Edit1");
-    Edit2 = makeEdit(this, "Edit2");
-    Edit3 = makeEdit(this, "Edit3");
+    Edit1 = ui::namedEdit(this, "Edit1");
+    Edit2 = ui::namedEdit(this, "Edit2");
+    Edit3 = ui::namedEdit(this, "Edit3");
     Edit2->setEchoMode(QLineEdit::Password);
     Edit3->setEchoMode(QLineEdit::Password);
     ST3 = new QLabel(this);

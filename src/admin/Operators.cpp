@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Named.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,8 +29,7 @@ TFyhsz1::TFyhsz1(QWidget* parent) : ui::Dialog(parent)
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](QPushButton*& b, const char* name, const QString& caption, void (TFyhsz1::*handler)()) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
+        b = ui::named<QPushButton>(this, name, caption);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, handler);
         buttons->addWidget(b);

@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Named.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,8 +37,7 @@ TFquanxian1::TFquanxian1(QWidget* parent) : ui::Dialog(parent)
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](QPushButton*& b, const char* name, const QString& caption, void (TFquanxian1::*handler)()) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
+        b = ui::named<QPushButton>(this, name, caption);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, handler);
         buttons->addWidget(b);

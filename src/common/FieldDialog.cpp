@@ -1,5 +1,6 @@
 #include "FieldDialog.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,10 +9,8 @@
 
 QToolButton* pickerButton(QWidget* owner, const QString& name, const QString& hint)
 {
-    auto* button = new QToolButton(owner);
-    button->setObjectName(name);
+    auto* button = ui::named<QToolButton>(owner, name, QStringLiteral("…"));
     button->setFocusPolicy(Qt::NoFocus);
-    button->setText(QStringLiteral("…"));
     button->setToolTip(hint);
     return button;
 }
@@ -37,8 +36,7 @@ TFieldDialog::TFieldDialog(QWidget* owner, const QString& mainButton)
 
 QLineEdit* TFieldDialog::addLineEdit(const QString& name, const QString& label)
 {
-    auto* edit = new QLineEdit(Panel1);
-    edit->setObjectName(name);
+    QLineEdit* edit = ui::namedEdit(Panel1, name);
     addField(label, edit);
     return edit;
 }

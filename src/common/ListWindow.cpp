@@ -7,6 +7,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Named.h"
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,9 +59,7 @@ void TListWindow::setTable(DataSource* source, const QString& table)
 
 QToolButton* TListWindow::makeButton(const QString& name, const QString& caption)
 {
-    auto* b = new QToolButton(Panel1);
-    b->setObjectName(name);
-    b->setText(caption);
+    auto* b = ui::named<QToolButton>(Panel1, name, caption);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 #include "platform/report/PreparedJob.h"
 #include "platform/report/PreviewArea.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Named.h"
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,9 +26,7 @@ TFdyPreview1::TFdyPreview1(QWidget* parent)
 
     auto* toolbar = new QHBoxLayout;
     auto speedButton = [&](const char* name, const QString& caption) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QLatin1String(name));
-        b->setText(caption);
+        auto* b = ui::named<QToolButton>(this, name, caption);
         b->setAutoRaise(true);
         toolbar->addWidget(b);
         return b;

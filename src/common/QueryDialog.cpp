@@ -1,6 +1,7 @@
 #include "QueryDialog.h"
 #include "ListWindow.h"
 #include "platform/types/Clock.h"
+#include "platform/ui/Named.h"
 #include <QLabel>
 
 TQueryDialog::TQueryDialog(const ListQuery& rows, std::function<TListWindow*()> list, QWidget* owner,
@@ -22,15 +23,10 @@ void TQueryDialog::addDateRange(const QString& column, bool keptInOrder)
     dateColumn_ = column;
     CheckBox1 = new QCheckBox(QStringLiteral("日期从"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    DateTimePicker1 = new QDateEdit(Panel1);
-    DateTimePicker2 = new QDateEdit(Panel1);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
-    for (QDateEdit* d : {DateTimePicker1, DateTimePicker2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    DateTimePicker1 = ui::namedDate(Panel1, "DateTimePicker1");
+    DateTimePicker2 = ui::namedDate(Panel1, "DateTimePicker2");
+    for (QDateEdit* d : {DateTimePicker1, DateTimePicker2})
         d->setKeyboardTracking(false);   // a date counts once it is chosen, not per digit
-    }
     if (keptInOrder) {
         connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker1CloseUp);
         connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker2CloseUp);

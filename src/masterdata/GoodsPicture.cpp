@@ -1,5 +1,6 @@
 #include "GoodsPicture.h"
 #include "platform/image/Picture.h"
+#include "platform/ui/Named.h"
 #include <QPixmap>
 
 void showGoodsPicture(QLabel* image, const QString& path)
@@ -13,8 +14,7 @@ void showGoodsPicture(QLabel* image, const QString& path)
 
 QLabel* makePictureLabel(const QString& name, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    auto* label = ui::named<QLabel>(parent, name);
     label->setAlignment(Qt::AlignCenter);
     label->setScaledContents(false);
     return label;

@@ -5,14 +5,14 @@
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 
 TFcxkh1* Fcxkh1 = nullptr;
 
 namespace {
 QComboBox* dropDownList(const QString& name, const QStringList& items)
 {
-    auto* box = new QComboBox;
-    box->setObjectName(name);
+    auto* box = ui::named<QComboBox>(nullptr, name);
     box->addItems(items);
     return box;
 }

@@ -2,6 +2,7 @@
 #include "GoodsPicture.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
+#include "platform/ui/Named.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -28,10 +29,7 @@ TFtjsp2::TFtjsp2(QWidget* owner)
     auto* fields = new QGridLayout;
     int row = 0;
     const auto field = [this](QLineEdit*& edit, const char* name) {
-        edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setReadOnly(true);
-        return edit;
+        return edit = ui::namedEdit(this, name, true);
     };
     const auto line = [&](const QString& label, QWidget* first, QWidget* second = nullptr) {
         fields->addWidget(new QLabel(label, this), row, 0);

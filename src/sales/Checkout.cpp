@@ -7,6 +7,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
 #include "sales/Receipt.h"
+#include "platform/ui/Named.h"
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -36,8 +37,7 @@ QString storedMemberPoints(const SaleTicket& ticket)
 
 QLineEdit* field(QWidget* owner, const char* name, const QString& hint = {})
 {
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(QLatin1String(name));
+    QLineEdit* edit = ui::namedEdit(owner, name);
     edit->setToolTip(hint);
     edit->setAlignment(Qt::AlignRight);
     return edit;
@@ -45,8 +45,7 @@ QLineEdit* field(QWidget* owner, const char* name, const QString& hint = {})
 
 QPushButton* button(QWidget* owner, const char* name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, owner);
-    b->setObjectName(QLatin1String(name));
+    auto* b = ui::named<QPushButton>(owner, name, caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -82,9 +81,7 @@ TFzhaoling1::TFzhaoling1(QWidget* owner) : ui::Dialog(owner)
         shown->setReadOnly(true);
         shown->setFocusPolicy(Qt::NoFocus);
     }
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("付清"));
+    SpeedButton1 = ui::named<QToolButton>(this, "SpeedButton1", QStringLiteral("付清"));
     CheckBox1 = new QCheckBox(QStringLiteral("收款后立即打印"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     BitBtn1 = button(this, "BitBtn1", QStringLiteral("确定收款"));

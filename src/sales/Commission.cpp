@@ -6,6 +6,7 @@
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
 #include "reports/CommissionPrintForm.h"
+#include "platform/ui/Named.h"
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -13,7 +14,7 @@ TFxstj2* Fxstj2 = nullptr;
 
 TFxstj2::TFxstj2(QWidget* parent)
     : TListWindow(parent), Edit1(new QLineEdit(Panel1)), CheckBox1(new QCheckBox(QStringLiteral("日期范围"), Panel1)),
-      DateTimePicker1(new QDateEdit(Panel1)), DateTimePicker2(new QDateEdit(Panel1))
+      DateTimePicker1(ui::namedDate(Panel1, "DateTimePicker1")), DateTimePicker2(ui::namedDate(Panel1, "DateTimePicker2"))
 {
     bindGlobal(Fxstj2);
     setWindowTitle(QStringLiteral("员工提成表"));
@@ -25,18 +26,13 @@ TFxstj2::TFxstj2(QWidget* parent)
                          {QStringLiteral("ztc"), QStringLiteral("总提成额"), r, true, 150}});
     Edit1->setObjectName(QStringLiteral("Edit1"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker2->setObjectName(QStringLiteral("DateTimePicker2"));
     auto* row = static_cast<QHBoxLayout*>(Panel1->layout());
     int at = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{new QLabel(QStringLiteral("员　　工"), Panel1), Edit1, CheckBox1,
                                                        DateTimePicker1, new QLabel(QStringLiteral("至"), Panel1), DateTimePicker2})
         row->insertWidget(at++, w);
-    for (QDateEdit* d : {DateTimePicker1, DateTimePicker2}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    for (QDateEdit* d : {DateTimePicker1, DateTimePicker2})
         d->setKeyboardTracking(false);
-    }
     connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TFxstj2::DateTimePicker1CloseUp);
     connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TFxstj2::DateTimePicker2CloseUp);
     BB1 = addButton(QStringLiteral("BB1"), QStringLiteral("统计"), &TFxstj2::BB1Click);

@@ -12,6 +12,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Named.h"
 #include "sales/Checkout.h"
 #include "sales/LineEditor.h"
 #include "sales/MemberCard.h"
@@ -36,31 +37,6 @@ const QString NoMember = QStringLiteral("会员不可为空！");
 const QString CardUnusable = QStringLiteral("该会员卡不可用！");
 const QString Unusable = QStringLiteral("不可用");
 
-QLineEdit* field(QWidget* owner, const char* name, bool readOnly = false)
-{
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    return edit;
-}
-
-QLineEdit* hidden(QWidget* owner, const char* name)
-{
-    auto* edit = field(owner, name, true);
-    edit->hide();
-    return edit;
-}
-
-template <class Button>
-Button* button(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* b = new Button(owner);
-    b->setObjectName(QLatin1String(name));
-    b->setText(caption);
-    return b;
-}
-
-
 // A field is laid out again on every setText: each character scanned would otherwise redo
 // the goods' six fields that did not change.
 void showIn(QLineEdit* field, const QString& text)
@@ -78,33 +54,31 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     setObjectName(QStringLiteral("Ftjxsd1"));
     setWindowTitle(NewCaption);
 
-    jsr = field(this, "jsr", true);
-    DateTimePicker1 = new QDateEdit(this);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    DateTimePicker1->setCalendarPopup(true);
-    hybm = field(this, "hybm");
-    hymc = field(this, "hymc", true);
-    ztbj = field(this, "ztbj", true);
-    dj = field(this, "dj", true);
-    zk = field(this, "zk", true);
-    bcjf = field(this, "bcjf", true);
-    zjf = hidden(this, "zjf");
-    dhdz = field(this, "dhdz", true);
-    bz = field(this, "bz");
-    dh = field(this, "dh", true);
-    ST1 = new QLabel(NewMode, this);
-    ST1->setObjectName(QStringLiteral("ST1"));
-    ST1->hide();
-    txm = field(this, "txm");
-    ppgg = field(this, "ppgg", true);
-    dw = hidden(this, "dw");
-    zkbj = hidden(this, "zkbj");
-    yjg = hidden(this, "yjg");
-    cbjg = hidden(this, "cbjg");
-    jfjs = hidden(this, "jfjs");
-    E1 = field(this, "E1", true);
-    E2 = field(this, "E2", true);
+    jsr = ui::namedEdit(this, "jsr", true);
+    DateTimePicker1 = ui::namedDate(this, "DateTimePicker1");
+    hybm = ui::namedEdit(this, "hybm");
+    hymc = ui::namedEdit(this, "hymc", true);
+    ztbj = ui::namedEdit(this, "ztbj", true);
+    dj = ui::namedEdit(this, "dj", true);
+    zk = ui::namedEdit(this, "zk", true);
+    bcjf = ui::namedEdit(this, "bcjf", true);
+    zjf = ui::namedEdit(this, "zjf", true);
+    dhdz = ui::namedEdit(this, "dhdz", true);
+    bz = ui::namedEdit(this, "bz");
+    dh = ui::namedEdit(this, "dh", true);
+    ST1 = ui::named<QLabel>(this, "ST1", NewMode);
+    txm = ui::namedEdit(this, "txm");
+    ppgg = ui::namedEdit(this, "ppgg", true);
+    dw = ui::namedEdit(this, "dw", true);
+    zkbj = ui::namedEdit(this, "zkbj", true);
+    yjg = ui::namedEdit(this, "yjg", true);
+    cbjg = ui::namedEdit(this, "cbjg", true);
+    jfjs = ui::namedEdit(this, "jfjs", true);
+    E1 = ui::namedEdit(this, "E1", true);
+    E2 = ui::namedEdit(this, "E2", true);
+    // What the screen keeps of the ticket, the member and the goods without showing it.
+    for (QWidget* kept : std::initializer_list<QWidget*>{ST1, zjf, dw, zkbj, yjg, cbjg, jfjs})
+        kept->hide();
 
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -123,18 +97,18 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
             s.font = Qt::red;
     };
 
-    BB2 = button<QPushButton>(this, "BB2", QStringLiteral("取单-F5"));
-    newButton = button<QPushButton>(this, "new", QStringLiteral("开单-F6"));
-    BB4 = button<QPushButton>(this, "BB4", QStringLiteral("结帐-F7"));
-    BB5 = button<QPushButton>(this, "BB5", QStringLiteral("挂单-F8"));
-    BB6 = button<QPushButton>(this, "BB6", QStringLiteral("关闭-ESC"));
-    SB1 = button<QToolButton>(this, "SB1", QStringLiteral("F9 增明细"));
-    SB2 = button<QToolButton>(this, "SB2", QStringLiteral("F10 删明细"));
-    SB3 = button<QToolButton>(this, "SB3", QStringLiteral("F11 改数量"));
-    SB4 = button<QToolButton>(this, "SB4", QStringLiteral("F12 改价格"));
-    SpeedButton1 = button<QToolButton>(this, "SpeedButton1", QStringLiteral("…"));
-    SpeedButton2 = button<QToolButton>(this, "SpeedButton2", QStringLiteral("…"));
-    SpeedButton3 = button<QToolButton>(this, "SpeedButton3", QStringLiteral("…"));
+    BB2 = ui::named<QPushButton>(this, "BB2", QStringLiteral("取单-F5"));
+    newButton = ui::named<QPushButton>(this, "new", QStringLiteral("开单-F6"));
+    BB4 = ui::named<QPushButton>(this, "BB4", QStringLiteral("结帐-F7"));
+    BB5 = ui::named<QPushButton>(this, "BB5", QStringLiteral("挂单-F8"));
+    BB6 = ui::named<QPushButton>(this, "BB6", QStringLiteral("关闭-ESC"));
+    SB1 = ui::named<QToolButton>(this, "SB1", QStringLiteral("F9 增明细"));
+    SB2 = ui::named<QToolButton>(this, "SB2", QStringLiteral("F10 删明细"));
+    SB3 = ui::named<QToolButton>(this, "SB3", QStringLiteral("F11 改数量"));
+    SB4 = ui::named<QToolButton>(this, "SB4", QStringLiteral("F12 改价格"));
+    SpeedButton1 = ui::named<QToolButton>(this, "SpeedButton1", QStringLiteral("…"));
+    SpeedButton2 = ui::named<QToolButton>(this, "SpeedButton2", QStringLiteral("…"));
+    SpeedButton3 = ui::named<QToolButton>(this, "SpeedButton3", QStringLiteral("…"));
     for (auto* b : {BB2, newButton, BB4, BB5, BB6})
         b->setFocusPolicy(Qt::NoFocus);
     for (auto* b : {SB1, SB2, SB3, SB4, SpeedButton1, SpeedButton2, SpeedButton3})

@@ -6,25 +6,15 @@
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
 #include "sales/SalesEntry.h"
+#include "platform/ui/Named.h"
 #include <QBoxLayout>
 #include <QLabel>
 
 TFxzxs1* Fxzxs1 = nullptr;
 
-namespace {
-QDateEdit* datePicker(QWidget* owner, const char* name)
-{
-    auto* d = new QDateEdit(owner);
-    d->setObjectName(QLatin1String(name));
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    d->setCalendarPopup(true);
-    return d;
-}
-}
-
 TFxzxs1::TFxzxs1(QWidget* owner)
     : ui::Dialog(owner), DBGrid1(new ui::DBGrid(this)), CheckBox1(new QCheckBox(QStringLiteral("日期"), this)),
-      DateTimePicker1(datePicker(this, "DateTimePicker1")), DateTimePicker2(datePicker(this, "DateTimePicker2")),
+      DateTimePicker1(ui::namedDate(this, "DateTimePicker1")), DateTimePicker2(ui::namedDate(this, "DateTimePicker2")),
       Edit1(new QLineEdit(this)), Edit2(new QLineEdit(this)), cha(new QPushButton(QStringLiteral("查询"), this)),
       xuan(new QPushButton(QStringLiteral("选择"), this)), guan(new QPushButton(QStringLiteral("关闭"), this))
 {

@@ -9,27 +9,18 @@
 #include "masterdata/GoodsList.h"
 #include "platform/ui/Interaction.h"
 #include "sales/SalesEntry.h"
+#include "platform/ui/Named.h"
 #include <QBoxLayout>
 #include <QLabel>
 #include <QSplitter>
 
 TFsp3* Fsp3 = nullptr;
 
-namespace {
-QPushButton* button(QWidget* owner, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, owner);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
-}
-
 TFsp3::TFsp3(QWidget* parent)
     : ui::ChildForm(parent), TreeView1(new TCategoryTree(this)), DBGrid1(new ui::DBGrid(this)),
-      Edit2(new QLineEdit(this)), Edit3(new QLineEdit(this)), xuan(button(this, "xuan", QStringLiteral("选择"))),
-      xin(button(this, "xin", QStringLiteral("新增"))), guan(button(this, "guan", QStringLiteral("关闭"))),
-      cha(button(this, "cha", QStringLiteral("查询")))
+      Edit2(new QLineEdit(this)), Edit3(new QLineEdit(this)), xuan(ui::named<QPushButton>(this, "xuan", QStringLiteral("选择"))),
+      xin(ui::named<QPushButton>(this, "xin", QStringLiteral("新增"))), guan(ui::named<QPushButton>(this, "guan", QStringLiteral("关闭"))),
+      cha(ui::named<QPushButton>(this, "cha", QStringLiteral("查询")))
 {
     bindGlobal(Fsp3);
     KeyPreview = true;

@@ -12,17 +12,17 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QEvent>
 
 TFxgkcfx3* Fxgkcfx3 = nullptr;
 
-using StockEntry::field;
 using StockEntry::refuse;
 
 TFxgkcfx3::TFxgkcfx3(QWidget* owner)
     : TFieldDialog(owner, QStringLiteral("确定")), DateTimePicker1(new QDateEdit(Clock::today(), this)),
-      ghs(field(this, "ghs", true)), txm(field(this, "txm")), ppgg(field(this, "ppgg", true)), cgsl(field(this, "cgsl")),
-      dw(field(this, "dw", true)), cgjg(field(this, "cgjg")), cgje(field(this, "cgje")),
+      ghs(ui::namedEdit(this, "ghs", true)), txm(ui::namedEdit(this, "txm")), ppgg(ui::namedEdit(this, "ppgg", true)), cgsl(ui::namedEdit(this, "cgsl")),
+      dw(ui::namedEdit(this, "dw", true)), cgjg(ui::namedEdit(this, "cgjg")), cgje(ui::namedEdit(this, "cgje")),
       SpeedButton1(pickerButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择厂商"))),
       SpeedButton3(pickerButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"))), sao(new QLabel(StockEntry::Scan, this))
 {

@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "platform/types/Clock.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Named.h"
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,14 +23,6 @@ bool lookUpCode(const QString& code)
     reopen(goods, {QStringLiteral("SELECT * FROM sp"), QStringLiteral("where txm=") + Sql::quote(code)});
     goods->First();
     return goods->RecordCount() == 1;
-}
-
-QLineEdit* field(QWidget* owner, const char* name, bool readOnly)
-{
-    auto* edit = new QLineEdit(owner);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    return edit;
 }
 
 namespace {
@@ -60,10 +53,9 @@ bool refuse(const QString& text, QLineEdit* focus)
 
 }
 
-using StockEntry::field;
 
 TStockEntryDialog::TStockEntryDialog(Query* query, QWidget* owner, Words words)
-    : TRecordDialog(query, owner), DateTimePicker1(new QDateEdit(this)), sao(new QLabel(StockEntry::Scan, this)),
+    : TRecordDialog(query, owner), DateTimePicker1(ui::namedDate(this, "DateTimePicker1")), sao(new QLabel(StockEntry::Scan, this)),
       words_(std::move(words))
 {
     enterWalksFields = false;   // Enter opens the pickers on empty fields (FormKeyDown)
@@ -71,24 +63,21 @@ TStockEntryDialog::TStockEntryDialog(Query* query, QWidget* owner, Words words)
     sao->hide();
     const QString& w = words_.word;
 
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     addField(QStringLiteral("　　日期"), DateTimePicker1);
-    Edit1 = field(this, "Edit1", true);
+    Edit1 = ui::namedEdit(this, "Edit1", true);
     SpeedButton1 = speedButton(QStringLiteral("SpeedButton1"), words_.partyHint);
     addLine({new QLabel(words_.party), Edit1, SpeedButton1});
-    Edit2 = field(this, "Edit2", true);
+    Edit2 = ui::namedEdit(this, "Edit2", true);
     SpeedButton2 = speedButton(QStringLiteral("SpeedButton2"), QStringLiteral("选择经办人"));
     addLine({new QLabel(QStringLiteral("　经办人")), Edit2, SpeedButton2});
-    Edit4 = field(this, "Edit4", false);
+    Edit4 = ui::namedEdit(this, "Edit4", false);
     SpeedButton3 = speedButton(QStringLiteral("SpeedButton3"), QStringLiteral("选择商品"));
     addLine({new QLabel(QStringLiteral("　　编码")), Edit4, SpeedButton3});
     Edit5 = addLineEdit(QStringLiteral("Edit5"), QStringLiteral("商品名称"));
     Edit5->setReadOnly(true);
     Edit7 = addLineEdit(QStringLiteral("Edit7"), w + QStringLiteral("单价"));
-    Edit8 = field(this, "Edit8", false);
-    Edit6 = field(this, "Edit6", true);
+    Edit8 = ui::namedEdit(this, "Edit8", false);
+    Edit6 = ui::namedEdit(this, "Edit6", true);
     Edit6->setFixedWidth(60);
     std::vector<QWidget*> quantityLine{new QLabel(w + QStringLiteral("数量")), Edit8, Edit6};
     if (words_.returns)

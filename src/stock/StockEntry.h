@@ -18,9 +18,6 @@ inline const QString Picking = QStringLiteral("xuan"); // a picker is filling th
 // it, the query then on that row.
 bool lookUpCode(const QString& code);
 
-// A line edit of a stock dialog.
-QLineEdit* field(QWidget* owner, const char* name, bool readOnly = false);
-
 // The code field looks codes up again whenever it receives the focus.
 void scanOnFocus(QLineEdit* code, QLabel* sao);
 

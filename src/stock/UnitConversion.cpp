@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +18,6 @@
 
 TFxgkcfx2* Fxgkcfx2 = nullptr;
 
-using StockEntry::field;
 using StockEntry::refuse;
 
 namespace {
@@ -39,10 +39,10 @@ QGroupBox* group(const QString& title, const std::vector<std::pair<QString, QLin
 }
 
 TFxgkcfx2::TFxgkcfx2(QWidget* owner)
-    : ui::Dialog(owner), Edit1(field(this, "Edit1", true)), Edit2(field(this, "Edit2", true)),
-      Edit3(field(this, "Edit3", true)), Edit4(field(this, "Edit4", true)), Edit5(field(this, "Edit5", false)),
-      Edit6(field(this, "Edit6", true)), Edit7(field(this, "Edit7", true)), Edit8(field(this, "Edit8", false)),
-      Edit9(field(this, "Edit9", false)), Edit10(field(this, "Edit10", true)),
+    : ui::Dialog(owner), Edit1(ui::namedEdit(this, "Edit1", true)), Edit2(ui::namedEdit(this, "Edit2", true)),
+      Edit3(ui::namedEdit(this, "Edit3", true)), Edit4(ui::namedEdit(this, "Edit4", true)), Edit5(ui::namedEdit(this, "Edit5", false)),
+      Edit6(ui::namedEdit(this, "Edit6", true)), Edit7(ui::namedEdit(this, "Edit7", true)), Edit8(ui::namedEdit(this, "Edit8", false)),
+      Edit9(ui::namedEdit(this, "Edit9", false)), Edit10(ui::namedEdit(this, "Edit10", true)),
       SpeedButton1(pickerButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择商品"))),
       BitBtn1(new QPushButton(QStringLiteral("保存"), this)), BitBtn2(new QPushButton(QStringLiteral("取消"), this)),
       sao(new QLabel(StockEntry::Scan, this))

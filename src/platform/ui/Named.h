@@ -1,0 +1,47 @@
+#pragma once
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QAnyStringView>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+// A child of `owner` under its component name, the name the keyboard handling, the layout
+// and the tests find it by:
+//   txm = ui::named<QLineEdit>(this, "txm");
+//   BB2 = ui::named<QPushButton>(this, "BB2", QStringLiteral("取单-F5"));
+template <class Widget>
+Widget* named(QWidget* owner, QAnyStringView name)
+{
+    auto* widget = new Widget(owner);
+    widget->setObjectName(name);
+    return widget;
+}
+
+template <class Widget>
+Widget* named(QWidget* owner, QAnyStringView name, const QString& caption)
+{
+    Widget* widget = named<Widget>(owner, name);
+    widget->setText(caption);
+    return widget;
+}
+
+// A line edit, read-only where the program fills it in.
+inline QLineEdit* namedEdit(QWidget* owner, QAnyStringView name, bool readOnly = false)
+{
+    QLineEdit* edit = named<QLineEdit>(owner, name);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+// A date picker in the program's date form, with its calendar.
+inline QDateEdit* namedDate(QWidget* owner, QAnyStringView name)
+{
+    QDateEdit* date = named<QDateEdit>(owner, name);
+    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    date->setCalendarPopup(true);
+    return date;
+}
+
+}
