@@ -18,13 +18,7 @@ ListLayout commissionLayout()
 
 TFdyxstj2::TFdyxstj2(QWidget* parent) : TListForm(commissionLayout(), parent)
 {
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD4 = dataTexts[3];
-    e1 = totalLabels[0];
-    e2 = totalLabels[1];
-    e3 = totalLabels[2];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD4}, {&e1, &e2, &e3});
 }
 
 TFdyxstj2::~TFdyxstj2()

@@ -20,14 +20,9 @@ ListLayout debtLayout()
 
 TDebtPrintForm::TDebtPrintForm(QWidget* parent) : TListForm(debtLayout(), parent)
 {
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD4 = dataTexts[3];
-    QRD5 = dataTexts[4];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5}, {&e1});
     QRL3 = columnTitles[2];
     QRL4 = columnTitles[3];
-    e1 = totalLabels[0];
 }
 
 TFdyyffx1::TFdyyffx1(QWidget* parent) : TDebtPrintForm(parent) {}

@@ -23,15 +23,7 @@ ListLayout detailLayout()
 
 TFdycgfx1::TFdycgfx1(QWidget* parent) : TListForm(detailLayout(), parent)
 {
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD5 = dataTexts[3];
-    QRD6 = dataTexts[4];
-    QRD7 = dataTexts[5];
-    QRD8 = dataTexts[6];
-    e1 = totalLabels[0];
-    e2 = totalLabels[1];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD5, &QRD6, &QRD7, &QRD8}, {&e1, &e2});
 }
 
 TFdycgfx1::~TFdycgfx1()

@@ -21,14 +21,7 @@ ListLayout exchangeLayout()
 
 TFdydui1::TFdydui1(QWidget* parent) : TListForm(exchangeLayout(), parent)
 {
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD5 = dataTexts[3];
-    QRD6 = dataTexts[4];
-    QRD7 = dataTexts[5];
-    QRD8 = dataTexts[6];
-    e1 = totalLabels[0];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD5, &QRD6, &QRD7, &QRD8}, {&e1});
 }
 
 TFdydui1::~TFdydui1()

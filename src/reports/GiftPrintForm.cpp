@@ -24,12 +24,7 @@ TFdyzp1::TFdyzp1(QWidget* parent) : TListForm(giftLayout(), parent)
     QRL3 = columnTitles[2];
     QRL4 = columnTitles[3];
     QRL5 = columnTitles[4];
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD4 = dataTexts[3];
-    QRD5 = dataTexts[4];
-    e1 = totalLabels[0];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5}, {&e1});
 }
 
 TFdyzp1::~TFdyzp1()

@@ -17,11 +17,7 @@ ListLayout priceListLayout()
 
 TFdysp1::TFdysp1(QWidget* parent) : TListForm(priceListLayout(), parent)
 {
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD4 = dataTexts[3];
-    QRD5 = dataTexts[4];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5});
 }
 
 TFdysp1::~TFdysp1()

@@ -79,4 +79,14 @@ TListForm::TListForm(const ListLayout& layout, QWidget* parent) : QWidget(parent
 
 TListForm::~TListForm() = default;
 
+void TListForm::nameParts(std::initializer_list<report::DataText**> texts, std::initializer_list<report::Label**> totals)
+{
+    auto text = dataTexts.begin();
+    for (report::DataText** name : texts)
+        *name = *text++;
+    auto total = totalLabels.begin();
+    for (report::Label** name : totals)
+        *name = *total++;
+}
+
 void TListForm::QuickRep1Preview(report::PreparedJob& job) { TFdyPreview1::QuickRep1Preview(job); }

@@ -2,6 +2,7 @@
 #include "common/ListPrint.h"
 #include "platform/report/Report.h"
 #include <QWidget>
+#include <initializer_list>
 #include <vector>
 
 // One column of an A4 list form: its head, its span in millimetres from the left edge of
@@ -29,7 +30,7 @@ struct ListLayout {
 // data texts QRD…; the totals row; the page number after "（" at the foot. A list's form is
 // its layout and the names of its parts:
 //   TFdyghs1::TFdyghs1() : TListForm({.columns = {{"名称", 0, 50, Align::Left}, …}})
-//   { QRD1 = dataTexts[0]; … }
+//   { nameParts({&QRD1, &QRD2, …}, {&e1, …}); }
 // and its list prints it with ListPrint::print (common/ListPrint.h).
 class TListForm : public QWidget, public ListPrintForm {
     Q_OBJECT
@@ -40,6 +41,9 @@ public:
     std::vector<report::Label*> columnTitles;   // QRL1, QRL2, …
 
 protected:
+    // Gives the data texts and the totals their component names, left to right.
+    void nameParts(std::initializer_list<report::DataText**> texts, std::initializer_list<report::Label**> totals = {});
+
     // The preview hook: the pages in the shared preview window.
     static void QuickRep1Preview(report::PreparedJob& job);
 };

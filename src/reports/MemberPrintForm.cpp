@@ -18,12 +18,7 @@ ListLayout memberLayout()
 
 TFdykh1::TFdykh1(QWidget* parent) : TListForm(memberLayout(), parent)
 {
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD4 = dataTexts[3];
-    QRD5 = dataTexts[4];
-    QRD6 = dataTexts[5];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5, &QRD6});
 }
 
 TFdykh1::~TFdykh1()

@@ -21,13 +21,7 @@ ListLayout statisticsLayout()
 TFdycgtj1::TFdycgtj1(QWidget* parent) : TListForm(statisticsLayout(), parent)
 {
     QRL5 = columnTitles[4];
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD4 = dataTexts[3];
-    QRD5 = dataTexts[4];
-    e1 = totalLabels[0];
-    e2 = totalLabels[1];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5}, {&e1, &e2});
 }
 
 TFdycgtj1::~TFdycgtj1()

@@ -21,14 +21,8 @@ ListLayout statLayout()
 TFdyxstj1::TFdyxstj1(QWidget* parent) : TListForm(statLayout(), parent)
 {
     QuickRep1->OnPreview = nullptr;
-    QRD2 = dataTexts[0];
-    QRD3 = dataTexts[1];
-    QRD4 = dataTexts[2];
-    QRD5 = dataTexts[3];
-    QRD6 = dataTexts[4];
+    nameParts({&QRD2, &QRD3, &QRD4, &QRD5, &QRD6}, {&e1, &e2});
     QRL6 = columnTitles[4];
-    e1 = totalLabels[0];
-    e2 = totalLabels[1];
 }
 
 TFdyxstj1::~TFdyxstj1()

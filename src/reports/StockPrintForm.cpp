@@ -20,14 +20,7 @@ ListLayout stockLayout()
 
 TFdykc1::TFdykc1(QWidget* parent) : TListForm(stockLayout(), parent)
 {
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD4 = dataTexts[3];
-    QRD5 = dataTexts[4];
-    QRD6 = dataTexts[5];
-    e1 = totalLabels[0];
-    e2 = totalLabels[1];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5, &QRD6}, {&e1, &e2});
 }
 
 TFdykc1::~TFdykc1()

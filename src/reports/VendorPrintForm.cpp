@@ -16,10 +16,7 @@ ListLayout vendorLayout()
 
 TFdyghs1::TFdyghs1(QWidget* parent) : TListForm(vendorLayout(), parent)
 {
-    QRD1 = dataTexts[0];
-    QRD2 = dataTexts[1];
-    QRD3 = dataTexts[2];
-    QRD4 = dataTexts[3];
+    nameParts({&QRD1, &QRD2, &QRD3, &QRD4});
 }
 
 TFdyghs1::~TFdyghs1()
