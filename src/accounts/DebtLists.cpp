@@ -37,7 +37,7 @@ std::optional<QString> TDebtList::nextNumber()
 
 void TDebtList::SB77Click()
 {
-    showDialog(Fcxyffx1, this, [this](TFcxyffx1* d) { d->ST1->setText(side.billTable); });
+    openQuery(Fcxyffx1, this, [this](TFcxyffx1* d) { d->ST1->setText(side.billTable); });
 }
 
 TDebtPrintForm* TDebtList::printForm() const { return Fdyyffx1; }

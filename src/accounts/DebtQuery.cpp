@@ -1,5 +1,4 @@
 #include "DebtQuery.h"
-#include "DebtLists.h"
 #include "Debts.h"
 
 TFcxyffx1* Fcxyffx1 = nullptr;
@@ -8,7 +7,7 @@ namespace {
 bool customers(const QLabel* tag) { return tag->text() == Debts::Customer.billTable; }
 }
 
-TFcxyffx1::TFcxyffx1(QWidget* owner) : TQueryDialog({}, {}, owner), ST1(new QLabel(this))
+TFcxyffx1::TFcxyffx1(QWidget* owner) : TQueryDialog({}, owner), ST1(new QLabel(this))
 {
     bindGlobal(Fcxyffx1);
     ST1->setObjectName(QStringLiteral("ST1"));
@@ -20,7 +19,6 @@ void TFcxyffx1::BitBtn1Click()
 {
     const Debts::Side& side = customers(ST1) ? Debts::Customer : Debts::Vendor;
     rows = {side.bills(), side.billTable, {QStringLiteral("qk")}};
-    list = customers(ST1) ? std::function<TListWindow*()>([] { return Fysfx1; }) : [] { return Fyffx1; };
     TQueryDialog::BitBtn1Click();
 }
 

@@ -67,7 +67,7 @@ void TFszfx1::SB66Click() { deleteRow(); }
 
 void TFszfx1::SB77Click()
 {
-    showDialog(Fcxszfx1, this, [](TFcxszfx1*) {});
+    openQuery(Fcxszfx1, this);
 }
 
 void TFszfx1::SB88Click()

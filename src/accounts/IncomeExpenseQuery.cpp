@@ -1,5 +1,4 @@
 #include "IncomeExpenseQuery.h"
-#include "IncomeExpenseList.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include <QComboBox>
@@ -7,8 +6,7 @@
 TFcxszfx1* Fcxszfx1 = nullptr;
 
 TFcxszfx1::TFcxszfx1(QWidget* owner)
-    : TQueryDialog({DM1->AQszfx1, QStringLiteral("szfx"), {QStringLiteral("se"), QStringLiteral("ze")}},
-                   [] { return Fszfx1; }, owner)
+    : TQueryDialog({DM1->AQszfx1, QStringLiteral("szfx"), {QStringLiteral("se"), QStringLiteral("ze")}}, owner)
 {
     bindGlobal(Fcxszfx1);
     addDateRange();

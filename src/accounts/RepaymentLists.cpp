@@ -30,7 +30,7 @@ void TRepaymentList::SB33Click()
 
 void TRepaymentList::SB77Click()
 {
-    showDialog(Fcxfkfx1, this, [this](TFcxfkfx1* d) { d->st1->setText(side.repaymentTable); });
+    openQuery(Fcxfkfx1, this, [this](TFcxfkfx1* d) { d->st1->setText(side.repaymentTable); });
 }
 
 TDebtPrintForm* TRepaymentList::printForm() const { return Fdyfkfx1; }

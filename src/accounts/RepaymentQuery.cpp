@@ -1,6 +1,6 @@
 #include "RepaymentQuery.h"
 #include "Debts.h"
-#include "RepaymentLists.h"
+#include "common/ListWindow.h"
 #include "platform/db/Sql.h"
 
 TFcxfkfx1* Fcxfkfx1 = nullptr;
@@ -10,7 +10,7 @@ const QString All = QStringLiteral("全部");
 bool customers(const QLabel* tag) { return tag->text() == Debts::Customer.repaymentTable; }
 }
 
-TFcxfkfx1::TFcxfkfx1(QWidget* owner) : TQueryDialog({}, {}, owner), ComboBox1(new QComboBox(this)), st1(new QLabel(this))
+TFcxfkfx1::TFcxfkfx1(QWidget* owner) : TQueryDialog({}, owner), ComboBox1(new QComboBox(this)), st1(new QLabel(this))
 {
     bindGlobal(Fcxfkfx1);
     st1->setObjectName(QStringLiteral("st1"));
@@ -47,7 +47,6 @@ void TFcxfkfx1::BitBtn1Click()
 {
     const Debts::Side& side = customers(st1) ? Debts::Customer : Debts::Vendor;
     rows = {side.repayments(), side.repaymentTable, {QStringLiteral("je")}};
-    list = customers(st1) ? std::function<TListWindow*()>([] { return Fskfx1; }) : [] { return Ffkfx1; };
     TQueryDialog::BitBtn1Click();
 }
 

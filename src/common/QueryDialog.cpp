@@ -1,12 +1,10 @@
 #include "QueryDialog.h"
-#include "ListWindow.h"
 #include "platform/types/Clock.h"
 #include "platform/ui/Named.h"
 #include <QLabel>
 
-TQueryDialog::TQueryDialog(const ListQuery& rows, std::function<TListWindow*()> list, QWidget* owner,
-                           const QString& caption, const QString& button)
-    : TFieldDialog(owner, button), rows(rows), list(std::move(list))
+TQueryDialog::TQueryDialog(const ListQuery& rows, QWidget* owner, const QString& caption, const QString& button)
+    : TFieldDialog(owner, button), rows(rows)
 {
     setWindowTitle(caption);
 }
@@ -78,8 +76,6 @@ QStringList TQueryDialog::conditions() const
 
 void TQueryDialog::BitBtn1Click()
 {
-    const QStringList sums = rows.open(conditions());
-    if (TListWindow* shown = list ? list() : nullptr)
-        shown->showResult(sums);
+    emit queried(rows.open(conditions()));
     close();
 }

@@ -1,12 +1,11 @@
 #pragma once
 #include "ListQuery.h"
 #include "FieldDialog.h"
+#include "ModalUse.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <functional>
 #include <vector>
-
-class TListWindow;
 
 // A query dialog: rebuilds a list's query from conditions. It declares its fields in screen
 // order and the condition each gives:
@@ -19,13 +18,13 @@ class TListWindow;
 //
 // On showing: every edit empty, the date box unticked, from = a month back, to = today; the
 // dates keep from ≤ to unless the dialog leaves them as chosen. 查询 (BitBtn1): the declared conditions, then extraConditions(), then
-// the date range when ticked; the list's totals and rows are opened over them and, when the
-// list window is open, its status bar gets the sums and row count; the dialog closes.
+// the date range when ticked; the list's totals and rows are opened over them, `queried`
+// hands on the sums, and the dialog closes. A list opens its query with openQuery, so that its
+// status bar gets the sums and the row count.
 class TQueryDialog : public TFieldDialog {
     Q_OBJECT
 public:
-    TQueryDialog(const ListQuery& rows, std::function<TListWindow*()> list, QWidget* owner,
-                 const QString& caption = QStringLiteral("按条件查询"), const QString& button = QStringLiteral("查询"));
+    TQueryDialog(const ListQuery& rows, QWidget* owner, const QString& caption = QStringLiteral("按条件查询"), const QString& button = QStringLiteral("查询"));
 
     QCheckBox* CheckBox1 = nullptr;            // 日期从
     QDateEdit* DateTimePicker1 = nullptr;      // from
@@ -35,6 +34,10 @@ public:
     void BitBtn1Click() override;   // 查询
     void DateTimePicker1CloseUp();
     void DateTimePicker2CloseUp();
+
+signals:
+    // The rows were opened over the conditions; the sums of the rows' totals.
+    void queried(const QStringList& sums);
 
 protected:
     enum When { Always, WhenFilled };
@@ -49,7 +52,6 @@ protected:
     QStringList conditions() const;
 
     ListQuery rows;
-    std::function<TListWindow*()> list;
 
 private:
     struct Condition {
@@ -61,3 +63,21 @@ private:
     std::vector<Condition> conditions_;
     QString dateColumn_;
 };
+
+// A list's query dialog, modal, with what it finds shown in the list's status bar
+// (showResult); `setup` prepares the dialog and may connect more to its answer.
+//   void TFghs1::SB77Click() { openQuery(Fcxghs1, this); }
+template <class Dialog, class List, class Setup>
+void openQuery(Dialog*& global, List* list, Setup setup)
+{
+    showDialog(global, list, [list, &setup](Dialog* dialog) {
+        QObject::connect(dialog, &TQueryDialog::queried, list, &List::showResult);
+        setup(dialog);
+    });
+}
+
+template <class Dialog, class List>
+void openQuery(Dialog*& global, List* list)
+{
+    openQuery(global, list, [](Dialog*) {});
+}

@@ -69,7 +69,7 @@ void TFzp1::SB55Click()
 
 void TFzp1::SB66Click() { deleteRow(); }
 
-void TFzp1::SB77Click() { showDialog(Fcxzp1, this, [](TFcxzp1*) {}); }
+void TFzp1::SB77Click() { openQuery(Fcxzp1, this); }
 
 void TFzp1::SB88Click()
 {

@@ -1,5 +1,4 @@
 #include "GiftQuery.h"
-#include "GiftList.h"
 #include "data/DataModule.h"
 #include <QComboBox>
 
@@ -16,7 +15,7 @@ const std::pair<QString, QString> StockChoices[] = {
 }
 
 TFcxzp1::TFcxzp1(QWidget* owner)
-    : TQueryDialog({DM1->AQzp1, QStringLiteral("zp"), {QStringLiteral("sl"), QStringLiteral("je")}}, [] { return Fzp1; },
+    : TQueryDialog({DM1->AQzp1, QStringLiteral("zp"), {QStringLiteral("sl"), QStringLiteral("je")}},
                    owner)
 {
     bindGlobal(Fcxzp1);

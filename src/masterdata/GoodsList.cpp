@@ -96,7 +96,7 @@ void TFsp1::SB66Click() { deleteRow(); }
 
 void TFsp1::SB77Click()
 {
-    showDialog(Fcxsp1, this, [](TFcxsp1* d) { d->ST1->setText(QStringLiteral("sp")); });
+    openQuery(Fcxsp1, this, [](TFcxsp1* d) { d->ST1->setText(QStringLiteral("sp")); });
 }
 
 void TFsp1::SB88Click()

@@ -1,11 +1,10 @@
 #include "GoodsQuery.h"
-#include "GoodsList.h"
 #include "data/DataModule.h"
 
 TFcxsp1* Fcxsp1 = nullptr;
 
 TFcxsp1::TFcxsp1(QWidget* owner)
-    : TQueryDialog({DM1->AQsp1, QStringLiteral("sp")}, [] { return Fsp1; }, owner), ComboBox1(new QComboBox(this)),
+    : TQueryDialog({DM1->AQsp1, QStringLiteral("sp")}, owner), ComboBox1(new QComboBox(this)),
       ST1(new QLabel(this))
 {
     bindGlobal(Fcxsp1);

@@ -84,7 +84,7 @@ void TFkh1::SB66Click()
     });
 }
 
-void TFkh1::SB77Click() { showDialog(Fcxkh1, this, [](TFcxkh1*) {}); }
+void TFkh1::SB77Click() { openQuery(Fcxkh1, this); }
 void TFkh1::SB88Click() { printList(*Fdykh1, MemberRows::printJob()); }
 void TFkh1::SB99Click() { exportGrid(); }
 void TFkh1::SB100Click() { close(); }

@@ -1,5 +1,4 @@
 #include "MemberQuery.h"
-#include "MemberList.h"
 #include "MemberRows.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
@@ -19,7 +18,7 @@ QComboBox* dropDownList(const QString& name, const QStringList& items)
 }
 
 TFcxkh1::TFcxkh1(QWidget* owner)
-    : TQueryDialog({DM1->AQkh1, QStringLiteral("kh")}, [] { return Fkh1; }, owner)
+    : TQueryDialog({DM1->AQkh1, QStringLiteral("kh")}, owner)
 {
     bindGlobal(Fcxkh1);
     addDateRange(QStringLiteral("kkrq"));

@@ -67,7 +67,7 @@ void TFghs1::SB55Click()
 
 void TFghs1::SB66Click() { deleteRow(); }
 
-void TFghs1::SB77Click() { showDialog(Fcxghs1, this, [](TFcxghs1*) {}); }
+void TFghs1::SB77Click() { openQuery(Fcxghs1, this); }
 
 void TFghs1::SB88Click()
 {

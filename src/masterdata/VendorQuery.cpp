@@ -1,11 +1,10 @@
 #include "VendorQuery.h"
-#include "VendorList.h"
 #include "data/DataModule.h"
 
 TFcxghs1* Fcxghs1 = nullptr;
 
 TFcxghs1::TFcxghs1(QWidget* owner)
-    : TQueryDialog({DM1->AQghs1, QStringLiteral("ghs")}, [] { return Fghs1; }, owner)
+    : TQueryDialog({DM1->AQghs1, QStringLiteral("ghs")}, owner)
 {
     bindGlobal(Fcxghs1);
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("　　名称"));

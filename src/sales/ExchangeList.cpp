@@ -98,7 +98,7 @@ void TFduihuan1::SB55Click()
 
 void TFduihuan1::SB66Click() { deleteRow(); }
 
-void TFduihuan1::SB77Click() { showDialog(Fcxdui1, this, [](TFcxdui1*) {}); }
+void TFduihuan1::SB77Click() { openQuery(Fcxdui1, this); }
 
 // The quantity total goes under the quantity; the points total is not printed.
 void TFduihuan1::SB88Click()

@@ -1,13 +1,12 @@
 #include "ExchangeQuery.h"
-#include "ExchangeList.h"
+#include "common/ListWindow.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 
 TFcxdui1* Fcxdui1 = nullptr;
 
 TFcxdui1::TFcxdui1(QWidget* owner)
-    : TQueryDialog({DM1->AQduihuan1, QStringLiteral("duihuan"), {QStringLiteral("sl"), QStringLiteral("bcjf")}},
-                   [] { return Fduihuan1; }, owner),
+    : TQueryDialog({DM1->AQduihuan1, QStringLiteral("duihuan"), {QStringLiteral("sl"), QStringLiteral("bcjf")}}, owner),
       ComboBox1(new QComboBox(this))
 {
     bindGlobal(Fcxdui1);

@@ -79,7 +79,10 @@ void TFxsfx1::showGoodsLines(const QString& txm, const QString& ppgg, const QStr
     applyCostRule();
 }
 
-void TFxsfx1::SB77Click() { showDialog(Fcxxs1, this, [](TFcxxs1*) {}); }
+void TFxsfx1::SB77Click()
+{
+    openQuery(Fcxxs1, this, [this](TFcxxs1* d) { connect(d, &TQueryDialog::queried, this, &TFxsfx1::applyCostRule); });
+}
 
 // Cost and profit are never printed.
 void TFxsfx1::SB88Click()

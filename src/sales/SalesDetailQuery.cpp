@@ -1,13 +1,11 @@
 #include "SalesDetailQuery.h"
-#include "SalesDetail.h"
 #include "data/DataModule.h"
 #include "platform/ui/KeyFilters.h"
 
 TFcxxs1* Fcxxs1 = nullptr;
 
-TSalesLineQuery::TSalesLineQuery(const ListQuery& rows, std::function<TListWindow*()> list, QWidget* owner,
-                                 const QString& caption, const QString& button)
-    : TQueryDialog(rows, std::move(list), owner, caption, button)
+TSalesLineQuery::TSalesLineQuery(const ListQuery& rows, QWidget* owner, const QString& caption, const QString& button)
+    : TQueryDialog(rows, owner, caption, button)
 {
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("编　　码"));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("商品名称"));
@@ -53,16 +51,8 @@ QStringList TSalesLineQuery::extraConditions() const
 
 TFcxxs1::TFcxxs1(QWidget* owner)
     : TSalesLineQuery({DM1->AQxsfx1, QStringLiteral("xsfx"),
-                       {QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("cbje"), QStringLiteral("maoli")}},
-                      [] { return Fxsfx1; }, owner, QStringLiteral("按条件查询"), QStringLiteral("查询"))
+                       {QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("cbje"), QStringLiteral("maoli")}}, owner, QStringLiteral("按条件查询"), QStringLiteral("查询"))
 {
     bindGlobal(Fcxxs1);
     routeEnter(Edit1);
-}
-
-void TFcxxs1::BitBtn1Click()
-{
-    TQueryDialog::BitBtn1Click();
-    if (Fxsfx1)
-        Fxsfx1->applyCostRule();
 }

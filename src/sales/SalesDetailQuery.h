@@ -8,8 +8,7 @@
 class TSalesLineQuery : public TQueryDialog {
     Q_OBJECT
 public:
-    TSalesLineQuery(const ListQuery& rows, std::function<TListWindow*()> list, QWidget* owner,
-                    const QString& caption, const QString& button);
+    TSalesLineQuery(const ListQuery& rows, QWidget* owner, const QString& caption, const QString& button);
 
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
     QComboBox* ComboBox1;
@@ -28,8 +27,6 @@ class TFcxxs1 : public TSalesLineQuery {
     Q_OBJECT
 public:
     explicit TFcxxs1(QWidget* owner);
-
-    void BitBtn1Click() override;
 };
 
 extern TFcxxs1* Fcxxs1;

@@ -88,7 +88,17 @@ void TFxstj1::showTotals(const QStringList& sums)
     }
 }
 
-void TFxstj1::SB66Click() { showDialog(Fcxxstj1, this, [](TFcxxstj1*) {}); }
+void TFxstj1::SB66Click()
+{
+    showDialog(Fcxxstj1, this, [this](TFcxxstj1* d) {
+        connect(d, &TFcxxstj1::groupingShown, this, &TFxstj1::showGrouping);
+        connect(d, &TFcxxstj1::regrouped, this, [this](const QString& title) {
+            empty();
+            showGrouping(title);
+        });
+        connect(d, &TQueryDialog::queried, this, &TFxstj1::showTotals);
+    });
+}
 
 // Every line ever sold of the row's goods (and of its member or salesperson): the
 // statistics' direction and dates do not narrow it.
@@ -103,9 +113,9 @@ void TFxstj1::SB77Click()
         return;
     const auto text = [q](const char* field) { return q->FieldByName(QString::fromLatin1(field)).AsString(); };
     QStringList group;
-    if (grouping() == ByMember)
+    if (grouping() == TFcxxstj1::ByMember)
         group << QStringLiteral("and hybm=") + Sql::quote(text("fenzu"));
-    else if (grouping() == BySalesperson)
+    else if (grouping() == TFcxxstj1::BySalesperson)
         group << QStringLiteral("and jsr=") + Sql::quote(text("fenzu"));
     const QString txm = text("txm"), ppgg = text("ppgg"), dw = text("dw");
     if (!ActivateChildForm(Fxsfx1)) {

@@ -21,10 +21,6 @@ public:
 
     static constexpr int CostColumn = 5, ProfitColumn = 6, GroupColumn = 7;
     static constexpr int CostPanel = 4, ProfitPanel = 5;
-    // The grouping column's titles in the split modes.
-    static inline const QString ByMember = QStringLiteral("会员卡号");
-    static inline const QString BySalesperson = QStringLiteral("经办人");
-
     // The split of the statistics shown: the grouping column hidden (no split) or shown under
     // its title.
     void showGrouping(const QString& title);

@@ -1,5 +1,4 @@
 #include "SalesStatQuery.h"
-#include "SalesStat.h"
 #include "common/ControlsOff.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
@@ -12,7 +11,7 @@ const QString Figures = QStringLiteral("sl as zsl,je as zje,cbje as zcb,maoli as
 }
 
 TFcxxstj1::TFcxxstj1(QWidget* owner)
-    : TSalesLineQuery({DM1->AQxstj1, QStringLiteral("xsfx")}, nullptr, owner, QStringLiteral("按条件统计"),
+    : TSalesLineQuery({DM1->AQxstj1, QStringLiteral("xsfx")}, owner, QStringLiteral("按条件统计"),
                       QStringLiteral("统计"))
 {
     bindGlobal(Fcxxstj1);
@@ -35,24 +34,13 @@ void TFcxxstj1::FormShow()
     TSalesLineQuery::FormShow();
     DM1->AQxstj1->Close();
     RB1->setChecked(true);
-    if (Fxstj1)
-        Fxstj1->showGrouping(QString());
+    emit groupingShown(QString());
     RB1->setFocus();
 }
 
-void TFcxxstj1::regroup(const QString& title)
-{
-    if (!Fxstj1) {
-        DM1->AQxstj1->Close();
-        return;
-    }
-    Fxstj1->empty();
-    Fxstj1->showGrouping(title);
-}
-
-void TFcxxstj1::RB1Click() { regroup(QString()); }
-void TFcxxstj1::RB2Click() { regroup(TFxstj1::ByMember); }
-void TFcxxstj1::RB3Click() { regroup(TFxstj1::BySalesperson); }
+void TFcxxstj1::RB1Click() { emit regrouped(QString()); }
+void TFcxxstj1::RB2Click() { emit regrouped(ByMember); }
+void TFcxxstj1::RB3Click() { emit regrouped(BySalesperson); }
 
 void TFcxxstj1::BitBtn1Click()
 {
@@ -67,9 +55,7 @@ void TFcxxstj1::BitBtn1Click()
             q->SQL.Add(line);
         q->OpenSummed(split.isEmpty() ? 3 : 4);
         const ListQuery result{q, QString(), {QStringLiteral("zsl"), QStringLiteral("zje"), QStringLiteral("zcb"), QStringLiteral("zmaoli")}};
-        const QStringList sums = result.sumRows();
-        if (Fxstj1)
-            Fxstj1->showTotals(sums);
+        emit queried(result.sumRows());
         ui::inform(QStringLiteral("统计完毕！"));
     }
     close();

@@ -182,7 +182,7 @@ void TFxsgl1::SB66Click()
     }
 }
 
-void TFxsgl1::SB77Click() { showDialog(Fcxxsd1, this, [](TFcxxsd1*) {}); }
+void TFxsgl1::SB77Click() { openQuery(Fcxxsd1, this); }
 
 void TFxsgl1::SB88Click()
 {

@@ -1,5 +1,4 @@
 #include "TicketListQuery.h"
-#include "TicketList.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/KeyFilters.h"
@@ -7,8 +6,7 @@
 TFcxxsd1* Fcxxsd1 = nullptr;
 
 TFcxxsd1::TFcxxsd1(QWidget* owner)
-    : TQueryDialog({DM1->AQxsz1, QStringLiteral("xsglz"), {QStringLiteral("hjsl"), QStringLiteral("hjje")}},
-                   [] { return Fxsgl1; }, owner)
+    : TQueryDialog({DM1->AQxsz1, QStringLiteral("xsglz"), {QStringLiteral("hjsl"), QStringLiteral("hjje")}}, owner)
 {
     bindGlobal(Fcxxsd1);
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("单　号"));

@@ -16,8 +16,7 @@ OtherStockSide stockIn()
             QStringLiteral("tjrk"), QStringLiteral("其他入库明细表"), 1,
             [](QWidget* owner, QLineEdit* receiver) {
                 showDialog(Frklx1, owner, [receiver](TFrklx1* p) { p->receiver = receiver; });
-            },
-            [] { return static_cast<TListWindow*>(Frkfx1); }};
+            }};
 }
 
 OtherStockSide stockOut()
@@ -26,8 +25,7 @@ OtherStockSide stockOut()
             QStringLiteral("tjck"), QStringLiteral("其他出库明细表"), -1,
             [](QWidget* owner, QLineEdit* receiver) {
                 showDialog(Fcklx1, owner, [receiver](TFcklx1* p) { p->receiver = receiver; });
-            },
-            [] { return static_cast<TListWindow*>(Fckfx1); }};
+            }};
 }
 
 namespace {

@@ -6,7 +6,7 @@
 TFcxrk1* Fcxrk1 = nullptr;
 
 TFcxrk1::TFcxrk1(const OtherStockSide& side, QWidget* owner)
-    : TQueryDialog({side.query, side.table, {QStringLiteral("sl"), QStringLiteral("je")}}, side.list, owner),
+    : TQueryDialog({side.query, side.table, {QStringLiteral("sl"), QStringLiteral("je")}}, owner),
       ST1(new QLabel(side.table, this)), ComboBox1(new QComboBox(this))
 {
     bindGlobal(Fcxrk1);
@@ -51,10 +51,11 @@ QStringList TFcxrk1::extraConditions() const
     return {QStringLiteral("and shbj=") + Sql::quote(ComboBox1->currentText())};
 }
 
-void showQuery(const OtherStockSide& side, QWidget* owner)
+void showQuery(const OtherStockSide& side, TListWindow* list)
 {
-    Fcxrk1 = new TFcxrk1(side, owner);
+    Fcxrk1 = new TFcxrk1(side, list);
     TFcxrk1* dialog = Fcxrk1;
+    QObject::connect(dialog, &TQueryDialog::queried, list, &TListWindow::showResult);
     dialog->showModal();
     delete dialog;
 }

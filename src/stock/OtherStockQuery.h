@@ -6,6 +6,8 @@
 
 // The query of both other stock lists; its hidden tag ("rkfx" or "ckfx") names the list.
 // Every text matches as a part ("like '%text%'"), an empty one matches every filled column.
+class TListWindow;
+
 class TFcxrk1 : public TQueryDialog {
     Q_OBJECT
 public:
@@ -24,5 +26,5 @@ protected:
 
 extern TFcxrk1* Fcxrk1;
 
-// The query dialog over the side's list, shown modally.
-void showQuery(const OtherStockSide& side, QWidget* owner);
+// The query dialog over the side's list, shown modally; what it finds shows in the list.
+void showQuery(const OtherStockSide& side, TListWindow* list);

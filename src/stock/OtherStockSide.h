@@ -6,7 +6,6 @@ class DataSource;
 class QLineEdit;
 class QWidget;
 class Query;
-class TListWindow;
 
 // What tells other stock-in from other stock-out; their lists and entry dialogs are twins
 // and read everything particular from here.
@@ -20,7 +19,6 @@ struct OtherStockSide {
     QString printTitle;    // "其他入库明细表"
     int sign;              // +1 stock comes in, -1 it goes out
     std::function<void(QWidget* owner, QLineEdit* receiver)> pickType;
-    std::function<TListWindow*()> list;
 };
 
 OtherStockSide stockIn();

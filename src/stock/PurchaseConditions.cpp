@@ -1,8 +1,8 @@
 #include "PurchaseConditions.h"
 
-TPurchaseConditions::TPurchaseConditions(Query* query, std::function<TListWindow*()> list, QWidget* owner,
+TPurchaseConditions::TPurchaseConditions(Query* query, QWidget* owner,
                                          const QString& caption, const QString& button)
-    : TQueryDialog({query, QStringLiteral("cgfx"), {QStringLiteral("sl"), QStringLiteral("je")}}, std::move(list), owner,
+    : TQueryDialog({query, QStringLiteral("cgfx"), {QStringLiteral("sl"), QStringLiteral("je")}}, owner,
                    caption, button),
       ComboBox1(new QComboBox(this))
 {

@@ -8,7 +8,7 @@
 class TPurchaseConditions : public TQueryDialog {
     Q_OBJECT
 public:
-    TPurchaseConditions(Query* query, std::function<TListWindow*()> list, QWidget* owner, const QString& caption,
+    TPurchaseConditions(Query* query, QWidget* owner, const QString& caption,
                         const QString& button);
 
     QComboBox* ComboBox1;   // 类型: 全部, 进货, 退货

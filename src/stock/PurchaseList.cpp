@@ -82,7 +82,7 @@ void TFcgfx1::SB55Click()
 
 void TFcgfx1::SB66Click() { deleteRow(); }
 
-void TFcgfx1::SB77Click() { showDialog(Fcxcg1, this, [](TFcxcg1*) {}); }
+void TFcgfx1::SB77Click() { openQuery(Fcxcg1, this); }
 
 void TFcgfx1::SB88Click()
 {

@@ -1,11 +1,10 @@
 #include "PurchaseQuery.h"
-#include "PurchaseList.h"
 #include "data/DataModule.h"
 
 TFcxcg1* Fcxcg1 = nullptr;
 
 TFcxcg1::TFcxcg1(QWidget* owner)
-    : TPurchaseConditions(DM1->AQcgfx1, [] { return Fcgfx1; }, owner, QStringLiteral("按条件查询"), QStringLiteral("查询"))
+    : TPurchaseConditions(DM1->AQcgfx1, owner, QStringLiteral("按条件查询"), QStringLiteral("查询"))
 {
     bindGlobal(Fcxcg1);
 }

@@ -1,5 +1,4 @@
 #include "PurchaseStatDialog.h"
-#include "PurchaseStatistics.h"
 #include "common/ControlsOff.h"
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
@@ -26,7 +25,7 @@ const Grouping Groupings[] = {
 }
 
 TFcxcgtj1::TFcxcgtj1(QWidget* owner)
-    : TPurchaseConditions(DM1->AQcgtj1, {}, owner, QStringLiteral("按条件统计"), QStringLiteral("统计"))
+    : TPurchaseConditions(DM1->AQcgtj1, owner, QStringLiteral("按条件统计"), QStringLiteral("统计"))
 {
     bindGlobal(Fcxcgtj1);
     auto* radios = new QWidget(this);
@@ -62,10 +61,7 @@ int TFcxcgtj1::chosenGrouping() const { return RB3->isChecked() ? 2 : RB2->isChe
 // Another grouping clears the result and shows or hides the grouping column.
 void TFcxcgtj1::groupingChanged()
 {
-    if (!Fcgtj1)
-        return;
-    Fcgtj1->clearResult();
-    Fcgtj1->showGrouping(QString::fromUtf8(Groupings[chosenGrouping()].title));
+    emit regrouped(QString::fromUtf8(Groupings[chosenGrouping()].title));
 }
 
 void TFcxcgtj1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
@@ -92,8 +88,7 @@ void TFcxcgtj1::BitBtn1Click()
             q->SQL.Add(line);
         q->OpenSummed(g.groupColumns);
     }
-    if (Fcgtj1)
-        Fcgtj1->recount();
+    emit counted();
     ui::inform(QStringLiteral("统计完毕！"));
     close();
 }

@@ -64,7 +64,16 @@ void TFcgtj1::clearResult()
     showResult({QStringLiteral("0"), QStringLiteral("0")});
 }
 
-void TFcgtj1::SB66Click() { showDialog(Fcxcgtj1, this, [](TFcxcgtj1*) {}); }
+void TFcgtj1::SB66Click()
+{
+    showDialog(Fcxcgtj1, this, [this](TFcxcgtj1* d) {
+        connect(d, &TFcxcgtj1::regrouped, this, [this](const QString& title) {
+            clearResult();
+            showGrouping(title);
+        });
+        connect(d, &TFcxcgtj1::counted, this, &TFcgtj1::recount);
+    });
+}
 
 // Every purchase line of the row's goods item (and vendor or handler), of any date.
 void TFcgtj1::SB77Click()

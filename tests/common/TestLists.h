@@ -27,8 +27,6 @@ inline TFcxtestcg* Fcxtestcg = nullptr;
 inline TFtestghs2* Ftestghs2 = nullptr;
 inline ListPrintForm* purchasePrintForm = nullptr;
 inline QLineEdit* pickerCallerField = nullptr;   // the field the picker's tag "tjx" fills
-inline TListWindow* vendorList();
-inline TListWindow* purchaseList();
 
 class TFtjtestghs : public TRecordDialog {
 public:
@@ -68,7 +66,7 @@ public:
 class TFcxtestghs : public TQueryDialog {
 public:
     explicit TFcxtestghs(QWidget* owner)
-        : TQueryDialog({DM1->AQghs1, QStringLiteral("ghs")}, &vendorList, owner)
+        : TQueryDialog({DM1->AQghs1, QStringLiteral("ghs")}, owner)
     {
         bindGlobal(Fcxtestghs);
         Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("　　名称"));
@@ -82,8 +80,7 @@ public:
 class TFcxtestcg : public TQueryDialog {
 public:
     explicit TFcxtestcg(QWidget* owner)
-        : TQueryDialog({DM1->AQcgfx1, QStringLiteral("cgfx"), {QStringLiteral("sl"), QStringLiteral("je")}},
-                       &purchaseList, owner)
+        : TQueryDialog({DM1->AQcgfx1, QStringLiteral("cgfx"), {QStringLiteral("sl"), QStringLiteral("je")}}, owner)
     {
         bindGlobal(Fcxtestcg);
         Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("商品名称"));
@@ -129,7 +126,7 @@ public:
             showDialog(Ftjtestghs, this, [](TFtjtestghs* d) { d->openModify(QStringLiteral("厂商资料")); });
     }
     void SB66Click() { deleteRow(); }
-    void SB77Click() { showDialog(Fcxtestghs, this, [](TFcxtestghs*) {}); }
+    void SB77Click() { openQuery(Fcxtestghs, this); }
     void SB99Click() { exportGrid(); }
     void SB100Click() { close(); }
     QToolButton *SB44, *SB55, *SB66, *SB77, *SB99, *SB100;
@@ -184,7 +181,7 @@ public:
             showDialog(Ftjtestcg, this, [](TFtjtestcg* d) { d->openModify(QStringLiteral("采购")); });
     }
     void SB66Click() { deleteRow(); }
-    void SB77Click() { showDialog(Fcxtestcg, this, [](TFcxtestcg*) {}); }
+    void SB77Click() { openQuery(Fcxtestcg, this); }
     void SB88Click() { printList(*purchasePrintForm, {.titleSuffix = QStringLiteral("采购明细表"), .fields = {QStringLiteral("ppgg")}}); }
     void SB100Click() { close(); }
     QToolButton *SB33, *SB44, *SB55, *SB66, *SB77, *SB88, *SB100;
@@ -206,5 +203,3 @@ public:
     }
 };
 
-inline TListWindow* vendorList() { return Ftestghs; }
-inline TListWindow* purchaseList() { return Ftestcg; }
