@@ -659,6 +659,7 @@ void TFtjxsd1::BB2Click()
     showDialog(Fxzxs1, this, [this](TFxzxs1* chooser) {
         chooser->Edit1->setText(hybm->text());
         chooser->Edit2->setText(hymc->text());
+        connect(chooser, &TFxzxs1::chosen, this, &TFtjxsd1::takeUp);
     });
 }
 
@@ -676,8 +677,12 @@ void TFtjxsd1::SpeedButton3Click()
 {
     if (!memberUsable())
         return;
-    if (!ActivateChildForm(Fsp3))
-        (Fsp3 = new TFsp3)->showChild();
+    if (ActivateChildForm(Fsp3))
+        return;
+    Fsp3 = new TFsp3;
+    connect(Fsp3, &TFsp3::chosen, this, &TFtjxsd1::addLine);
+    connect(Fsp3, &TFsp3::closed, this, &TFtjxsd1::takeKeyboard);
+    Fsp3->showChild();
 }
 
 void TFtjxsd1::BB4Click()

@@ -5,7 +5,6 @@
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
-#include "sales/SalesEntry.h"
 #include "platform/ui/Named.h"
 #include <QBoxLayout>
 #include <QLabel>
@@ -130,6 +129,6 @@ void TFxzxs1::xuanClick()
         ui::warn(QStringLiteral("没有单据可选择！"));
         return;
     }
-    Ftjxsd1->takeUp(tickets);
+    emit chosen(tickets);
     close();
 }

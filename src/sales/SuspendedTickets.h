@@ -1,13 +1,14 @@
 #pragma once
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Forms.h"
+#include "platform/db/Query.h"
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
-// Lists the suspended tickets (and reversed ones) by member and date, and loads the chosen
-// one into the entry screen for further work.
+// Lists the suspended tickets (and reversed ones) by member and date, and hands the chosen
+// one to the entry screen for further work.
 class TFxzxs1 : public ui::Dialog {
     Q_OBJECT
 public:
@@ -24,6 +25,10 @@ public:
     void chaClick();
     void xuanClick();
     void guanClick() { close(); }
+
+signals:
+    // The header query stands on the ticket chosen.
+    void chosen(Query& header);
 };
 
 extern TFxzxs1* Fxzxs1;

@@ -8,7 +8,6 @@
 #include "masterdata/GoodsDialog.h"
 #include "masterdata/GoodsList.h"
 #include "platform/ui/Interaction.h"
-#include "sales/SalesEntry.h"
 #include "platform/ui/Named.h"
 #include <QBoxLayout>
 #include <QLabel>
@@ -88,8 +87,7 @@ void TFsp3::FormShow()
 // The cashier goes on scanning at the till.
 void TFsp3::FormClose()
 {
-    if (Ftjxsd1)
-        Ftjxsd1->takeKeyboard();
+    emit closed();
 }
 
 void TFsp3::FormKeyDown(int& key, Qt::KeyboardModifiers)
@@ -131,7 +129,7 @@ void TFsp3::xuanClick()
         return;
     }
     const auto value = [&goods](const char* name) { return goods.FieldByName(QLatin1String(name)).AsString(); };
-    Ftjxsd1->addLine({value("txm"), value("ppgg"), value("dw"), value("ztbj"), value("xj"), value("jfjs"), value("kcjg")});
+    emit chosen({value("txm"), value("ppgg"), value("dw"), value("ztbj"), value("xj"), value("jfjs"), value("kcjg")});
 }
 
 void TFsp3::xinClick()

@@ -2,11 +2,12 @@
 #include "masterdata/CategoryTree.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Forms.h"
+#include "sales/TicketLines.h"
 #include <QLineEdit>
 #include <QPushButton>
 
 // Finds goods by category, name or code beside the ticket entry screen and puts each choice
-// on the ticket being entered as a line of quantity 1, staying open for the next choice.
+// to the ticket being entered (chosen) as a line of quantity 1, staying open for the next choice.
 // One at a time, opened by the entry screen, which closes it when it closes itself.
 class TFsp3 : public ui::ChildForm {
     Q_OBJECT
@@ -27,6 +28,10 @@ public:
     void xinClick();
     void guanClick() { close(); }
     void DBGrid1TitleClick(int column);
+
+signals:
+    void chosen(const TicketLines::Goods& goods);
+    void closed();
 };
 
 extern TFsp3* Fsp3;
