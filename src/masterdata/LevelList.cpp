@@ -1,6 +1,5 @@
 #include "LevelList.h"
 #include "LevelDialog.h"
-#include "MemberDialog.h"
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
 #include "common/SharedQuery.h"
@@ -71,10 +70,7 @@ void TFdj1::xuanClick()
         ui::warn(QStringLiteral("没有等级可选择！"));
         return;
     }
-    if (Ftjkh1) {
-        Ftjkh1->dj->setText(q->FieldByName(QStringLiteral("dj")).AsString());
-        Ftjkh1->zk->setText(q->FieldByName(QStringLiteral("zk")).AsString());
-    }
+    emit chosen(q->FieldByName(QStringLiteral("dj")).AsString(), q->FieldByName(QStringLiteral("zk")).AsString());
     close();
 }
 

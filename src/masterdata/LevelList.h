@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 // The member levels: kept here (add, delete) and chosen here for the member dialog, which
-// receives the level and its current discount.
+// receives the level and its current discount (chosen).
 class TFdj1 : public ui::Dialog {
     Q_OBJECT
 public:
@@ -18,6 +18,9 @@ public:
     void xuanClick();
     void xinClick();
     void chuClick();
+
+signals:
+    void chosen(const QString& level, const QString& discount);
 };
 
 extern TFdj1* Fdj1;

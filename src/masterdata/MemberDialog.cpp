@@ -88,7 +88,15 @@ void TFtjkh1::openAddMember()
 
 void TFtjkh1::openModifyMember() { openModify(Kind); }
 
-void TFtjkh1::SpeedButton1Click() { showDialog(Fdj1, this, [](TFdj1*) {}); }
+void TFtjkh1::SpeedButton1Click()
+{
+    showDialog(Fdj1, this, [this](TFdj1* levels) {
+        connect(levels, &TFdj1::chosen, this, [this](const QString& level, const QString& discount) {
+            dj->setText(level);
+            zk->setText(discount);
+        });
+    });
+}
 
 void TFtjkh1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
