@@ -1,5 +1,4 @@
 #include "BillPickers.h"
-#include "RepaymentDialog.h"
 #include "common/ControlsOff.h"
 #include "common/ListQuery.h"
 #include "common/TitleSort.h"
@@ -100,8 +99,7 @@ void TBillPicker::xuanClick()
     QStringList party;
     for (const QString& column : side_.party)
         party << bills->FieldByName(column).AsString();
-    if (auto* entry = qobject_cast<TRepaymentDialog*>(parentWidget()))
-        entry->chooseBill(party, bills->FieldByName(QStringLiteral("dh")).AsString());
+    emit chosen(party, bills->FieldByName(QStringLiteral("dh")).AsString());
     close();
 }
 

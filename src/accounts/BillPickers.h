@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <vector>
 
-// Chooses the debt bill a repayment pays, on the side's shared bill query, and copies its
-// party and number into the repayment dialog that owns the picker. Showing searches every
-// bill; Enter in the last search field searches, in the others moves on; Enter in the grid
-// or a double click chooses; Esc closes.
+// Chooses the debt bill a repayment pays, on the side's shared bill query, and hands its
+// party and number to the repayment dialog that opened the picker (chosen). Showing searches
+// every bill; Enter in the last search field searches, in the others moves on; Enter in the
+// grid or a double click chooses; Esc closes.
 class TBillPicker : public ui::Dialog {
     Q_OBJECT
 public:
@@ -23,6 +23,10 @@ public:
     void chaClick();
     void xuanClick();
     void guanClick() { close(); }
+
+signals:
+    // The party's columns and the number of the bill chosen.
+    void chosen(const QStringList& party, const QString& number);
 
 protected:
     // The search row under the grid (labels and fields), the fields in order with the column

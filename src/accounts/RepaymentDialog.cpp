@@ -8,6 +8,17 @@
 #include <QLabel>
 
 TFtjfkfx1* Ftjfkfx1 = nullptr;
+
+namespace {
+// The bill picker of the side, whose choice the repayment takes in.
+template <class Picker>
+void pickBill(Picker*& global, TRepaymentDialog* repayment)
+{
+    showDialog(global, repayment, [repayment](Picker* picker) {
+        QObject::connect(picker, &TBillPicker::chosen, repayment, &TRepaymentDialog::chooseBill);
+    });
+}
+}
 TFtjskfx1* Ftjskfx1 = nullptr;
 
 TRepaymentDialog::TRepaymentDialog(const Debts::Side& side, QWidget* owner)
@@ -119,7 +130,7 @@ TFtjfkfx1::TFtjfkfx1(QWidget* owner) : TRepaymentDialog(Debts::Vendor, owner)
               QStringLiteral("应付款为零，无须支付！"), QStringLiteral("本次付款不可为零！"));
 }
 
-void TFtjfkfx1::SpeedButton1Click() { showDialog(Fxzyf1, this, [](TFxzyf1*) {}); }
+void TFtjfkfx1::SpeedButton1Click() { pickBill(Fxzyf1, this); }
 
 TFtjskfx1::TFtjskfx1(QWidget* owner) : TRepaymentDialog(Debts::Customer, owner)
 {
@@ -135,4 +146,4 @@ TFtjskfx1::TFtjskfx1(QWidget* owner) : TRepaymentDialog(Debts::Customer, owner)
               QStringLiteral("应收款为零，无须支付！"), QStringLiteral("本次收款不可为零！"));
 }
 
-void TFtjskfx1::SpeedButton1Click() { showDialog(Fxzys1, this, [](TFxzys1*) {}); }
+void TFtjskfx1::SpeedButton1Click() { pickBill(Fxzys1, this); }
