@@ -1,6 +1,5 @@
 #include "CategoryPicker.h"
 #include "CategoryDialog.h"
-#include "GoodsDialog.h"
 #include "common/TitleSort.h"
 
 TFlb1* Flb1 = nullptr;
@@ -14,9 +13,3 @@ TFlb1::TFlb1(QWidget* owner) : TCodeTablePicker(categoryTable(), owner)
 void TFlb1::DBGrid1TitleClick(int column) { sortByTitle(DBGrid1, column); }
 
 void TFlb1::runDialog(bool adding) { runTableDialog(Ftjlb1, adding); }
-
-void TFlb1::choose(const QString& name)
-{
-    if (Ftjsp1)
-        Ftjsp1->Edit1->setText(name);
-}

@@ -1,7 +1,7 @@
 #pragma once
 #include "CategoryUnitTable.h"
 
-// The goods categories, kept here and chosen for the goods dialog's category.
+// The goods categories, kept here and chosen for the goods dialog's category (its receiver).
 class TFlb1 : public TCodeTablePicker {
     Q_OBJECT
 public:
@@ -11,7 +11,6 @@ public:
 
 protected:
     void runDialog(bool adding) override;
-    void choose(const QString& name) override;
 };
 
 extern TFlb1* Flb1;

@@ -42,8 +42,6 @@ public:
 protected:
     // Runs the table's dialog, adding or modifying the current row.
     virtual void runDialog(bool adding) = 0;
-    // Writes the current row's name into the caller's field.
-    void choose(const QString& name) override = 0;
     template <class Dialog> void runTableDialog(Dialog*& global, bool adding)
     {
         showDialog(global, this, [this, adding](Dialog* d) {

@@ -67,7 +67,7 @@ TFtjsp1::TFtjsp1(QWidget* owner) : TRecordDialog(DM1->AQsp1, owner), Image1(make
     connect(Edit13, &QLineEdit::textChanged, this, &TFtjsp1::Edit13Change);
 }
 
-void TFtjsp1::SpeedButton1Click() { showDialog(Flb1, this, [](TFlb1*) {}); }
+void TFtjsp1::SpeedButton1Click() { showDialog(Flb1, this, [this](TFlb1* p) { p->receiver = Edit1; }); }
 
 void TFtjsp1::SpeedButton2Click()
 {

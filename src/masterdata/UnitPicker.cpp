@@ -1,6 +1,5 @@
 #include "UnitPicker.h"
-#include "GiftDialog.h"
-#include "GoodsDialog.h"
+#include "PickerFields.h"
 #include "UnitDialog.h"
 
 TFdw1* Fdw1 = nullptr;
@@ -16,8 +15,8 @@ void TFdw1::runDialog(bool adding) { runTableDialog(Ftjdw1, adding); }
 
 void TFdw1::choose(const QString& name)
 {
-    if (xzbj->text() == QLatin1String("tjsp") && Ftjsp1)
-        Ftjsp1->Edit4->setText(name);
-    if (xzbj->text() == QLatin1String("tjzp") && Ftjzp1)
-        Ftjzp1->Edit3->setText(name);
+    if (xzbj->text() == QLatin1String("tjsp"))
+        PickerFields::write(parentWidget(), QStringLiteral("Edit4"), name);
+    else if (xzbj->text() == QLatin1String("tjzp"))
+        PickerFields::write(parentWidget(), QStringLiteral("Edit3"), name);
 }

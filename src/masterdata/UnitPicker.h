@@ -2,8 +2,8 @@
 #include "CategoryUnitTable.h"
 #include <QLabel>
 
-// The units of measure, kept here and chosen for the dialog named by the caller's tag:
-// "tjsp" the goods dialog, "tjzp" the gift dialog.
+// The units of measure, kept here and chosen for the caller, whose unit field its tag names:
+// "tjsp" the goods dialog's, "tjzp" the gift dialog's.
 class TFdw1 : public TCodeTablePicker {
     Q_OBJECT
 public:
