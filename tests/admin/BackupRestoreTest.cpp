@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 
 namespace {
 
@@ -201,6 +202,39 @@ TEST_F(BackupRestoreTest, ADamagedBackupIsRefusedBeforeAnythingIsReplaced)
         EXPECT_EQ(scalar("PRAGMA integrity_check"), QStringLiteral("ok"));
         EXPECT_EQ(scratch(), QStringList());
     }
+}
+
+TEST_F(BackupRestoreTest, RefusedRestoreFilesLeaveNoFileOpen)
+{
+    const auto openFiles = [] {
+        const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+        return std::distance(begin(entries), end(entries));
+    };
+    const QString otherKey = folder.filePath(QStringLiteral("别的密码.bak"));
+    Schema::createDatabaseFile(otherKey, QStringLiteral("another"));
+    const QString noDatabase = folder.filePath(QStringLiteral("笔记.bak"));
+    QFile f(noDatabase);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'x'));
+    f.close();
+    const QString withoutTables = folder.filePath(QStringLiteral("空的.bak"));
+    Schema::createDatabaseFile(withoutTables);
+    ASSERT_EQ(value(withoutTables, QStringLiteral("drop table zp"), SQLITE_OPEN_READWRITE), QString());
+
+    const auto refuse = [&](int round) {
+        const QString& file = round % 3 == 0 ? otherKey : round % 3 == 1 ? noDatabase : withoutTables;
+        EXPECT_FALSE(restore(file)) << file.toStdString();
+        EXPECT_EQ(user.last().text, QStringLiteral("数据库恢复失败！"));
+    };
+    // Counted from the end of a first refusal: the engine closes a descriptor of the database
+    // file, which this process opened more than once, only once no lock of it is left.
+    refuse(0);
+    const long before = openFiles();
+    for (int round = 1; round <= 10; ++round)
+        refuse(round);
+    EXPECT_EQ(openFiles(), before);
+    ASSERT_TRUE(DM1->ADOC1->Connected());
+    EXPECT_EQ(vendors(), QStringLiteral("老王's 批发"));
 }
 
 TEST_F(BackupRestoreTest, ACancelledRestoreChangesNothing)

@@ -31,31 +31,20 @@ class Handle {
 public:
     // Opens `file`, which must exist, keyed with `password`, and reads its schema: a wrong
     // key or a file of another kind fails here. The lock wait is set before anything is read.
-    Handle(const QString& file, const QString& password, Connection::Access access) : file_(file)
+    // The connection closes with the handle, also when the read of the schema refuses the file.
+    Handle(const QString& file, const QString& password, Connection::Access access) : file_(file), db_(open(file, password, access))
     {
-        try {
-            db_ = Connection::openKeyed(file, password, LockWaitMs, access);
-        } catch (const DbError& e) {
-            fail(e, file);
-        }
         exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     }
-    ~Handle() { close(); }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
 
-    sqlite3* db() const { return db_; }
+    sqlite3* db() const { return db_.get(); }
     const QString& file() const { return file_; }
-    void close()
-    {
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
-    }
+    void close() { db_.reset(); }
 
     void exec(const QString& sql)
     {
         try {
-            Connection::run(db_, sql);
+            Connection::run(db(), sql);
         } catch (const DbError& e) {
             fail(e, file_);
         }
@@ -64,15 +53,27 @@ public:
     QString text(const QString& sql)
     {
         try {
-            return Connection::firstValue(db_, sql);
+            return Connection::firstValue(db(), sql);
         } catch (const DbError& e) {
             fail(e, file_);
         }
     }
 
 private:
+    static sqlite3* open(const QString& file, const QString& password, Connection::Access access)
+    {
+        try {
+            return Connection::openKeyed(file, password, LockWaitMs, access);
+        } catch (const DbError& e) {
+            fail(e, file);
+        }
+    }
+    struct Closer {
+        void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+    };
+
     QString file_;
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<sqlite3, Closer> db_;
 };
 
 namespace {
