@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 #include "platform/db/FileMaintenance.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Working.h"
 #include <QDir>
 #include <QLineEdit>
 
@@ -31,10 +32,11 @@ void TFbeifen1::BitBtn1Click()
     if (!haveFileName())
         return;
     QDir().mkpath(DatabaseFile::backupFolder());
+    const QString target = Edit1->text().trimmed();
     try {
         // A snapshot through a connection of its own: whole even while another program goes on
         // selling, and this program's windows keep their connection, lists and unstored lines.
-        FileMaintenance::snapshot(DatabaseFile::path(), Schema::DatabasePassword, Edit1->text().trimmed());
+        ui::whileWorking([&] { FileMaintenance::snapshot(DatabaseFile::path(), Schema::DatabasePassword, target); });
         ui::inform(QStringLiteral("数据库备份成功！"));
     } catch (const DbError&) {
         ui::inform(QStringLiteral("数据库备份失败！"));

@@ -22,9 +22,12 @@ void TFyasuo1::BitBtn1Click()
 {
     if (ui::askOkCancel(QStringLiteral("确定要压缩当前数据库吗？"))) {
         ConnectionPause closed;
-        Pause::sleep(500);
-        DatabaseFile::runMaintenance([] { CompactDatabase(DatabaseFile::path()); }, QStringLiteral("数据库压缩成功！"),
-                                     QStringLiteral("数据库压缩失败！"), QStringLiteral("压缩"));
+        DatabaseFile::runMaintenance(
+            [file = DatabaseFile::path()] {
+                Pause::sleep(500);
+                CompactDatabase(file);
+            },
+            QStringLiteral("数据库压缩成功！"), QStringLiteral("数据库压缩失败！"), QStringLiteral("压缩"));
     }
     accept();
 }

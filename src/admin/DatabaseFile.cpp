@@ -6,6 +6,7 @@
 #include "platform/db/FileMaintenance.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/Working.h"
 #include <QDir>
 
 namespace DatabaseFile {
@@ -60,7 +61,7 @@ void replaceContent(const QString& file, const ContentWriter& write)
 bool runMaintenance(const std::function<void()>& work, const QString& done, const QString& failed, const QString& action)
 {
     try {
-        work();
+        ui::whileWorking(work);
         ui::inform(done);
         return true;
     } catch (const FileMaintenance::FileInUse&) {

@@ -11,9 +11,9 @@ namespace {
 
 // The backup is copied beside the database and checked there; only a whole database of this
 // program replaces the content, and it does so with the file held alone.
-void restoreFrom(const QString& backup)
+void restoreFrom(const QString& backup, const QString& database)
 {
-    DatabaseFile::replaceContent(DatabaseFile::path(), [&](FileMaintenance::ExclusiveHold&, const QString& scratch) {
+    DatabaseFile::replaceContent(database, [&](FileMaintenance::ExclusiveHold&, const QString& scratch) {
         if (!FileOps::copyFile(backup, scratch))
             throw DbError(QStringLiteral("无法读取备份文件“%1”。").arg(backup));
     });
@@ -47,8 +47,8 @@ void TFhuifu1::BitBtn1Click()
     bool restored;
     {
         ConnectionPause closed;
-        const QString backup = Edit1->text().trimmed();
-        restored = DatabaseFile::runMaintenance([&] { restoreFrom(backup); }, QStringLiteral("数据库恢复成功！"),
+        const QString backup = Edit1->text().trimmed(), database = DatabaseFile::path();
+        restored = DatabaseFile::runMaintenance([&] { restoreFrom(backup, database); }, QStringLiteral("数据库恢复成功！"),
                                                 QStringLiteral("数据库恢复失败！"), QStringLiteral("恢复"));
     }
     if (restored)

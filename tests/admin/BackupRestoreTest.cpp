@@ -3,11 +3,13 @@
 #include "admin/DatabaseFile.h"
 #include "admin/Restore.h"
 #include "platform/types/Clock.h"
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
 
@@ -37,6 +39,17 @@ protected:
         dialog.show();
         dialog.Edit1->setText(file);
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    }
+    // Files that are no database of the shop: a text, and a database with another password.
+    QStringList foreignFiles()
+    {
+        const QString text = folder.filePath(QStringLiteral("笔记.bak"));
+        QFile f(text);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, 'x'));
+        const QString otherKey = folder.filePath(QStringLiteral("别的密码.bak"));
+        Schema::createDatabaseFile(otherKey, QStringLiteral("another"));
+        return {text, otherKey};
     }
     // Runs a restore from `file` with the question answered; answers whether the dialog closed.
     bool restore(const QString& file, ui::Answer answer = ui::Answer::Ok)
@@ -153,15 +166,8 @@ TEST_F(BackupRestoreTest, AnEmptyNameIsRefusedAndBrowses)
 
 TEST_F(BackupRestoreTest, ARestoreFromAFileThatIsNoDatabaseOfTheShopKeepsTheData)
 {
-    const QString text = folder.filePath(QStringLiteral("笔记.bak"));
-    QFile f(text);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(8192, 'x'));
-    f.close();
-    const QString otherKey = folder.filePath(QStringLiteral("别的密码.bak"));
-    Schema::createDatabaseFile(otherKey, QStringLiteral("another"));
-
-    for (const QString& file : {text, otherKey, folder.filePath(QStringLiteral("不存在.bak"))}) {
+    const QStringList refused = foreignFiles() << folder.filePath(QStringLiteral("不存在.bak"));
+    for (const QString& file : refused) {
         user.messages.clear();
         EXPECT_FALSE(restore(file)) << file.toStdString();
         EXPECT_EQ(user.last().text, QStringLiteral("数据库恢复失败！"));
@@ -210,19 +216,13 @@ TEST_F(BackupRestoreTest, RefusedRestoreFilesLeaveNoFileOpen)
         const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
         return std::distance(begin(entries), end(entries));
     };
-    const QString otherKey = folder.filePath(QStringLiteral("别的密码.bak"));
-    Schema::createDatabaseFile(otherKey, QStringLiteral("another"));
-    const QString noDatabase = folder.filePath(QStringLiteral("笔记.bak"));
-    QFile f(noDatabase);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(8192, 'x'));
-    f.close();
     const QString withoutTables = folder.filePath(QStringLiteral("空的.bak"));
     Schema::createDatabaseFile(withoutTables);
     ASSERT_EQ(value(withoutTables, QStringLiteral("drop table zp"), SQLITE_OPEN_READWRITE), QString());
+    const QStringList refused = foreignFiles() << withoutTables;
 
     const auto refuse = [&](int round) {
-        const QString& file = round % 3 == 0 ? otherKey : round % 3 == 1 ? noDatabase : withoutTables;
+        const QString& file = refused[round % 3];
         EXPECT_FALSE(restore(file)) << file.toStdString();
         EXPECT_EQ(user.last().text, QStringLiteral("数据库恢复失败！"));
     };
@@ -235,6 +235,37 @@ TEST_F(BackupRestoreTest, RefusedRestoreFilesLeaveNoFileOpen)
     EXPECT_EQ(openFiles(), before);
     ASSERT_TRUE(DM1->ADOC1->Connected());
     EXPECT_EQ(vendors(), QStringLiteral("老王's 批发"));
+}
+
+// While the file is copied and checked the windows go on painting under the busy cursor, and
+// whatever the user does meanwhile waits for the end: no second backup, no closed dialog.
+TEST_F(BackupRestoreTest, WhileABackupRunsTheWindowsPaintAndTheUserWaits)
+{
+    fillSales();
+    TFbeifen1 dialog;
+    dialog.show();
+    dialog.Edit1->setText(backupFile());
+    // The event loop that paints the windows turns while the work runs.
+    int turns = 0;
+    QTimer turning;
+    QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+    turning.start(5);
+    Qt::CursorShape cursor = Qt::ArrowCursor;
+    bool stayedOpen = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        stayedOpen = !dialog.close();
+    });
+    QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(cursor, Qt::WaitCursor);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据库备份成功！")});
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(sales(backupFile()), QStringLiteral("100000/599986.0"));
 }
 
 TEST_F(BackupRestoreTest, ACancelledRestoreChangesNothing)

@@ -98,6 +98,19 @@ protected:
         ASSERT_EQ(value(DatabaseFile::path(), QStringLiteral("PRAGMA journal_mode = WAL"), SQLITE_OPEN_READWRITE), QStringLiteral("wal"));
     }
 
+    // Some tens of megabytes of sales lines, so that copying and checking the file takes a while.
+    void fillSales()
+    {
+        ASSERT_EQ(value(DatabaseFile::path(),
+                        QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<100000) "
+                                       "insert into xsfx (rq, txm, ppgg, sl, je, dh) select '2026-12-12', printf('69%011d', i), "
+                                       "printf('商品%d号%.150c', i, '-'), i % 7, i % 13, printf('XS%08d', i / 3) from n"),
+                        SQLITE_OPEN_READWRITE),
+                  QString());
+    }
+    // What fillSales wrote, as a file holds it.
+    static QString sales(const QString& file) { return value(file, QStringLiteral("select count(*) || '/' || sum(je) from xsfx")); }
+
     // The first value of a statement run on a connection of its own to `file` (read-only
     // unless told), or the engine's error text.
     static QString value(const QString& file, const QString& statement, int flags = SQLITE_OPEN_READONLY)

@@ -92,6 +92,23 @@ TEST_F(SharedFileTest, BackupsWhileAnotherProgramSellsAreWholeSnapshotsAndTheCon
     EXPECT_EQ(count("kh"), 5);
 }
 
+// A large file backed up while the other program sells: the backup is whole and holds each
+// sale whole or not at all, and the other program goes on selling meanwhile.
+TEST_F(SharedFileTest, ABackupOfALargeFileWhileAnotherProgramSellsIsWhole)
+{
+    fillSales();
+    auto seller = startSelling();
+    backUp();
+    EXPECT_TRUE(seller->waitForSteps(seller->steps() + 5));
+    seller->kill();
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据库备份成功！")});
+    EXPECT_TRUE(whole(backupFile()));
+    EXPECT_EQ(sales(backupFile()), QStringLiteral("100000/599986.0"));
+    const int inBackup = sold(backupFile());
+    EXPECT_GT(inBackup, 0);
+    EXPECT_EQ(inBackup % 5, 0);
+}
+
 // A backup reads through a connection of its own: the windows at work keep theirs, with the
 // lists they show and the lines a counter has rung up but not stored.
 TEST_F(SharedFileTest, ABackupLeavesTheWindowsAtWorkAsTheyWere)
