@@ -7,6 +7,7 @@ namespace Goal {
 constexpr double Counter = 1.2;      // a scanned code becomes a line; a checkout posts
 constexpr double List = 1.5;         // a list opens (or a query fills it)
 constexpr double Statistics = 1.5;   // of one pass over the ledger
+constexpr double Maintenance = 2.0;  // a backup, restore or compaction, of the engine's own copy or export
 constexpr double None = 0;           // shown for what it tells, held to nothing
 }
 

@@ -18,6 +18,21 @@ namespace Shop {
 
 namespace {
 
+int setting(const char* name, int given)
+{
+    bool number = false;
+    const int value = qEnvironmentVariableIntValue(name, &number);
+    return number && value > 0 ? value : given;
+}
+
+}
+
+const int Goods = setting("TORVANE_BENCH_GOODS", 200000);
+const int SalesLines = setting("TORVANE_BENCH_SALES_LINES", 1000000);
+const int SalesDays = setting("TORVANE_BENCH_SALES_DAYS", 365);
+
+namespace {
+
 const char* const Companions[] = {"", "-journal", "-wal", "-shm"};
 
 // The paths to remove, ready before any signal can come: a handler may only unlink.
@@ -136,6 +151,24 @@ void module()
     DM1 = new TDM1(qApp);
     DM1->ADOC1->ConnectionString = connection->ConnectionString;
     DM1->ADOC1->Open();
+}
+
+QString path() { return file(); }
+
+Alone::Alone()
+{
+    if (DM1)
+        DM1->ADOC1->Close();
+    if (connection)
+        connection->Close();
+}
+
+Alone::~Alone()
+{
+    if (connection)
+        connection->Open();
+    if (DM1)
+        DM1->ADOC1->Open();
 }
 
 void remove()

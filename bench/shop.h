@@ -8,19 +8,33 @@ class Connection;
 // removes when it ends, also when it is interrupted or aborts.
 namespace Shop {
 
-constexpr int Goods = 200000;
+// The shop's size: as given here, or as the environment sets it (TORVANE_BENCH_GOODS,
+// TORVANE_BENCH_SALES_LINES, TORVANE_BENCH_SALES_DAYS), so that the growth of a path with the
+// shop can be measured.
+extern const int Goods;
 constexpr int Categories = 50;
-constexpr int SalesLines = 1000000;
-constexpr int SalesDays = 365;
+extern const int SalesLines;
+extern const int SalesDays;
 
 // The shop with its goods and their categories, on the benchmarks' own connection (opened as
 // the program opens its file).
 Connection& goods();
-// The same shop with a year of posted sales as well: a million ledger lines, three to a
-// ticket header, over the last SalesDays days.
+// The same shop with posted sales as well: SalesLines ledger lines, three to a ticket header,
+// over the last SalesDays days.
 Connection& withSales();
 // The data module on the shop file, the administrator logged in.
 void module();
+// The shop file.
+QString path();
+// The shop file with none of the benchmarks' connections open, for work that needs the file
+// alone; they open again when it goes.
+class Alone {
+public:
+    Alone();
+    ~Alone();
+    Alone(const Alone&) = delete;
+    Alone& operator=(const Alone&) = delete;
+};
 // Closes the connections and removes the shop file with its companion files.
 void remove();
 
