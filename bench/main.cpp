@@ -4,11 +4,13 @@
 #include "shop.h"
 #include "sides.h"
 #include "platform/ui/Application.h"
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <iomanip>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -19,8 +21,9 @@ std::vector<Pair>& registered()
     return all;
 }
 
-// Prints the runs as the console does, then each pair's ratio: real time, with the processor
-// time in brackets (on a busy machine the real time waits for other work as well).
+// Prints the runs as the console does, then each pair's ratio of the medians of the
+// repetitions: real time, with the processor time in brackets (on a busy machine the real
+// time waits for other work as well). The goal is judged on the real time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     using ConsoleReporter::ConsoleReporter;
@@ -43,7 +46,7 @@ public:
     void Finalize() override
     {
         std::ostream& out = GetOutputStream();
-        out << "\nPairs: the program's time / the bare work's time, real (processor)\n";
+        out << "\nPairs: the program's time / the bare work's time, medians, real (processor)\n";
         for (const Pair& p : allPairs()) {
             double real = 0, cpu = 0;
             if (!add(p.program, real, cpu))
@@ -115,8 +118,15 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::Application app(argc, argv);
     consoleHandler = qInstallMessageHandler(withoutPlatformNotes);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // One run on a shared machine may wait for any other work: unless told otherwise, each
+    // benchmark runs three times and the pairs compare the medians.
+    std::vector<char*> args(argv, argv + argc);
+    char repeated[] = "--benchmark_repetitions=3";
+    if (std::none_of(args.begin(), args.end(), [](const char* a) { return std::string_view(a).starts_with("--benchmark_repetitions"); }))
+        args.insert(args.begin() + 1, repeated);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
         return 1;
     // Outside the program benchmarks' own watches nothing may show a message either.
     Watch outside;

@@ -15,11 +15,41 @@ void expect(bool holds, const std::string& what)
         throw Failure(what);
 }
 
+namespace {
+// FNV-1a over the bytes, and a mark between cells so that no two rows of cells run together.
+void mix(uint64_t& digest, const void* bytes, size_t size)
+{
+    for (size_t i = 0; i < size; ++i)
+        digest = (digest ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
+}
+void mark(uint64_t& digest, char kind) { mix(digest, &kind, 1); }
+}
+
+void Produced::digestNull() { mark(cells, 'n'); }
+
+void Produced::digestNumber(double value)
+{
+    mark(cells, 'f');
+    mix(cells, &value, sizeof value);
+}
+
+void Produced::digestText(const char* utf8, int size)
+{
+    for (uint64_t* digest : {&cells, &texts}) {
+        mark(*digest, 't');
+        mix(*digest, utf8, size_t(size));
+    }
+}
+
 void expectSame(const Produced& program, const Produced& bare, const std::string& what, bool sums)
 {
     if (program.rows != bare.rows)
         throw Failure(what + ": the program shows " + std::to_string(program.rows) + " rows, the bare statement finds " +
                       std::to_string(bare.rows));
+    if (!sums && program.cells != bare.cells)
+        throw Failure(what + ": the program shows other rows than the bare statement finds");
+    if (sums && program.texts != bare.texts)
+        throw Failure(what + ": the program shows other groups than the bare statement finds");
     // The program adds money in fixed point, the bare side in doubles: equal to the cent.
     if (sums && std::abs(program.sums - bare.sums) >= 0.01 + 1e-12 * std::abs(bare.sums))
         throw Failure(what + ": checksum of the sums " + std::to_string(program.sums) + " against " + std::to_string(bare.sums));
@@ -107,6 +137,23 @@ void Bare::read(Produced& into)
     ++into.rows;
 }
 
+void Bare::digest(Produced& into)
+{
+    for (int c = 0, n = sqlite3_column_count(st_); c < n; ++c)
+        switch (sqlite3_column_type(st_, c)) {
+        case SQLITE_NULL:
+            into.digestNull();
+            break;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            into.digestNumber(sqlite3_column_double(st_, c));
+            break;
+        default:
+            into.digestText(reinterpret_cast<const char*>(sqlite3_column_text(st_, c)), sqlite3_column_bytes(st_, c));
+            break;
+        }
+}
+
 double Bare::number(int column) { return sqlite3_column_double(st_, column); }
 
 QByteArray Bare::text(int column)
@@ -130,8 +177,10 @@ Produced bareRun(sqlite3* db, const std::string& sql)
 {
     Bare select(db, sql);
     Produced p;
-    while (select.row())
+    while (select.row()) {
         select.read(p);
+        select.digest(p);
+    }
     return p;
 }
 
@@ -157,7 +206,9 @@ void bareSelect(benchmark::State& state, const std::string& sql)
         benchmark::DoNotOptimize(found);
     }
     expect(found.rows > 0, "\"" + sql + "\" finds no rows");
-    references()[sql] = found;
+    const Produced digested = bareRun(Shop::goods().handle(), sql);
+    expect(digested.rows == found.rows && digested.sums == found.sums, "\"" + sql + "\" finds the same rows again");
+    references()[sql] = digested;
     state.counters["rows"] = double(found.rows);
 }
 
@@ -221,11 +272,21 @@ Produced shown(Query& rows, const std::vector<const char*>& summed)
 {
     Produced p;
     p.rows = rows.RecordCount();
-    if (summed.empty())
-        return p;
     ControlsOff still(&rows);
-    for (rows.First(); !rows.Eof(); rows.Next())
+    for (rows.First(); !rows.Eof(); rows.Next()) {
         for (const char* column : summed)
             p.sums += rows.FieldByName(QLatin1String(column)).AsFloat();
+        for (int c = 0; c < rows.FieldCount(); ++c) {
+            const QVariant value = rows.Fields(c).Value();
+            if (value.isNull())
+                p.digestNull();
+            else if (value.typeId() == QMetaType::QString) {
+                const QByteArray utf8 = value.toString().toUtf8();
+                p.digestText(utf8.constData(), int(utf8.size()));
+            } else
+                p.digestNumber(value.toDouble());
+        }
+    }
+    rows.First();
     return p;
 }

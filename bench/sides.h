@@ -21,14 +21,20 @@ struct Failure : std::runtime_error {
 // Throws Failure with `what` unless `holds`.
 void expect(bool holds, const std::string& what);
 
-// What a side produced: its rows, and every number in them added up (for the statistics the
-// checksum of their sums).
+// What a side produced: its rows, every number in them added up (for the statistics the
+// checksum of their sums), and a digest of the rows' cells in their order: of every cell, and
+// of the texts alone.
 struct Produced {
     int64_t rows = 0;
     double sums = 0;
+    uint64_t cells = 0, texts = 0;
+    // Adds a cell of the current row to the digests: a number by its value, a text by its bytes.
+    void digestNull();
+    void digestNumber(double value);
+    void digestText(const char* utf8, int size);
 };
-// Throws unless the program showed the rows the bare statement found (and, with `sums`, the
-// same checksum).
+// Throws unless the program showed the rows the bare statement found, cell for cell; with
+// `sums` (the program adds up the numbers itself) the same texts and checksum of the sums.
 void expectSame(const Produced& program, const Produced& bare, const std::string& what, bool sums = false);
 
 // Registers a benchmark whose Failure fails it: CHECKED(BM_X)->Unit(benchmark::kMillisecond);
@@ -62,6 +68,8 @@ public:
     // Reads every column of the current row by its type, as a caller that reads numbers as
     // numbers does, adding the numbers into `into`.
     void read(Produced& into);
+    // Adds every column of the current row to the digests of `into`.
+    void digest(Produced& into);
     double number(int column);
     QByteArray text(int column);
     // The rowid of the row the last insert on the connection wrote.
@@ -76,13 +84,13 @@ private:
     std::string sql_;
 };
 
-// Runs one select to its end, reading every row.
+// Runs one select to its end, reading every row into the sums and the digests.
 Produced bareRun(sqlite3* db, const std::string& sql);
 // The first column of a select's first row, as a number.
 double bareValue(sqlite3* db, const std::string& sql);
 // The benchmark of a select that shows rows: prepared once, stepped and read each time, as any
-// caller must at least; it must find rows. What it found becomes the reference of the
-// program's side (reference()).
+// caller must at least; it must find rows. What it found, digested once more outside the
+// timing, becomes the reference of the program's side (reference()).
 void bareSelect(benchmark::State& state, const std::string& sql);
 // What the select finds on the shop, run once when no bare benchmark has run it yet.
 const Produced& reference(const std::string& sql);
@@ -111,5 +119,6 @@ private:
     ui::Interaction* previous_;
 };
 
-// The rows a window's query holds, and the checksum of the named columns over them.
+// The rows a window's query holds, the checksum of the named columns over them, and the
+// digests of its cells. The query stands on its first row after.
 Produced shown(Query& rows, const std::vector<const char*>& summed = {});
