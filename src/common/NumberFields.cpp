@@ -4,14 +4,18 @@
 
 namespace NumberFields {
 
+namespace {
+Currency lineAmount(Currency a, Currency b) { return (a * b).rounded(2); }
+}
+
 Currency in(const QLineEdit* edit) { return Currency::fromText(edit->text()); }
 
-Currency product(const QLineEdit* a, const QLineEdit* b) { return in(a) * in(b); }
+Currency amount(const QLineEdit* a, const QLineEdit* b) { return lineAmount(in(a), in(b)); }
 
 // Reading the value throws what refuses it.
 void requireNumber(const QLineEdit* edit) { (void)in(edit); }
 
-void requireProduct(const QLineEdit* a, const QLineEdit* b) { (void)product(a, b); }
+void requireProduct(const QLineEdit* a, const QLineEdit* b) { (void)amount(a, b); }
 
 void toTwoDecimals(QLineEdit* edit)
 {
@@ -30,7 +34,7 @@ QString productText(QLineEdit* a, const QLineEdit* b, const QString& whileTyping
     if (!x || !y)
         return whileTyping;
     try {
-        return (*x * *y).format2();
+        return lineAmount(*x, *y).format2();
     } catch (const InvalidNumber& e) {
         a->setProperty(Told, true);
         if (!told)

@@ -148,7 +148,7 @@ void TFxgkcfx3::replenish()
     Query* stock = DM1->AQkcfx1;
     Query* purchases = DM1->AQcgfx1;
     const Currency quantity = NumberFields::in(cgsl);
-    const Currency amount = NumberFields::product(cgjg, cgsl);
+    const Currency amount = NumberFields::amount(cgjg, cgsl);
     {
         ControlsOff still(stock);
         Transaction together(*DM1->ADOC1);

@@ -2,6 +2,7 @@
 #include "platform/types/Clock.h"
 #include "masterdata/StockGoodsPicker.h"
 #include "masterdata/VendorPicker.h"
+#include "stock/PurchaseList.h"
 #include "stock/Replenish.h"
 #include "stock/UnitConversion.h"
 
@@ -298,4 +299,28 @@ TEST_F(ReplenishTest, TheGoodsPickerFillsTheGoodsAndItsPurchasePrice)
     EXPECT_EQ(stockOf(QStringLiteral("牛奶")), QStringLiteral("12 / 2.17 / 26"));
 }
 
+}
+
+// Part of a unit: the stock value moves by the amount the purchase line stores, rounded as it
+// is there, so that taking the line back leaves the value the stock had.
+TEST_F(ReplenishTest, TheStockValueMovesByTheAmountTheLineStores)
+{
+    addGoods({.code = QStringLiteral("13"), .name = QStringLiteral("啤酒"), .unit = QStringLiteral("瓶"),
+              .purchasePrice = QStringLiteral("0.85")});
+    addGoods({.code = QStringLiteral("14"), .name = QStringLiteral("白酒"), .unit = QStringLiteral("瓶"), .stock = QStringLiteral("-3"),
+              .cost = QStringLiteral("3"), .value = QStringLiteral("-9"), .purchasePrice = QStringLiteral("3.33")});
+    replenish(QStringLiteral("城东批发"), QStringLiteral("13"), QStringLiteral("12.08"));
+    replenish(QStringLiteral("城东批发"), QStringLiteral("14"), QStringLiteral("4.44"));
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(sl||'*'||jg||'='||je, ' ') from cgfx")),
+              QStringLiteral("12.08*0.85=10.27 4.44*3.33=14.79"));
+    EXPECT_EQ(stockOf(QStringLiteral("啤酒"), QStringLiteral("瓶")), QStringLiteral("12.08 / 0.85 / 10.27"));
+    EXPECT_EQ(stockOf(QStringLiteral("白酒"), QStringLiteral("瓶")), QStringLiteral("1.44 / 4.02 / 5.79"));
+
+    TFcgfx1 purchases;
+    purchases.show();
+    DM1->AQcgfx1->Last();
+    user.answers = {ui::Answer::Ok};
+    QTest::mouseClick(purchases.SB33, Qt::LeftButton);
+    EXPECT_EQ(user.texts(), QStringList({"确定要反审么？"}));
+    EXPECT_EQ(stockOf(QStringLiteral("白酒"), QStringLiteral("瓶")), QStringLiteral("-3 / 3 / -9"));
 }
