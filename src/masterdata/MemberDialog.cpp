@@ -57,9 +57,9 @@ TFtjkh1::TFtjkh1(QWidget* owner) : TRecordDialog(DM1->AQkh1, owner)
     bz = addEdit(QStringLiteral("bz"), QStringLiteral("备注说明"), QStringLiteral("bz"));
 
     ui::refillWhenEmpty(mc, QStringLiteral("未知"));
-    csrq->setMaxLength(8);
+    ui::typedMaxLength(csrq, 8);
     ui::digitsOnly(csrq, QStringLiteral("."));
-    yb->setMaxLength(6);
+    ui::typedMaxLength(yb, 6);
     ui::digitsOnly(yb, QStringLiteral("."));
     pickedOnly(dj);
     pickedOnly(zk);

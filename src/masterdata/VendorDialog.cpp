@@ -15,7 +15,7 @@ TFtjghs1::TFtjghs1(QWidget* owner) : TRecordDialog(DM1->AQghs1, owner)
     Edit7 = addEdit(QStringLiteral("Edit7"), QStringLiteral("开户银行"), QStringLiteral("yhmc"));
     Edit8 = addEdit(QStringLiteral("Edit8"), QStringLiteral("银行帐号"), QStringLiteral("yhzh"));
     Edit9 = addEdit(QStringLiteral("Edit9"), QStringLiteral("备注说明"), QStringLiteral("bz"));
-    Edit6->setMaxLength(6);
+    ui::typedMaxLength(Edit6, 6);
     ui::digitsOnly(Edit6);
     requireText(Edit1, QStringLiteral("名称不可为空！"));
     unique(Edit1, QStringLiteral("ghs"), QStringLiteral("mc"), QStringLiteral("厂商不可重复！"));

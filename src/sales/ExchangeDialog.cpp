@@ -56,7 +56,7 @@ TFtjdui1::TFtjdui1(QWidget* owner)
     Edit5 = addPickedEdit(QStringLiteral("Edit5"), QStringLiteral("赠品名称"), QStringLiteral("ppgg"));
     Edit6 = addPickedEdit(QStringLiteral("Edit6"), QString(), QStringLiteral("dw"));
     Edit6->setPlaceholderText(QStringLiteral("计量单位"));
-    Edit6->setMaxLength(6);
+    ui::typedMaxLength(Edit6, 6);
     Edit7 = addNumber(QStringLiteral("Edit7"), QStringLiteral("扣分基数"), QStringLiteral("jfjs"), ui::Sign::PositiveOnly,
                       QStringLiteral("0"));
     Edit7->setReadOnly(true);

@@ -144,6 +144,24 @@ TEST_F(MemberDialog, ModifyIsTheAdministratorsAndRenewsTheCardDateButNotTheState
               "3:甲改:2026-03-15:不可用 2:乙::");
 }
 
+// A birthday and a postal code stored longer than anyone may type them (an import, an older
+// program) are shown whole and saved back unchanged.
+TEST_F(MemberDialog, AModifyKeepsStoredTextsLongerThanTypingAllows)
+{
+    addMember("1", "甲", {{"xb", "男"}, {"dj", "普通"}, {"csrq", "1990.01.01"}, {"yb", "1000801"}});
+    openMembers();
+    LoggedIn::operatorName = Schema::Administrator;
+    DM1->AQkh1->First();
+    inDialog<TFtjkh1>([](TFtjkh1* d) {
+        EXPECT_EQ(d->csrq->text(), "1990.01.01");
+        EXPECT_EQ(d->yb->text(), "1000801");
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    emit list->DBGrid1->DblClick();
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(' ').toStdString();
+    EXPECT_EQ(member("1", "csrq||'/'||yb"), "1990.01.01/1000801");
+}
+
 // The counter takes a card only when exactly one member holds it.
 TEST_F(MemberDialog, AModifyKeepsItsOwnCardButNeverTakesAnotherMembersCard)
 {

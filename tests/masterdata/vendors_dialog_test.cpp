@@ -89,6 +89,21 @@ TEST_F(VendorDialog, ModifyFillsTheFieldsAndSavesWithoutTheUniquenessTest)
     EXPECT_EQ(row(QStringLiteral("乙")), QStringLiteral("乙|联系人甲||||100080|||老客户"));
 }
 
+// A postal code stored longer than anyone may type it is shown whole and saved back unchanged.
+TEST_F(VendorDialog, ModifyKeepsAStoredPostalCodeLongerThanTypingAllows)
+{
+    addVendor(QStringLiteral("甲"));
+    exec(QStringLiteral("update ghs set yb='1000801'"));
+    open(Fghs1);
+    nextDialog<TFtjghs1>([this](TFtjghs1* d) {
+        EXPECT_EQ(d->Edit6->text(), QStringLiteral("1000801"));
+        click(d->BitBtn1);
+    });
+    click(list->SB55);
+    EXPECT_TRUE(user.messages.empty());
+    EXPECT_EQ(row(QStringLiteral("甲")), QStringLiteral("甲|||||1000801|||"));
+}
+
 TEST_F(VendorDialog, ModifyNeedsARow)
 {
     open(Fghs1);

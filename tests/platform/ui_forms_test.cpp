@@ -2,6 +2,8 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/KeyFilters.h"
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -112,6 +114,27 @@ TEST_F(FormsTest, NumberFieldTakesOnePointOneSignAndRefillsWhenEmptied)
     form->Edit3->setText(QString());   // the program's own change follows through the event loop
     QCoreApplication::processEvents();
     EXPECT_EQ(form->Edit3->text(), QStringLiteral("0.00"));
+}
+
+// A length stops typing and pasting, never a text the program puts in; typing over part of
+// such a text may keep its length but not make it longer.
+TEST_F(FormsTest, ALengthLimitsWhatIsTypedNotWhatIsFilledIn)
+{
+    ui::typedMaxLength(form->Edit1, 6);
+    QTest::keyClicks(form->Edit1, QStringLiteral("abcdefgh"));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("abcdef"));
+    form->Edit1->setText(QStringLiteral("盒(12只装)"));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("盒(12只装)"));
+    QTest::keyClicks(form->Edit1, QStringLiteral("x"));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("盒(12只装)"));
+    form->Edit1->setSelection(1, 1);
+    QTest::keyClicks(form->Edit1, QStringLiteral("["));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("盒[12只装)"));
+    form->Edit1->setText(QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("ab1234"));
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST(FormGlobals, ClearedWhenTheFormIsFreed)

@@ -1,5 +1,6 @@
 #include "OtherProgram.h"
 #include "exchange_fixture.h"
+#include "masterdata/GiftPicker.h"
 
 namespace {
 using ExchangeDialog = ExchangeFixture;
@@ -212,4 +213,36 @@ TEST_F(ExchangeDialog, TheSaveMeasuresThePointsTheMemberHoldsNowNotThoseShownWhe
         EXPECT_EQ(points(QStringLiteral("1001")), c.storedPoints);
         EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("10|2|0|30"));
     }
+}
+
+// A gift's unit longer than the unit field lets anyone type is filled in whole, by its code and
+// by the picker: the exchange names the gift, its stock goes down, and a reversal gives the
+// stock back to it rather than to a gift row of its own.
+TEST_F(ExchangeDialog, AGiftsLongUnitIsFilledInWhole)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
+    exec(QStringLiteral("insert into zp (txm, ppgg, dw, sl, jg, je, jfjs) values ('G9', '水杯', '盒(12只装)', 10, 2, 20, 5)"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([this](TFtjdui1* d) {
+        fill(d, QStringLiteral("1001"), QStringLiteral("G9"), QStringLiteral("2"));
+        EXPECT_EQ(d->Edit6->text(), QStringLiteral("盒(12只装)"));
+        click(d->BitBtn1);
+        nextDialog<TFzp2>([](TFzp2* picker) { QTest::keyClick(picker->DBGrid1, Qt::Key_Return); });
+        click(d->SpeedButton3);
+        EXPECT_EQ(d->Edit6->text(), QStringLiteral("盒(12只装)"));
+        d->Edit8->setText(QStringLiteral("1"));
+        click(d->BitBtn1);
+        click(d->BitBtn2);
+    });
+    click(list->SB44);
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select group_concat(dw||'*'||sl, ' ') from duihuan")), QStringLiteral("盒(12只装)*2.0 盒(12只装)*1.0"));
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("85"));
+    EXPECT_EQ(gift(QStringLiteral("G9")), QStringLiteral("7|2|14|5"));
+
+    DM1->AQduihuan1->Last();
+    user.answers = {ui::Answer::Ok};
+    click(list->SB33);
+    EXPECT_EQ(count(QStringLiteral("zp")), 1);
+    EXPECT_EQ(gift(QStringLiteral("G9")), QStringLiteral("8|2|16|5"));
 }

@@ -1,8 +1,12 @@
 #include "KeyFilters.h"
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -86,6 +90,54 @@ private:
     Accept accept_;
 };
 
+// Lets a key, a paste or an input method add only what fits under the length, or under the
+// length of a longer text the program put in.
+class TypedLength : public QObject {
+public:
+    TypedLength(QLineEdit* edit, int length) : QObject(edit), edit_(edit), length_(length)
+    {
+        edit->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::NoContextMenu);   // no pasting around the limit
+        edit->setAcceptDrops(false);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (edit_->isReadOnly())
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Paste)) {
+                edit_->insert(QGuiApplication::clipboard()->text().left(room()));
+                return true;
+            }
+            const QString text = key->text();
+            return !text.isEmpty() && text.at(0).isPrint() && text.size() > room();
+        }
+        if (event->type() == QEvent::InputMethod) {
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            if (input->commitString().size() <= room())
+                return false;
+            QInputMethodEvent cut(input->preeditString(), input->attributes());
+            cut.setCommitString(input->commitString().left(room()));
+            static_cast<QObject*>(edit_)->event(&cut);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // The characters that may still come in place of the selection.
+    qsizetype room() const
+    {
+        const QString text = edit_->text();
+        return std::max<qsizetype>(0, std::max<qsizetype>(length_, text.size()) - text.size() + edit_->selectedText().size());
+    }
+
+    QLineEdit* edit_;
+    int length_;
+};
+
 // Puts `whenEmpty` back into a field emptied by a key or by the program.
 class RefillWhenEmpty : public QObject {
 public:
@@ -135,6 +187,8 @@ void digitsOnly(QLineEdit* edit, const QString& alsoAccepted)
 {
     new CharFilter(edit, [alsoAccepted](QChar c, const QString&) { return (c >= u'0' && c <= u'9') || alsoAccepted.contains(c); });
 }
+
+void typedMaxLength(QLineEdit* edit, int length) { new TypedLength(edit, length); }
 
 void refillWhenEmpty(QLineEdit* edit, const QString& whenEmpty) { new RefillWhenEmpty(edit, whenEmpty); }
 

@@ -21,6 +21,10 @@ void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish)
 // other typed character.
 void digitsOnly(QLineEdit* edit, const QString& alsoAccepted = {});
 
+// Typing and pasting stop at `length` characters; a text the program puts in (from a row, a
+// lookup or a picker) is held whole, and typing over part of it never makes it longer.
+void typedMaxLength(QLineEdit* edit, int length);
+
 // A field whose trimmed text becomes empty is set back at once to `whenEmpty`.
 void refillWhenEmpty(QLineEdit* edit, const QString& whenEmpty);
 
