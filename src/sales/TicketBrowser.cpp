@@ -146,6 +146,16 @@ void TFllxsd1::showCurrentTicket()
     showLines();
 }
 
+void TFllxsd1::showNoTicket()
+{
+    for (QLineEdit* field : {dh, rq, jsr, hybm, hymc, ztbj, dj, zk, dhdz, bcjf, bz})
+        field->clear();   // after the card, whose lookup fills the member's fields
+    shbj->clear();
+    StatusBar1->setPanelText(2, QString());
+    StatusBar1->setPanelText(4, QString());
+    showLines();   // no number: no lines
+}
+
 void TFllxsd1::showLines()
 {
     reopen(DM1->AQxsc1, {QStringLiteral("SELECT *FROM xsglc"), QStringLiteral("where dh=") + Sql::quote(dh->text()),
@@ -224,8 +234,7 @@ void TFllxsd1::moveTicket(void (Query::*move)(), bool towardsStart)
     if (towardsStart ? tickets->Bof() : tickets->Eof())
         for (QPushButton* b : towardsStart ? back : on)
             b->setEnabled(false);
-    if (!tickets->IsEmpty())
-        showCurrentTicket();
+    tickets->IsEmpty() ? showNoTicket() : showCurrentTicket();
     if (gone)
         std::rethrow_exception(gone);
 }

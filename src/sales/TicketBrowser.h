@@ -39,6 +39,8 @@ public:
     void hybmChange();
 
 private:
+    // A list queried down to no ticket: nothing shown, so nothing is printed either.
+    void showNoTicket();
     void showLines();
     // The guard of the moves: the list's tickets and the lines must both be open.
     bool tablesOpen();

@@ -244,6 +244,26 @@ TEST_F(TicketBrowser, RefusesWithoutTicketsAndWithoutItsQueries)
     EXPECT_EQ(Fllxsd1->dh->text(), WalkIn);
 }
 
+// A query that leaves the list without tickets leaves the browser none to show or print.
+TEST_F(TicketBrowser, ShowsAndPrintsNoTicketOnceTheListHoldsNone)
+{
+    open(Fxsgl1);
+    browseRow(0);
+    inDialog<TFcxxsd1>([](TFcxxsd1* d) {
+        d->Edit1->setText("无此单");
+        d->BitBtn1->click();
+    });
+    QTest::mouseClick(list->SB77, Qt::LeftButton);
+    QTest::mouseClick(Fllxsd1->BB1, Qt::LeftButton);
+    EXPECT_EQ(header(), ": ||||||||||||");
+    EXPECT_EQ(lines(), QStringList());
+    previewPrint();
+    ASSERT_EQ(pages.size(), 1u);
+    const QString printed = pages[0].rows().join(" / ");
+    EXPECT_FALSE(printed.contains(Member) || printed.contains("商品A")) << printed.toStdString();
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(" | ").toStdString();
+}
+
 TEST_F(TicketBrowser, BrowsingAgainBringsTheOneBrowserForwardOnTheNewCurrentTicket)
 {
     open(Fxsgl1);
