@@ -84,8 +84,12 @@ TFqingkong1::TFqingkong1(QWidget* parent)
     layout->addLayout(buttonRow());
 }
 
+// A key on 清除 alone must not empty the shop: the question comes first, and its own default,
+// 取消, keeps everything.
 void TFqingkong1::BitBtn1Click()
 {
+    if (!ui::askOkCancel(QStringLiteral("确定要清除所选数据么？")))
+        return;
     std::vector<const Step*> ticked;
     for (const Group& g : groups())
         if ((this->*g.box)->isChecked())

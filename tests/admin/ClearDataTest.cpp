@@ -37,7 +37,12 @@ protected:
         return counts;
     }
     void tick(const char* box) { QTest::mouseClick(dialog->findChild<QCheckBox*>(QLatin1String(box)), Qt::LeftButton); }
-    void clickClear() { QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton); }
+    // 清除, the question that follows answered OK.
+    void clickClear()
+    {
+        user.answers = {ui::Answer::Ok};
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+    }
 
     std::unique_ptr<TFqingkong1> dialog;
 };
@@ -105,7 +110,27 @@ TEST_F(ClearDataTest, NothingTickedStillReportsDone)
     const auto before = rowCounts();
     clickClear();
     EXPECT_EQ(rowCounts(), before);
-    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据清除完毕！")});
+    EXPECT_EQ(user.texts(), QStringList({QStringLiteral("确定要清除所选数据么？"), QStringLiteral("数据清除完毕！")}));
+}
+
+// Enter on 清除 asks first, and the question's own default, 取消, keeps every row and the
+// dialog open for another choice.
+TEST_F(ClearDataTest, AsksFirstAndCancelRemovesNothing)
+{
+    for (const char* box : {"CB1", "CB0", "CB2", "CB3", "CB4", "CB5"})
+        tick(box);
+    const auto before = rowCounts();
+    user.answers = {ui::Answer::Cancel};
+    dialog->BitBtn1->setFocus();
+    QTest::keyClick(dialog->BitBtn1, Qt::Key_Return);
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.last().text, QStringLiteral("确定要清除所选数据么？"));
+    EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
+    EXPECT_EQ(user.last().icon, ui::Icon::Question);
+    EXPECT_EQ(user.last().buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(rowCounts(), before);
+    EXPECT_EQ(scalar("select kcsl||'/'||kcje from sp"), QStringLiteral("5.0/10.0"));
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(ClearDataTest, AFailingStatementLeavesEveryTableAsItWas)
@@ -114,9 +139,10 @@ TEST_F(ClearDataTest, AFailingStatementLeavesEveryTableAsItWas)
     const auto before = rowCounts();
     for (const char* box : {"CB1", "CB0", "CB2", "CB3"})
         tick(box);
+    user.answers = {ui::Answer::Ok};
     EXPECT_THROW(dialog->BitBtn1Click(), DbError);
     EXPECT_EQ(rowCounts(), before);
-    EXPECT_TRUE(user.messages.empty());
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("确定要清除所选数据么？")});
 }
 
 TEST_F(ClearDataTest, EscCancels)

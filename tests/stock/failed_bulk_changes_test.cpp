@@ -42,6 +42,8 @@ public:
         ChangeFixture::TearDown();
     }
 
+    void answer(ui::Answer a) { user.answers.push_back(a); }
+
     TFcgfx1* purchases;
     TFsp1* goods;
     TFkcfx1* stock;
@@ -76,8 +78,9 @@ void importGoods(BulkChanges& t)
     t.click(t.goods->SB33);
 }
 
-void clear(const char* box)
+void clear(BulkChanges& t, const char* box)
 {
+    t.answer(ui::Answer::Ok);   // 确定要清除所选数据么？
     TFqingkong1 dialog;
     dialog.show();
     QTest::mouseClick(dialog.findChild<QCheckBox*>(QLatin1String(box)), Qt::LeftButton);
@@ -90,8 +93,8 @@ const ChangeFixture::Case<BulkChanges> Cases[] = {
     {"UnitConversion_TargetRefused", "before update on sp when old.dw='瓶'", [](BulkChanges& t) { convert(t, "瓶"); }},
     {"UnitConversion_NewTargetRefused", "before insert on sp", [](BulkChanges& t) { convert(t, "听"); }},
     {"GoodsImport_Refused", "before insert on sp", importGoods, "批量导入失败!", true},
-    {"ClearPurchases_SecondTableRefused", "before delete on cgtj1", [](BulkChanges&) { clear("CB2"); }},
-    {"ClearStock_GoodsRefused", "before update on sp", [](BulkChanges&) { clear("CB4"); }},
+    {"ClearPurchases_SecondTableRefused", "before delete on cgtj1", [](BulkChanges& t) { clear(t, "CB2"); }},
+    {"ClearStock_GoodsRefused", "before update on sp", [](BulkChanges& t) { clear(t, "CB4"); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWrite, BulkChanges, ::testing::ValuesIn(Cases), caseName<ChangeFixture::Case<BulkChanges>>);
