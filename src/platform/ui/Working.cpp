@@ -9,11 +9,20 @@ namespace ui {
 
 namespace {
 
-// Drops the user's input and refuses to close any window.
-class UserHeldOff : public QObject {
+// The busy cursor over every window, the user's input dropped and no window closed, for as
+// long as it lives.
+class Busy : public QObject {
 public:
-    UserHeldOff() { qApp->installEventFilter(this); }
-    ~UserHeldOff() override { qApp->removeEventFilter(this); }
+    Busy()
+    {
+        qApp->installEventFilter(this);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~Busy() override
+    {
+        QApplication::restoreOverrideCursor();
+        qApp->removeEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -47,11 +56,10 @@ protected:
 
 void whileWorking(const std::function<void()>& work)
 {
-    UserHeldOff held;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Busy busy;
     QEventLoop loop;
     std::exception_ptr failure;
-    std::thread worker([&] {
+    std::jthread worker([&] {
         try {
             work();
         } catch (...) {
@@ -61,8 +69,7 @@ void whileWorking(const std::function<void()>& work)
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
-    worker.join();
-    QApplication::restoreOverrideCursor();
+    worker.join();   // a jthread: joined as well should the loop end by an exception
     if (failure)
         std::rethrow_exception(failure);
 }
