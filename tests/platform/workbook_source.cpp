@@ -2,6 +2,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/WorkbookSource.h"
+#include "SmallWorkbook.h"
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -189,4 +190,26 @@ TEST_F(WorkbookStatement, AFileNameNeverEndsTheStatement)
     run(QStringLiteral("INSERT INTO t (a) VALUES ('kept')"));
     run(QStringLiteral("INSERT INTO t (a) SELECT code FROM ") + source(odd));
     EXPECT_EQ(rows(), (QStringList{"kept||", "0012||", "0013||"}));
+}
+
+// A text longer than a record of the file goes on in the next one: read whole. One that goes
+// on over two more (10 000 characters of two bytes) with another text behind it is more than
+// the reader takes, and the refusal names its cell.
+TEST_F(WorkbookStatement, ALongTextIsReadWholeOrRefusedByItsCell)
+{
+    const QString file = dir.filePath(QStringLiteral("long.xls"));
+    const QString cell(10000, u'x');
+    ASSERT_TRUE(SmallWorkbook({{QStringLiteral("a"), QStringLiteral("b")}, {cell, QStringLiteral("尾")}}).write(file));
+    run(QStringLiteral("INSERT INTO t (a,b) SELECT a,b FROM ") + source(file));
+    EXPECT_EQ(rows(), QStringList{cell + QStringLiteral("|尾|")});
+
+    ASSERT_TRUE(SmallWorkbook({{QStringLiteral(" 备注 "), QStringLiteral("b")}, {QString(10000, u'长'), QStringLiteral("尾")}})
+                    .write(file));
+    try {
+        run(QStringLiteral("INSERT INTO t (a,b) SELECT 备注,b FROM ") + source(file));
+        ADD_FAILURE() << "read";
+    } catch (const WorkbookSource::Refused& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("单元格A2（备注）的文字太长（10000个字），无法读取，请缩短后再导入。"));
+    }
+    EXPECT_EQ(rows(), QStringList{cell + QStringLiteral("|尾|")});
 }

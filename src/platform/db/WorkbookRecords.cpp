@@ -170,7 +170,7 @@ private:
 namespace Id {
 constexpr quint16 Bof = 0x0809, Eof = 0x000A, FilePass = 0x002F, DateMode = 0x0022, Format = 0x041E, Xf = 0x00E0,
                   BoundSheet = 0x0085, Formula = 0x0006, String = 0x0207, Continue = 0x003C, SharedFormula = 0x04BC,
-                  Array = 0x0221, Table = 0x0236;
+                  Array = 0x0221, Table = 0x0236, SharedStrings = 0x00FC, LabelSst = 0x00FD;
 }
 
 struct Record {
@@ -284,6 +284,7 @@ struct Globals {
     std::map<int, QString> formats;     // number formats spelled out in the file
     std::vector<int> styleFormats;      // the number format of each cell style (XF)
     std::vector<std::pair<QString, quint32>> sheets;   // name and the position of its records
+    std::vector<QByteArray> sharedStrings;             // the SST record and its continuations
 
     QVariant number(double value, quint16 style) const
     {
@@ -320,6 +321,11 @@ Globals readGlobals(const QByteArray& stream)
         case Id::Xf:
             g.styleFormats.push_back(u16(r.data, 2));
             break;
+        case Id::SharedStrings:
+            g.sharedStrings = {r.data};
+            for (Record more; records.nextContinue(more);)
+                g.sharedStrings.push_back(more.data);
+            break;
         case Id::BoundSheet:
             if (g.biff8)
                 g.sheets.emplace_back(chars(r.data, 8, u8(r.data, 6), u8(r.data, 7) & 1), u32(r.data, 0));
@@ -350,6 +356,88 @@ std::optional<QString> stringResult(const Record& first, Records& records, bool 
     if (text.size() < count)
         return std::nullopt;
     return text;
+}
+
+// A text of the shared string table and the number of records its characters reach over.
+struct SharedText {
+    QString text;
+    int records = 1;
+};
+
+// The texts stand one after another over the SST record and its continuations. Counts, rich
+// text runs and extensions go on in the next record as they are; characters go on behind a
+// byte that gives their width again.
+std::vector<SharedText> sharedTexts(const std::vector<QByteArray>& parts)
+{
+    std::vector<SharedText> out;
+    if (parts.empty())
+        return out;
+    size_t part = 0;
+    qsizetype at = 8;   // behind the total and the unique count
+    const auto nextPart = [&] {
+        if (++part >= parts.size())
+            throw Broken{};
+        at = 0;
+    };
+    const auto bytes = [&](qsizetype n) {
+        QByteArray b;
+        while (b.size() < n) {
+            if (at >= parts[part].size()) {
+                nextPart();
+                continue;
+            }
+            const qsizetype take = std::min(n - b.size(), parts[part].size() - at);
+            b += parts[part].mid(at, take);
+            at += take;
+        }
+        return b;
+    };
+    const quint32 count = u32(parts[0], 4);
+    for (quint32 i = 0; i < count; ++i) {
+        const QByteArray head = bytes(3);
+        const int length = u16(head, 0);
+        const quint8 flags = u8(head, 2);
+        const int runs = flags & 0x08 ? u16(bytes(2), 0) : 0;
+        const quint32 extension = flags & 0x04 ? u32(bytes(4), 0) : 0;
+        bool wide = flags & 1;
+        SharedText t;
+        while (t.text.size() < length) {
+            if (at >= parts[part].size()) {
+                nextPart();
+                wide = u8(parts[part], 0) & 1;
+                at = 1;
+                ++t.records;
+                continue;
+            }
+            const qsizetype fits = std::min<qsizetype>(length - t.text.size(), (parts[part].size() - at) / (wide ? 2 : 1));
+            if (fits == 0)
+                throw Broken{};
+            t.text += chars(parts[part], at, int(fits), wide);
+            at += fits * (wide ? 2 : 1);
+        }
+        bytes(qsizetype(runs) * 4 + extension);
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+// The text cells of a sheet: the index of each one's shared text.
+std::map<Cell, quint32> textCells(const QByteArray& stream, quint32 position)
+{
+    std::map<Cell, quint32> out;
+    Records records(stream, position);
+    Record r;
+    if (!records.next(r) || r.id != Id::Bof)
+        throw Broken{};
+    for (int depth = 1; depth > 0 && records.next(r);) {
+        if (r.id == Id::Bof)
+            ++depth;
+        else if (r.id == Id::Eof)
+            --depth;
+        else if (depth == 1 && r.id == Id::LabelSst)
+            out[{u16(r.data, 0), u16(r.data, 2)}] = u32(r.data, 6);
+    }
+    return out;
 }
 
 std::map<Cell, Formula> readSheet(const QByteArray& stream, const Globals& g, quint32 position)
@@ -390,16 +478,13 @@ std::map<Cell, Formula> readSheet(const QByteArray& stream, const Globals& g, qu
     return out;
 }
 
-}
-
-std::map<Cell, Formula> formulas(const QString& file, const QString& sheetName)
+// Walks the named sheet of a workbook with `walk`(stream, globals, position of the sheet's
+// records); nothing when the file, its workbook stream or the sheet cannot be walked.
+template <class Walk>
+auto walkSheet(const QByteArray& file, const QString& sheetName, Walk walk) -> std::optional<decltype(walk(file, Globals(), 0))>
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw WorkbookSource::Refused(QStringLiteral("无法读取文件“%1”。").arg(file));
-    const QByteArray data = f.readAll();
     try {
-        const CompoundFile compound(data);
+        const CompoundFile compound(file);
         std::optional<QByteArray> stream = compound.stream(QStringLiteral("Workbook"));
         if (!stream)
             stream = compound.stream(QStringLiteral("Book"));
@@ -407,11 +492,47 @@ std::map<Cell, Formula> formulas(const QString& file, const QString& sheetName)
             const Globals g = readGlobals(*stream);
             for (const auto& [name, position] : g.sheets)
                 if (name.compare(sheetName, Qt::CaseInsensitive) == 0)
-                    return readSheet(*stream, g, position);
+                    return walk(*stream, g, position);
         }
     } catch (const Broken&) {
     }
+    return std::nullopt;
+}
+
+}
+
+std::map<Cell, Formula> formulas(const QString& file, const QString& sheetName)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        throw WorkbookSource::Refused(QStringLiteral("无法读取文件“%1”。").arg(file));
+    if (auto read = walkSheet(f.readAll(), sheetName, readSheet))
+        return std::move(*read);
     throw WorkbookSource::Refused(QStringLiteral("“%1”的工作表“%2”无法读取。").arg(file, sheetName));
+}
+
+std::optional<LongText> longText(const QString& file, const QString& sheetName)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto found = walkSheet(f.readAll(), sheetName, [](const QByteArray& stream, const Globals& g, quint32 position) {
+        const std::vector<SharedText> texts = sharedTexts(g.sharedStrings);
+        const std::map<Cell, quint32> cells = textCells(stream, position);
+        const auto text = [&texts](quint32 index) { return index < texts.size() ? &texts[index] : nullptr; };
+        for (const auto& [cell, index] : cells) {
+            const SharedText* t = text(index);
+            if (!t || t->records <= 2)
+                continue;
+            const auto head = cells.find({0, cell.second});
+            const SharedText* h = head == cells.end() ? nullptr : text(head->second);
+            const QString heading = h ? h->text.trimmed() : QString();
+            return std::optional<LongText>(
+                LongText{cell, heading.isEmpty() ? QStringLiteral("F%1").arg(cell.second + 1) : heading, t->text.size()});
+        }
+        return std::optional<LongText>();
+    });
+    return found ? *found : std::nullopt;
 }
 
 }

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QVariant>
 #include <map>
+#include <optional>
 #include <utility>
 
 // What FreeXL leaves out of an .xls worksheet: its formula cells, which it reports as empty.
@@ -22,5 +23,16 @@ using Cell = std::pair<unsigned int, unsigned short>;   // row and column, from 
 
 // The formula cells of the named worksheet. Throws DbError when the file cannot be walked.
 std::map<Cell, Formula> formulas(const QString& file, const QString& sheetName);
+
+// A text cell FreeXL cannot read, which makes it give up on the whole workbook: one whose
+// text in the shared string table goes on over more than one continuation record.
+struct LongText {
+    Cell cell;
+    QString heading;      // the text in the first row of its column
+    qsizetype length = 0; // characters
+};
+// The first such cell of the named worksheet; nothing when there is none or the file cannot
+// be walked.
+std::optional<LongText> longText(const QString& file, const QString& sheetName);
 
 }

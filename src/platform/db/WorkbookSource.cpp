@@ -97,6 +97,17 @@ QString quoteName(const QString& name)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
+// FreeXL gives up on a whole workbook for one text it cannot read: say which, else that the
+// file is no workbook it can read.
+[[noreturn]] void refuseUnread(const QString& file, const QString& sheetName)
+{
+    if (const auto cell = WorkbookRecords::longText(file, sheetName))
+        throw Refused(QStringLiteral("单元格%1（%2）的文字太长（%3个字），无法读取，请缩短后再导入。")
+                          .arg(cellName(cell->cell.first, cell->cell.second), cell->heading)
+                          .arg(cell->length));
+    throw Refused(QStringLiteral("“%1”不是可以读取的Excel工作簿。").arg(file));
+}
+
 QHash<QString, QString> dateFormats;   // by heading, while a DateFormats lives
 
 // A date cell as the program writes dates; a date and time at midnight is a date.
@@ -160,10 +171,10 @@ Sheet read(const QString& file, const QString& sheetName)
     if (!QFileInfo(file).isFile())
         throw Refused(QStringLiteral("找不到文件“%1”。").arg(file));
     Workbook wb;
-    if (freexl_open(QFile::encodeName(file).constData(), &wb.handle) != FREEXL_OK)
-        throw Refused(QStringLiteral("“%1”不是可以读取的Excel工作簿。").arg(file));
     unsigned int sheets = 0;
-    freexl_get_info(wb.handle, FREEXL_BIFF_SHEET_COUNT, &sheets);
+    if (freexl_open(QFile::encodeName(file).constData(), &wb.handle) != FREEXL_OK
+        || freexl_get_info(wb.handle, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
+        refuseUnread(file, sheetName);
     int index = -1;
     for (unsigned int i = 0; i < sheets && index < 0; ++i) {
         const char* name = nullptr;
