@@ -67,7 +67,7 @@ void moveAtAverageCost(const Goods& goods, Currency quantity, Currency amount, c
     Query& q = stock();
     q.Edit();
     const Currency count = column("kcsl").AsCurrency() + quantity;
-    const Currency value = column("kcje").AsCurrency() + amount;
+    const Currency value = column("kcje").AsCurrency() + amount.rounded(2);
     column("kcsl").setAsCurrency(count);
     column("kcje").setAsCurrency(value);
     // The order matters: a new unit cost first, then a value made up from the unit cost now

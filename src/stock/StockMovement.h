@@ -36,7 +36,9 @@ bool find(const Goods& goods);
 // The moving-average rule of a purchase or replenishment (a purchase reversal passes the
 // purchase's quantity and amount negated): the quantity and the value are summed, the unit
 // cost becomes their quotient while both are non-zero, a value of zero on a quantity is
-// made up from the unit cost, and no quantity leaves no value.
+// made up from the unit cost, and no quantity leaves no value. The value moves by `amount` as
+// its document stores it, taken to two decimals here, so that no caller can add more of a
+// product than the line holds and a reversal takes back exactly what the save added.
 void moveAtAverageCost(const Goods& goods, Currency quantity, Currency amount, const NewRow& missing);
 
 // The plain rule of every other movement: quantity positive for stock coming in, negative

@@ -56,6 +56,17 @@ TEST_F(StockMovementTest, NegativeStockIsKeptAndPurchasesAverageOntoIt)
     EXPECT_EQ(stock(), "-2.0 / -1.25 / 2.5");
 }
 
+// A part of a unit: 12.08 × 0.85 is 10.268, but the line stores 10.27, and the stock value
+// moves by what the line stores however the amount was handed over.
+TEST_F(StockMovementTest, TheValueMovesByTheAmountAsTheLineStoresIt)
+{
+    addGoods("0", "0", "0");
+    StockMovement::moveAtAverageCost(tea, money("12.08"), money("12.08") * money("0.85"), {});
+    EXPECT_EQ(stock(), "12.08 / 0.85 / 10.27");
+    StockMovement::moveAtAverageCost(tea, -money("12.08"), -money("10.27"), {});
+    EXPECT_EQ(stock(), "0.0 / 0.85 / 0.0");
+}
+
 TEST_F(StockMovementTest, APurchaseAtNoPriceValuesTheStockAtTheOldCost)
 {
     addGoods("0", "1.5", "0");
