@@ -39,6 +39,16 @@ TEST(Currency, FormatsHalvesAwayFromZeroAndShortestForm)
     }
 }
 
+TEST(Currency, ARealFromTheFileReadsInTheShortestFormAndInSignificantDigitsBeyondMoney)
+{
+    const std::pair<double, const char*> cases[] = {
+        {13800138000.0, "13800138000"}, {1.5, "1.5"}, {-0.123456, "-0.1235"}, {0.0, "0"},
+        {99999999999999.0, "99999999999999"}, {1e14, "100000000000000"}, {-2.5e17, "-2.5e+17"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(Currency::general(value), QString::fromLatin1(text)) << value;
+}
+
 TEST(Currency, ProductsAndQuotientsAreTakenToFourDecimalsTiesToEven)
 {
     EXPECT_EQ((c("1.15") * c("2.5")).format2(), "2.88");        // 2.875 exactly, then half away

@@ -141,7 +141,7 @@ QString Query::cellText(const Cell& c) const
     switch (c.type) {
     case Int: return QString::number(c.i);
     case Real:
-        return std::fabs(c.d) < 1e14 ? Currency::fromDouble(c.d).general() : QString::number(c.d, 'g', 15);
+        return Currency::general(c.d);
     case Text: return QString::fromUtf8(arena_.data() + c.t.off, c.t.len);
     default: return {};
     }

@@ -144,6 +144,11 @@ QString Currency::general() const
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
+QString Currency::general(double value)
+{
+    return std::fabs(value) < 1e14 ? fromDouble(value).general() : QString::number(value, 'g', 15);
+}
+
 Currency Currency::operator+(Currency o) const
 {
     return checked(__int128(raw_) + o.raw_, *this, "+", o);

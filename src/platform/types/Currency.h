@@ -45,6 +45,9 @@ public:
     QString formatFixed(int decimals) const;
     // Shortest general form: no trailing zeros, no separators, "0" for zero.
     QString general() const;
+    // A number the file holds as a real, as the program shows it: within money's reach its
+    // shortest general form (four decimals at most), beyond it 15 significant digits.
+    static QString general(double value);
 
     // Rounded to the given decimals, halves away from zero.
     Currency rounded(int decimals) const;
