@@ -69,10 +69,7 @@ QToolButton* TListWindow::makeButton(const QString& name, const QString& caption
 
 QAction* TListWindow::addPopupItem(const QString& name, const QString& caption, QAbstractButton* clicks)
 {
-    QAction* item = PopupMenu1->addAction(caption);
-    item->setObjectName(name);
-    connect(item, &QAction::triggered, clicks, &QAbstractButton::click);
-    return item;
+    return ui::namedItem(PopupMenu1, name, caption, clicks);
 }
 
 void TListWindow::addLegend(const QString& text, const QColor& square)

@@ -45,6 +45,57 @@ void showIn(QLineEdit* field, const QString& text)
         field->setText(text);
 }
 
+// A command of the screen: the keys do its work, so it never takes the keyboard.
+template <class Button>
+Button* command(TFtjxsd1* screen, const char* name, const QString& caption, void (TFtjxsd1::*handler)())
+{
+    auto* button = ui::named<Button>(screen, name, caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &Button::clicked, screen, handler);
+    return button;
+}
+
+// A captioned field of the ticket's grid, with the picker button beside it where it has one,
+// as wide as `pairs` caption and field pairs.
+struct GridField {
+    QString caption;
+    QWidget* field;
+    QToolButton* picker = nullptr;
+    int pairs = 1;
+};
+
+QHBoxLayout* withPicker(QWidget* field, QToolButton* picker)
+{
+    auto* box = new QHBoxLayout;
+    box->setSpacing(0);
+    box->addWidget(field);
+    box->addWidget(picker);
+    return box;
+}
+
+// The fields left to right, four caption and field pairs to a row.
+QGridLayout* fieldGrid(QWidget* owner, std::initializer_list<GridField> fields)
+{
+    auto* grid = new QGridLayout;
+    int pair = 0;
+    for (const GridField& f : fields) {
+        const int row = pair / 4, column = pair % 4 * 2, span = f.pairs * 2 - 1;
+        grid->addWidget(ui::fieldLabel(owner, f.caption), row, column);
+        if (f.picker)
+            grid->addLayout(withPicker(f.field, f.picker), row, column + 1, 1, span);
+        else
+            grid->addWidget(f.field, row, column + 1, 1, span);
+        pair += f.pairs;
+    }
+    return grid;
+}
+
+void tabOrder(std::initializer_list<QWidget*> chain)
+{
+    for (auto w = chain.begin(); w + 1 != chain.end(); ++w)
+        QWidget::setTabOrder(*w, *(w + 1));
+}
+
 }
 
 TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
@@ -97,76 +148,50 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
             s.font = Qt::red;
     };
 
-    BB2 = ui::named<QPushButton>(this, "BB2", QStringLiteral("取单-F5"));
-    newButton = ui::named<QPushButton>(this, "new", QStringLiteral("开单-F6"));
-    BB4 = ui::named<QPushButton>(this, "BB4", QStringLiteral("结帐-F7"));
-    BB5 = ui::named<QPushButton>(this, "BB5", QStringLiteral("挂单-F8"));
-    BB6 = ui::named<QPushButton>(this, "BB6", QStringLiteral("关闭-ESC"));
-    SB1 = ui::named<QToolButton>(this, "SB1", QStringLiteral("F9 增明细"));
-    SB2 = ui::named<QToolButton>(this, "SB2", QStringLiteral("F10 删明细"));
-    SB3 = ui::named<QToolButton>(this, "SB3", QStringLiteral("F11 改数量"));
-    SB4 = ui::named<QToolButton>(this, "SB4", QStringLiteral("F12 改价格"));
-    SpeedButton1 = ui::named<QToolButton>(this, "SpeedButton1", QStringLiteral("…"));
-    SpeedButton2 = ui::named<QToolButton>(this, "SpeedButton2", QStringLiteral("…"));
-    SpeedButton3 = ui::named<QToolButton>(this, "SpeedButton3", QStringLiteral("…"));
-    for (auto* b : {BB2, newButton, BB4, BB5, BB6})
-        b->setFocusPolicy(Qt::NoFocus);
-    for (auto* b : {SB1, SB2, SB3, SB4, SpeedButton1, SpeedButton2, SpeedButton3})
-        b->setFocusPolicy(Qt::NoFocus);
+    BB2 = command<QPushButton>(this, "BB2", QStringLiteral("取单-F5"), &TFtjxsd1::BB2Click);
+    newButton = command<QPushButton>(this, "new", QStringLiteral("开单-F6"), &TFtjxsd1::newClick);
+    BB4 = command<QPushButton>(this, "BB4", QStringLiteral("结帐-F7"), &TFtjxsd1::BB4Click);
+    BB5 = command<QPushButton>(this, "BB5", QStringLiteral("挂单-F8"), &TFtjxsd1::BB5Click);
+    BB6 = command<QPushButton>(this, "BB6", QStringLiteral("关闭-ESC"), &TFtjxsd1::BB6Click);
+    SB1 = command<QToolButton>(this, "SB1", QStringLiteral("F9 增明细"), &TFtjxsd1::SB1Click);
+    SB2 = command<QToolButton>(this, "SB2", QStringLiteral("F10 删明细"), &TFtjxsd1::SB2Click);
+    SB3 = command<QToolButton>(this, "SB3", QStringLiteral("F11 改数量"), &TFtjxsd1::SB3Click);
+    SB4 = command<QToolButton>(this, "SB4", QStringLiteral("F12 改价格"), &TFtjxsd1::SB4Click);
+    SpeedButton1 = command<QToolButton>(this, "SpeedButton1", QStringLiteral("…"), &TFtjxsd1::SpeedButton1Click);
+    SpeedButton2 = command<QToolButton>(this, "SpeedButton2", QStringLiteral("…"), &TFtjxsd1::SpeedButton2Click);
+    SpeedButton3 = command<QToolButton>(this, "SpeedButton3", QStringLiteral("…"), &TFtjxsd1::SpeedButton3Click);
 
     auto* popup = new QMenu(this);
-    N1 = popup->addAction(QStringLiteral("删除明细"));
-    N2 = popup->addAction(QStringLiteral("改数量"));
-    N3 = popup->addAction(QStringLiteral("改价格"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N2->setObjectName(QStringLiteral("N2"));
-    N3->setObjectName(QStringLiteral("N3"));
+    N1 = ui::namedItem(popup, "N1", QStringLiteral("删除明细"), SB2);
+    N2 = ui::namedItem(popup, "N2", QStringLiteral("改数量"), SB3);
+    N3 = ui::namedItem(popup, "N3", QStringLiteral("改价格"), SB4);
     DBGrid1->setPopupMenu(popup);
 
     // Layout: the heading, the ticket's fields, the goods entry, the lines, the totals.
-    auto* heading = new QHBoxLayout;
     auto* unaudited = new QLabel(Posting::Suspended, this);
     unaudited->setFont(ui::font(QStringLiteral("黑体"), 14));
     unaudited->setStyleSheet(QStringLiteral("color: red;"));
-    heading->addWidget(unaudited);
-    heading->addWidget(dh);
-    heading->addWidget(new QLabel(QStringLiteral("销售出库单"), this));
+    auto* heading = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{unaudited, dh, new QLabel(QStringLiteral("销售出库单"), this)})
+        heading->addWidget(w);
     heading->addStretch();
     for (auto* b : {BB2, newButton, BB4, BB5, BB6})
         heading->addWidget(b);
 
-    auto* fields = new QGridLayout;
-    const auto withButton = [this](QLineEdit* edit, QToolButton* b) {
-        auto* box = new QHBoxLayout;
-        box->setSpacing(0);
-        box->addWidget(edit);
-        box->addWidget(b);
-        return box;
-    };
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("业务员")), 0, 0);
-    fields->addLayout(withButton(jsr, SpeedButton1), 0, 1);
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("销售日期")), 0, 2);
-    fields->addWidget(DateTimePicker1, 0, 3);
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("会员卡号")), 0, 4);
-    fields->addLayout(withButton(hybm, SpeedButton2), 0, 5);
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("会员姓名")), 0, 6);
-    fields->addWidget(hymc, 0, 7);
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("卡状态")), 1, 0);
-    fields->addWidget(ztbj, 1, 1);
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("会员等级")), 1, 2);
-    fields->addWidget(dj, 1, 3);
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("折扣")), 1, 4);
-    fields->addWidget(zk, 1, 5);
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("本次积分")), 1, 6);
-    fields->addWidget(bcjf, 1, 7);
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("地址电话")), 2, 0);
-    fields->addWidget(dhdz, 2, 1, 1, 3);
-    fields->addWidget(ui::fieldLabel(this, QStringLiteral("备注")), 2, 4);
-    fields->addWidget(bz, 2, 5, 1, 3);
+    QGridLayout* fields = fieldGrid(this, {{QStringLiteral("业务员"), jsr, SpeedButton1},
+                                           {QStringLiteral("销售日期"), DateTimePicker1},
+                                           {QStringLiteral("会员卡号"), hybm, SpeedButton2},
+                                           {QStringLiteral("会员姓名"), hymc},
+                                           {QStringLiteral("卡状态"), ztbj},
+                                           {QStringLiteral("会员等级"), dj},
+                                           {QStringLiteral("折扣"), zk},
+                                           {QStringLiteral("本次积分"), bcjf},
+                                           {QStringLiteral("地址电话"), dhdz, nullptr, 2},
+                                           {QStringLiteral("备注"), bz, nullptr, 2}});
 
     auto* goods = new QHBoxLayout;
     goods->addWidget(ui::fieldLabel(this, QStringLiteral("商品编码")));
-    goods->addLayout(withButton(txm, SpeedButton3));
+    goods->addLayout(withPicker(txm, SpeedButton3));
     goods->addWidget(ui::fieldLabel(this, QStringLiteral("商品名称")));
     goods->addWidget(ppgg, 1);
     for (auto* b : {SB1, SB2, SB3, SB4})
@@ -187,34 +212,8 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     page->addLayout(totals);
     resize(860, 560);
 
-    setTabOrder(jsr, DateTimePicker1);
-    setTabOrder(DateTimePicker1, hybm);
-    setTabOrder(hybm, hymc);
-    setTabOrder(hymc, ztbj);
-    setTabOrder(ztbj, dj);
-    setTabOrder(dj, zk);
-    setTabOrder(zk, bcjf);
-    setTabOrder(bcjf, dhdz);
-    setTabOrder(dhdz, bz);
-    setTabOrder(bz, dh);
-    setTabOrder(dh, txm);
-    setTabOrder(txm, DBGrid1);
+    tabOrder({jsr, DateTimePicker1, hybm, hymc, ztbj, dj, zk, bcjf, dhdz, bz, dh, txm, DBGrid1});
 
-    connect(BB2, &QPushButton::clicked, this, &TFtjxsd1::BB2Click);
-    connect(newButton, &QPushButton::clicked, this, &TFtjxsd1::newClick);
-    connect(BB4, &QPushButton::clicked, this, &TFtjxsd1::BB4Click);
-    connect(BB5, &QPushButton::clicked, this, &TFtjxsd1::BB5Click);
-    connect(BB6, &QPushButton::clicked, this, &TFtjxsd1::BB6Click);
-    connect(SB1, &QToolButton::clicked, this, &TFtjxsd1::SB1Click);
-    connect(SB2, &QToolButton::clicked, this, &TFtjxsd1::SB2Click);
-    connect(SB3, &QToolButton::clicked, this, &TFtjxsd1::SB3Click);
-    connect(SB4, &QToolButton::clicked, this, &TFtjxsd1::SB4Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TFtjxsd1::SpeedButton3Click);
-    connect(N1, &QAction::triggered, SB2, &QToolButton::click);
-    connect(N2, &QAction::triggered, SB3, &QToolButton::click);
-    connect(N3, &QAction::triggered, SB4, &QToolButton::click);
     connect(DBGrid1, &ui::DBGrid::DblClick, SB3, &QToolButton::click);
     connect(txm, &QLineEdit::textChanged, this, &TFtjxsd1::txmChange);
     connect(hybm, &QLineEdit::textChanged, this, &TFtjxsd1::hybmChange);

@@ -1,6 +1,8 @@
 #pragma once
+#include <QAbstractButton>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
 #include <QAnyStringView>
 #include <QString>
 #include <QWidget>
@@ -33,6 +35,15 @@ inline QLineEdit* namedEdit(QWidget* owner, QAnyStringView name, bool readOnly =
     QLineEdit* edit = named<QLineEdit>(owner, name);
     edit->setReadOnly(readOnly);
     return edit;
+}
+
+// An item of a pop-up menu that clicks the button whose command it repeats.
+inline QAction* namedItem(QMenu* menu, QAnyStringView name, const QString& caption, QAbstractButton* clicks)
+{
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    QObject::connect(item, &QAction::triggered, clicks, &QAbstractButton::click);
+    return item;
 }
 
 // A date picker in the program's date form, with its calendar.
