@@ -26,10 +26,9 @@ bool isShopDatabase(const QString& file);
 using ContentWriter = std::function<void(FileMaintenance::ExclusiveHold& hold, const QString& scratch)>;
 void replaceContent(const QString& file, const ContentWriter& write);
 
-// Runs a restore or compaction `work` (while the windows go on painting, see ui::whileWorking)
-// and tells the operator how it went: `done`, or
-// `failed`, or, while another program has the file open, that `action` has to wait. Answers
-// whether it succeeded.
+// Runs a restore or compaction `work` beside the windows (ui::whileWorking) and tells the
+// operator how it went: `done`, or `failed`, or, while another program has the file open, that
+// `action` has to wait. Answers whether it succeeded.
 bool runMaintenance(const std::function<void()>& work, const QString& done, const QString& failed, const QString& action);
 
 }
