@@ -6,24 +6,22 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 TPicker::TPicker(DataSource* source, const QString& table, const QString& caption, const QString& noRowsText,
                  QWidget* owner)
-    : ui::Dialog(owner), DBGrid1(new ui::DBGrid(this)), Label1(new QLabel(this)), Edit1(new QLineEdit(this)),
-      Label2(new QLabel(this)), Edit2(new QLineEdit(this)), cha(new QPushButton(QStringLiteral("查询"), this)),
-      xuan(new QPushButton(QStringLiteral("选择"), this)), xin(new QPushButton(QStringLiteral("新增"), this)),
-      guan(new QPushButton(QStringLiteral("关闭"), this)), xzbj(new QLabel(this)), query(source->DataSet),
+    : ui::Dialog(owner), DBGrid1(ui::named<ui::DBGrid>(this, "DBGrid1")), Label1(new QLabel(this)),
+      Edit1(ui::namedEdit(this, "Edit1")), Label2(new QLabel(this)), Edit2(ui::namedEdit(this, "Edit2")),
+      cha(ui::named<QPushButton>(this, "cha", QStringLiteral("查询"))), xuan(ui::named<QPushButton>(this, "xuan", QStringLiteral("选择"))),
+      xin(ui::named<QPushButton>(this, "xin", QStringLiteral("新增"))), guan(ui::named<QPushButton>(this, "guan", QStringLiteral("关闭"))),
+      xzbj(ui::named<QLabel>(this, "xzbj")), query(source->DataSet),
       table_(table), noRowsText_(noRowsText)
 {
     KeyPreview = true;
     setWindowTitle(caption);
     DBGrid1->setDataSource(source);
-    for (auto [w, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
-             {DBGrid1, "DBGrid1"}, {Edit1, "Edit1"}, {Edit2, "Edit2"}, {cha, "cha"},
-             {xuan, "xuan"}, {xin, "xin"}, {guan, "guan"}, {xzbj, "xzbj"}})
-        w->setObjectName(QLatin1String(name));
     cha->hide();
     xzbj->hide();
     auto* bottom = new QHBoxLayout;

@@ -8,27 +8,24 @@
 #include "data/Schema.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 TFdj1* Fdj1 = nullptr;
 
 TFdj1::TFdj1(QWidget* owner)
-    : ui::Dialog(owner), xuan(new QPushButton(QStringLiteral("选择"), this)), xin(new QPushButton(QStringLiteral("新增"), this)),
-      chu(new QPushButton(QStringLiteral("删除"), this)), guan(new QPushButton(QStringLiteral("关闭"), this)),
-      DBGrid1(new ui::DBGrid(this))
+    : ui::Dialog(owner), xuan(ui::named<QPushButton>(this, "xuan", QStringLiteral("选择"))), xin(ui::named<QPushButton>(this, "xin", QStringLiteral("新增"))),
+      chu(ui::named<QPushButton>(this, "chu", QStringLiteral("删除"))), guan(ui::named<QPushButton>(this, "guan", QStringLiteral("关闭"))),
+      DBGrid1(ui::named<ui::DBGrid>(this, "DBGrid1"))
 {
     bindGlobal(Fdj1);
     KeyPreview = true;
     setWindowTitle(QStringLiteral("会员等级设置"));
     auto* buttons = new QHBoxLayout;
-    for (auto [b, name] : std::initializer_list<std::pair<QPushButton*, const char*>>{
-             {xuan, "xuan"}, {xin, "xin"}, {chu, "chu"}, {guan, "guan"}}) {
-        b->setObjectName(QLatin1String(name));
+    for (QPushButton* b : {xuan, xin, chu, guan})
         buttons->addWidget(b);
-    }
     buttons->addStretch();
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DM1->DSdj1);
     DBGrid1->setColumns({{QStringLiteral("dj"), QStringLiteral("等级")},
                          {QStringLiteral("zk"), QStringLiteral("折扣"), Qt::AlignRight | Qt::AlignVCenter}});

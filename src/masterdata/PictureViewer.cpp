@@ -19,9 +19,9 @@ void TFtjsp2::showFor(QWidget* list, const QString& tag)
 
 TFtjsp2::TFtjsp2(QWidget* owner)
     : ui::Dialog(owner), Image1(makePictureLabel(QStringLiteral("Image1"), this)),
-      BB1(new QPushButton(QStringLiteral("第一张"), this)), BB2(new QPushButton(QStringLiteral("前一张"), this)),
-      BB3(new QPushButton(QStringLiteral("后一张"), this)), BB4(new QPushButton(QStringLiteral("尾一张"), this)),
-      BB5(new QPushButton(QStringLiteral("关闭"), this)), ST1(new QLabel(this))
+      BB1(ui::named<QPushButton>(this, "BB1", QStringLiteral("第一张"))), BB2(ui::named<QPushButton>(this, "BB2", QStringLiteral("前一张"))),
+      BB3(ui::named<QPushButton>(this, "BB3", QStringLiteral("后一张"))), BB4(ui::named<QPushButton>(this, "BB4", QStringLiteral("尾一张"))),
+      BB5(ui::named<QPushButton>(this, "BB5", QStringLiteral("关闭"))), ST1(ui::named<QLabel>(this, "ST1"))
 {
     bindGlobal(Ftjsp2);
     setWindowTitle(QStringLiteral("查看商品图片"));
@@ -44,16 +44,12 @@ TFtjsp2::TFtjsp2(QWidget* owner)
     line(QStringLiteral("库存"), field(kcsl, "kcsl"), field(dw, "dw"));
     line(QStringLiteral("销价"), field(xj, "xj"));
     line(QStringLiteral("图片"), field(bz, "bz"));
-    ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (auto [b, name] : std::initializer_list<std::pair<QPushButton*, const char*>>{
-             {BB1, "BB1"}, {BB2, "BB2"}, {BB3, "BB3"}, {BB4, "BB4"}, {BB5, "BB5"}}) {
-        b->setObjectName(QLatin1String(name));
+    for (QPushButton* b : {BB1, BB2, BB3, BB4, BB5})
         buttons->addWidget(b);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(Image1, 1);

@@ -5,20 +5,18 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 TEntryKindPicker::TEntryKindPicker(const EntryKindTable& table, QWidget* owner)
-    : ui::Dialog(owner), DBGrid1(new ui::DBGrid(this)), xin(new QPushButton(QStringLiteral("新增"), this)),
-      chu(new QPushButton(QStringLiteral("删除"), this)), xuan(new QPushButton(QStringLiteral("选择"), this)),
-      guan(new QPushButton(QStringLiteral("关闭"), this)), query(table.source->DataSet), table_(table)
+    : ui::Dialog(owner), DBGrid1(ui::named<ui::DBGrid>(this, "DBGrid1")), xin(ui::named<QPushButton>(this, "xin", QStringLiteral("新增"))),
+      chu(ui::named<QPushButton>(this, "chu", QStringLiteral("删除"))), xuan(ui::named<QPushButton>(this, "xuan", QStringLiteral("选择"))),
+      guan(ui::named<QPushButton>(this, "guan", QStringLiteral("关闭"))), query(table.source->DataSet), table_(table)
 {
     KeyPreview = true;
     setWindowTitle(table.caption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    for (auto [w, name] : std::initializer_list<std::pair<QObject*, const char*>>{
-             {DBGrid1, "DBGrid1"}, {xin, "xin"}, {chu, "chu"}, {xuan, "xuan"}, {guan, "guan"}})
-        w->setObjectName(QLatin1String(name));
     DBGrid1->setDataSource(table.source);
     DBGrid1->setColumns(table.columns);
 
