@@ -2,6 +2,7 @@
 #include "admin/Backup.h"
 #include "admin/DatabaseFile.h"
 #include "admin/Restore.h"
+#include "platform/db/FileMaintenance.h"
 #include "platform/types/Clock.h"
 #include <QApplication>
 #include <QDir>
@@ -205,6 +206,52 @@ TEST_F(BackupRestoreTest, ADamagedBackupIsRefusedBeforeAnythingIsReplaced)
         ASSERT_TRUE(DM1->ADOC1->Connected());
         EXPECT_EQ(vendors(), QStringLiteral("老王's 批发|后来的"));
         EXPECT_EQ(count("kh"), 2000);
+        EXPECT_EQ(scalar("PRAGMA integrity_check"), QStringLiteral("ok"));
+        EXPECT_EQ(scratch(), QStringList());
+    }
+}
+
+// One changed byte in a page read only for an index, for a table's rows or for the rest of a
+// long text: the check of a copy refuses it, and a restore from it replaces nothing.
+TEST_F(BackupRestoreTest, AByteChangedInAnIndexATableOrAnOverflowPageIsRefused)
+{
+    // The long remark is the last thing written, into a file with no free page: its overflow
+    // pages are the file's last.
+    exec(QStringLiteral("update ghs set bz = printf('%.3000c', 'x')"));
+    backUp(backupFile());
+    ASSERT_EQ(user.texts(), QStringList{QStringLiteral("数据库备份成功！")});
+    ASSERT_EQ(value(backupFile(), QStringLiteral("PRAGMA freelist_count")), QStringLiteral("0"));
+    const QString rootOf = QStringLiteral("select rootpage from sqlite_master where name = ");
+    const std::pair<const char*, int> pages[] = {
+        {"索引.bak", value(backupFile(), rootOf + QStringLiteral("'ix_ghs_mc'")).toInt()},
+        {"表.bak", value(backupFile(), rootOf + QStringLiteral("'ghs'")).toInt()},
+        {"溢出页.bak", value(backupFile(), QStringLiteral("PRAGMA page_count")).toInt()},
+    };
+    const int pageSize = value(backupFile(), QStringLiteral("PRAGMA page_size")).toInt();
+    QFile backup(backupFile());
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    const QByteArray original = backup.readAll();
+    backup.close();
+
+    exec(QStringLiteral("insert into ghs (mc) values('后来的')"));
+    for (const auto& [name, page] : pages) {
+        SCOPED_TRACE(name);
+        QByteArray bytes = original;
+        const qsizetype at = qsizetype(page - 1) * pageSize + pageSize / 2;
+        ASSERT_GT(page, 1);
+        bytes[at] = char(bytes[at] ^ 0x01);
+        const QString file = folder.filePath(QString::fromUtf8(name));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        EXPECT_THROW(FileMaintenance::verify(file, Schema::DatabasePassword), DbError);
+        user.messages.clear();
+        EXPECT_FALSE(restore(file));
+        EXPECT_EQ(user.last().text, QStringLiteral("数据库恢复失败！"));
+        ASSERT_TRUE(DM1->ADOC1->Connected());
+        EXPECT_EQ(vendors(), QStringLiteral("老王's 批发|后来的"));
+        EXPECT_EQ(scalar("select length(bz) from ghs where mc = '老王''s 批发'"), QStringLiteral("3000"));
         EXPECT_EQ(scalar("PRAGMA integrity_check"), QStringLiteral("ok"));
         EXPECT_EQ(scratch(), QStringList());
     }

@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <sqlcipher/sqlite3.h>
 
 namespace FileMaintenance {
@@ -95,16 +93,13 @@ void copyPages(Handle& from, Handle& to)
 
 void check(Handle& file, const QStringList& tables)
 {
-    // The check looks every row up in each index of its table, in no order of the file's: with
-    // a cache that holds the whole file each page is read and decrypted once, where the
-    // default cache of a large shop reads them tens of millions of times. The pages are taken
-    // only as they are read and given back when the connection closes; a file larger than a
-    // quarter of the machine's memory is checked with that much.
-    const qint64 pages = file.text(QStringLiteral("PRAGMA page_count")).toLongLong();
-    const qint64 pageSize = file.text(QStringLiteral("PRAGMA page_size")).toLongLong();
-    const qint64 affordable = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / 4 / std::max<qint64>(pageSize, 512);
-    file.exec(QStringLiteral("PRAGMA cache_size = %1").arg(std::min(pages, affordable)));
-    const QString result = file.text(QStringLiteral("PRAGMA integrity_check"));
+    // Every page of the file carries a code of its content under the key, so a page changed by
+    // even one byte is refused as it is read. The quick check reads each page of every table,
+    // index and overflow chain and of the free list's structure once, and finds any page that
+    // belongs nowhere; a free page's content is never read, it is written over when used again.
+    // The full check would look every row up in each index on top, reading the file over and
+    // over, which finds nothing more on a file whose pages are all as the engine wrote them.
+    const QString result = file.text(QStringLiteral("PRAGMA quick_check"));
     if (result != QStringLiteral("ok"))
         throw DbError(QStringLiteral("数据库文件“%1”已损坏：%2").arg(file.file(), result));
     for (const QString& table : tables)

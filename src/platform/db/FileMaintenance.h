@@ -16,9 +16,9 @@ public:
     explicit FileInUse(const DbError& busy) : DbError(busy) {}
 };
 
-// Throws DbError unless `file` opens with the key, passes the engine's integrity check (on
-// an encrypted file that also authenticates every page) and holds every table named. The
-// file is opened read-only.
+// Throws DbError unless `file` opens with the key, passes the engine's quick check (which reads
+// every page in use, each authenticated under the key, and the structure of every table and
+// index) and holds every table named. The file is opened read-only.
 void verify(const QString& file, const QString& password, const QStringList& tables = {});
 
 // Writes a consistent snapshot of the database `file` to `target`, replacing it, while other
