@@ -97,6 +97,7 @@ TEST_F(CustomerBillNumbers, ANumberARepaymentNamesIsNotGivenAgain)
     auto* paid = Fskfx1 = new TFskfx1;
     paid->show();
     QApplication::setActiveWindow(paid);
+    user.answers = {ui::Answer::Ok};
     click(paid->SB33);   // 反审, confirmed
     delete paid;
     EXPECT_EQ(rows("select dh, hybm, qk from ysfx order by dh"),

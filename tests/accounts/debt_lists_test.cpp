@@ -134,6 +134,7 @@ TEST_F(VendorDebts, DeletingTheLastBillLeavesZeroAndTheGuardsHold)
 {
     vendorBill("YF202603150001", "30");
     open(Fyffx1);
+    user.answers = {ui::Answer::Ok};
     click(list->SB66);
     EXPECT_EQ(count("yffx"), 0);
     EXPECT_EQ(panel(2), QStringLiteral("0"));

@@ -94,7 +94,7 @@ void modifyPayment(AccountChanges& t)
 void reversePayment(AccountChanges& t, TRepaymentList* list, int row)
 {
     list->DBGrid1->dataSet()->MoveTo(row);
-    t.click(list->SB33);
+    t.confirm(list->SB33);
 }
 
 void addVendorBill(AccountChanges& t)
@@ -157,17 +157,17 @@ const ChangeFixture::Case<AccountChanges> Cases[] = {
     {"PaymentReverse_BillRefused", "before update on yffx", [](AccountChanges& t) { reversePayment(t, t.vendorPaid, 0); }},
     {"PaymentReverse_MarkRefused", "before update on fkfx", [](AccountChanges& t) { reversePayment(t, t.vendorPaid, 0); }},
     {"PaymentReverse_BillRemadeRefused", "before insert on yffx", [](AccountChanges& t) { reversePayment(t, t.vendorPaid, 2); }},
-    {"PaymentDelete_Refused", "before delete on fkfx", [](AccountChanges& t) { t.click(t.vendorPaid->SB66); }},
+    {"PaymentDelete_Refused", "before delete on fkfx", [](AccountChanges& t) { t.confirm(t.vendorPaid->SB66); }},
     {"ReceiptAdd_BillRefused", "before update on ysfx", payCustomer},
     {"ReceiptReverse_BillRemadeRefused", "before insert on ysfx", [](AccountChanges& t) { reversePayment(t, t.customerPaid, 1); }},
     {"ReceiptReverse_MarkRefused", "before update on skfx", [](AccountChanges& t) { reversePayment(t, t.customerPaid, 0); }},
     {"VendorBillAdd_Refused", "before insert on yffx", addVendorBill},
     {"VendorBillModify_Refused", "before update on yffx", modifyVendorBill},
-    {"VendorBillDelete_Refused", "before delete on yffx", [](AccountChanges& t) { t.click(t.vendorDebts->SB66); }},
+    {"VendorBillDelete_Refused", "before delete on yffx", [](AccountChanges& t) { t.confirm(t.vendorDebts->SB66); }},
     {"CustomerBillAdd_Refused", "before insert on ysfx", addCustomerBill},
     {"ExpenseAdd_Refused", "before insert on szfx", addExpense},
     {"IncomeModify_Refused", "before update on szfx", modifyIncome},
-    {"IncomeDelete_Refused", "before delete on szfx", [](AccountChanges& t) { t.click(t.incomes->SB66); }},
+    {"IncomeDelete_Refused", "before delete on szfx", [](AccountChanges& t) { t.confirm(t.incomes->SB66); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWrite, AccountChanges, ::testing::ValuesIn(Cases), caseName<ChangeFixture::Case<AccountChanges>>);

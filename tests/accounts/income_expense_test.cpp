@@ -144,6 +144,7 @@ TEST_F(IncomeExpense, DeleteRecountsAndTheGuardsHold)
     entry("2026-03-15", "支出", "水电", "0", "30");
     open(Fszfx1);
     DM1->AQszfx1->First();
+    user.answers = {ui::Answer::Ok, ui::Answer::Ok};
     click(list->SB66);
     EXPECT_EQ(count("szfx"), 1);
     EXPECT_EQ(totals(), QStringList({"0", "30", "-30"}));

@@ -149,6 +149,7 @@ TEST_F(VendorRepayments, ReverseAuditRaisesOrRemakesTheBillAndIsRefusedTwice)
     paid("已审核", "2026-03-15", "YF202603010001", "40");
     paid("已审核", "2026-03-15", "YF202603019999", "25");
     open(Ffkfx1);
+    user.answers = {ui::Answer::Ok, ui::Answer::Ok};
     click(list->SB33);
     EXPECT_EQ(owed("yffx", "YF202603010001"), "100");
     DM1->AQfkfx1->Next();
@@ -206,6 +207,7 @@ TEST_F(VendorRepayments, DeleteLeavesTheBillAndPrintTitlesThePaymentColumns)
     paid("已审核", "2026-03-15", "YF202603010001", "40");
     paid("已审核", "2026-03-15", "YF202603010001", "2.5");
     open(Ffkfx1);
+    user.answers = {ui::Answer::Ok};
     click(list->SB66);
     EXPECT_EQ(count("fkfx"), 1);
     EXPECT_EQ(owed("yffx", "YF202603010001"), "60");

@@ -53,16 +53,20 @@ protected:
         dialog.Edit1->setText(backupFile());
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
     }
+    // Restores the backup, the question confirmed; answers whether the dialog closed.
     bool restore()
     {
+        user.answers.push_back(ui::Answer::Ok);
         TFhuifu1 dialog;
         dialog.show();
         dialog.Edit1->setText(backupFile());
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
         return !dialog.isVisible();
     }
+    // Compacts the file, the question confirmed.
     void compact()
     {
+        user.answers.push_back(ui::Answer::Ok);
         TFyasuo1 dialog;
         dialog.show();
         QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);

@@ -210,6 +210,7 @@ TEST_F(Operators, DeleteRemovesTheRightsRowsWithTheOperator)
     EXPECT_EQ(count(QStringLiteral("yhsz"), QStringLiteral("yhmc='张三'")), 1);
 
     select(QStringLiteral("张三"));
+    user.answers = {ui::Answer::Ok};
     QTest::mouseClick(list->BitBtn3, Qt::LeftButton);
     EXPECT_EQ(user.texts(), (QStringList{QStringLiteral("确实要删除此操作员吗？"), QStringLiteral("确实要删除此操作员吗？")}));
     EXPECT_EQ(user.last().buttons, ui::Buttons::OkCancel);
@@ -223,6 +224,7 @@ TEST_F(Operators, FailedDeleteKeepsTheRightsRows)
 {
     exec(QStringLiteral("create trigger refuse before delete on yhsz begin select raise(abort,'refused'); end"));
     select(QStringLiteral("张三"));
+    user.answers = {ui::Answer::Ok};
     EXPECT_ANY_THROW(list->BitBtn3Click());
     EXPECT_EQ(count(QStringLiteral("quanxian"), QStringLiteral("yh='张三'")), 2);
     EXPECT_EQ(count(QStringLiteral("yhsz"), QStringLiteral("yhmc='张三'")), 1);

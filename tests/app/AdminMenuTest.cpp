@@ -16,6 +16,8 @@ protected:
 TEST_F(AdminMenu, SystemAndHelpItemsRunTheirDialogsModally)
 {
     showMainFor(Schema::Administrator);
+    for (const char* dialog : {"TFdanwei1", "TFqingkong1", "TFbeifen1", "TFhuifu1", "TFyasuo1", "TFgy1"})
+        user.closes(QString::fromLatin1(dialog));
     for (const char* name : {"N101", "N104", "N105", "N106", "N107", "N810"})
         item(name)->trigger();
     EXPECT_EQ(user.modalClasses, (std::vector<QString>{QStringLiteral("TFdanwei1"), QStringLiteral("TFqingkong1"),

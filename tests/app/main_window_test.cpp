@@ -205,6 +205,7 @@ TEST_F(MainWindow, PasswordChangeAndOperatorListOpenModally)
         dlg->BitBtn1Click();
         return d->result();
     });
+    user.closes(QStringLiteral("TFyhsz1"));
     item("N110")->trigger();
     item("N102")->trigger();
     EXPECT_EQ(user.modalClasses, (std::vector<QString>{QStringLiteral("TFtjyh1"), QStringLiteral("TFyhsz1")}));

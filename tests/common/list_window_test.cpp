@@ -77,6 +77,7 @@ TEST_F(ListWindowTest, DeleteAsksFirstAndUpdatesTheRowCount)
     EXPECT_EQ(count(QStringLiteral("ghs")), 2);
 
     DM1->AQghs1->First();
+    user.answers = {ui::Answer::Ok};
     QTest::mouseClick(w->SB66, Qt::LeftButton);
     EXPECT_EQ(count(QStringLiteral("ghs")), 1);
     EXPECT_EQ(scalar(QStringLiteral("select mc from ghs")), QStringLiteral("乙"));
@@ -90,6 +91,7 @@ TEST_F(ListWindowTest, DeleteOnADayListRecountsTheRowsShown)
     addPurchase(QStringLiteral("2026-03-01"), QStringLiteral("墨"), QStringLiteral("7"), QStringLiteral("70"));
     auto* w = openPurchases();
     DM1->AQcgfx1->First();
+    user.answers = {ui::Answer::Ok};
     QTest::mouseClick(w->SB66, Qt::LeftButton);
     EXPECT_EQ(only().text, QStringLiteral("确定要删除么？"));
     EXPECT_EQ(count(QStringLiteral("cgfx")), 2);
@@ -151,6 +153,7 @@ TEST_F(ListWindowTest, ReverseAuditUndoesOnceAndRefusesTheSecondTime)
     EXPECT_EQ(only().text, QStringLiteral("确定要反审么？"));
     EXPECT_EQ(scalar(QStringLiteral("select shbj from cgfx")), ListText::Audited);
 
+    user.answers = {ui::Answer::Ok};
     QTest::mouseClick(w->SB33, Qt::LeftButton);
     EXPECT_EQ(scalar(QStringLiteral("select shbj from cgfx")), ListText::NotAudited);
     EXPECT_EQ(scalar(QStringLiteral("select kcsl from sp")), QStringLiteral("6"));
@@ -168,6 +171,7 @@ TEST_F(ListWindowTest, ReverseAuditThatFailsLeavesNothingChanged)
     addPurchase(Today, QStringLiteral("笔"), QStringLiteral("4"), QStringLiteral("8"));
     auto* w = openPurchases();
     exec(QStringLiteral("create trigger refuse before update of shbj on cgfx begin select raise(abort, 'refused'); end"));
+    user.answers = {ui::Answer::Ok};
     QTest::mouseClick(w->SB33, Qt::LeftButton);   // the error box of the application shows the failure
     ASSERT_EQ(user.messages.size(), 2u);
     EXPECT_EQ(user.last().icon, ui::Icon::Error);

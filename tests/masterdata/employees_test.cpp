@@ -122,6 +122,7 @@ TEST_F(Employees, DeleteAsksAboutTheEmployeeAndRecounts)
     exec(QStringLiteral("insert into cgfx (shbj, rq, jsr) values ('已审核', '2026-01-01', '张三')"));
     open(Fyg1);
     DM1->AQyg1->First();
+    user.answers = {ui::Answer::Ok};
     list->N2->trigger();
     expectMessages({{QStringLiteral("确定要删除此员工么？"), Hint, ui::Icon::Question}});
     EXPECT_EQ(scalar(QStringLiteral("select group_concat(xm) from yg")), QStringLiteral("李四"));

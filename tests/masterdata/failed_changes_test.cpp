@@ -51,9 +51,9 @@ TEST_P(MasterChanges, AFailedWriteLeavesTheFileTheListsAndTheNextMovesAsTheyWere
 const ChangeFixture::Case<MasterChanges> Cases[] = {
     {"GoodsNotDiscounted_Refused", "before update on sp", [](MasterChanges& t) { t.mark(t.goods, 0, t.goods->N3); }},
     {"GoodsDiscounted_Refused", "before update on sp", [](MasterChanges& t) { t.mark(t.goods, 1, t.goods->N4); }},
-    {"GoodsDelete_Refused", "before delete on sp", [](MasterChanges& t) { t.click(t.goods->SB66); }},
+    {"GoodsDelete_Refused", "before delete on sp", [](MasterChanges& t) { t.confirm(t.goods->SB66); }},
     {"CardUnusable_Refused", "before update on kh", [](MasterChanges& t) { t.mark(t.members, 0, t.members->N3); }},
-    {"MemberDelete_Refused", "before delete on kh", [](MasterChanges& t) { t.click(t.members->SB66); }},
+    {"MemberDelete_Refused", "before delete on kh", [](MasterChanges& t) { t.confirm(t.members->SB66); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWrite, MasterChanges, ::testing::ValuesIn(Cases), caseName<ChangeFixture::Case<MasterChanges>>);

@@ -69,6 +69,7 @@ TEST_F(ItemsTest, AnEmptyListRefusesChoosingAndDeletingWithItsOwnWords)
     exec(QStringLiteral("insert into szxm(lb,xm) values('收入','利息')"));
     user.messages.clear();
     nextDialog<TFszxm1>([](TFszxm1* picker) { QTest::mouseClick(picker->chu, Qt::LeftButton); });
+    user.answers = {ui::Answer::Ok};
     runPicker();
     EXPECT_EQ(user.texts(), QStringList({"确定要删除此项目么？"}));
     EXPECT_EQ(count(QStringLiteral("szxm")), 0);

@@ -65,8 +65,7 @@ TEST_F(MemberList, TheWalkInCustomerStaysWhenAnotherProgramRenamedTheShownRowToI
     openMembers();
     DM1->AQkh1->First();
     OtherProgram().exec("update kh set mc='无卡顾客' where bm='0'");
-    user.answers = {ui::Answer::Ok};
-    QTest::mouseClick(list->SB66, Qt::LeftButton);
+    QTest::mouseClick(list->SB66, Qt::LeftButton);   // refused before any question
     expectMessages({{"不可删除“无卡顾客”！", "警告"}});
     EXPECT_EQ(scalar("select group_concat(mc, ' ') from (select * from kh order by id)"), "无卡顾客 李四");
     EXPECT_EQ(shownNames(), QStringList({"无卡顾客", "李四"}));

@@ -213,7 +213,8 @@ TEST_F(CounterResume, TheChooserSearchesByTheScreensMember)
 TEST_F(CounterResume, ADeletedLineComesBackUnlessTheTicketIsStored)
 {
     resume();
-    key(screen->txm, Qt::Key_F10);
+    user.answers = {ui::Answer::Ok};
+    key(screen->txm, Qt::Key_F10);   // 删除此明细, confirmed
     EXPECT_EQ(count("xsglc", "bj='ds'"), 1);
     EXPECT_EQ(DM1->AQxsc1->RecordCount(), 1);
     scan("6901");
@@ -227,6 +228,7 @@ TEST_F(CounterResume, ADeletedLineComesBackUnlessTheTicketIsStored)
     EXPECT_EQ(screen->dh->text(), "XS202603070001");
 
     resume();
+    user.answers = {ui::Answer::Ok};
     key(screen->txm, Qt::Key_F10);
     screen->close();
     EXPECT_EQ(count("xsglc", "bj='yz' and dh='XS202603060005'"), 2);

@@ -106,6 +106,7 @@ protected:
         list = Fxsgl1 = new TFxsgl1;
         list->show();
         QApplication::setActiveWindow(list);
+        user.answers = {ui::Answer::Ok};
         list->SB44->click();   // 反审, confirmed
         ASSERT_EQ(scalar("select shbj from xsglz where dh='XS202603060009'"), "未审核");
         QApplication::setActiveWindow(screen);
@@ -131,6 +132,7 @@ TEST_F(CounterBesideTheTicketList, TheCounterShowsAndPostsItsOwnLines)
 TEST_F(CounterBesideTheTicketList, ADeletionInTheListLeavesTheCounterAtWork)
 {
     QApplication::setActiveWindow(list);
+    user.answers = {ui::Answer::Ok};
     list->SB66->click();   // 删除 X, confirmed: its lines go through the shared line query
     ASSERT_EQ(count("xsglz", "dh='XS202603060009'"), 0);
     QApplication::setActiveWindow(screen);

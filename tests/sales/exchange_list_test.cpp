@@ -33,10 +33,12 @@ TEST_F(ExchangeList, ReversalGivesBackOnceAndAReversedRowCanBeModified)
     user.answers = {ui::Answer::Cancel};
     click(list->SB33);
     EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("40"));
+    user.answers = {ui::Answer::Ok};
     click(list->SB33);
     EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("100"));
     EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("10|2|20|30"));
     EXPECT_EQ(scalar(QStringLiteral("select shbj from duihuan")), QStringLiteral("未审核"));
+    user.answers = {ui::Answer::Ok};
     list->N3->trigger();   // the popup's 反审核: asked first, then refused
     EXPECT_EQ(user.last().text, QStringLiteral("数据已经反审！"));
     EXPECT_EQ(user.last().caption, QStringLiteral("警告"));
@@ -66,12 +68,14 @@ TEST_F(ExchangeList, ReversalWithoutTheMemberChangesNothingAndADeletedGiftComesB
     addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G1"), "2", "60");
     open(Fduihuan1);
     DM1->AQduihuan1->First();
+    user.answers = {ui::Answer::Ok};
     click(list->SB33);
     expectMessages({{QStringLiteral("确定要反审么？"), QStringLiteral("提示"), ui::Icon::Question},
                     {QStringLiteral("会员资料不存在，不可反审！"), QStringLiteral("警告"), ui::Icon::Warning}});
     EXPECT_EQ(count(QStringLiteral("duihuan"), QStringLiteral("shbj='未审核'")), 0);
     EXPECT_EQ(count(QStringLiteral("zp")), 0);
     DM1->AQduihuan1->Last();
+    user.answers = {ui::Answer::Ok};
     click(list->SB33);
     EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("2|0|0|30"));
     EXPECT_EQ(row(QStringLiteral("select ppgg, dw from zp")), QStringLiteral("杯子|个"));
@@ -106,6 +110,7 @@ TEST_F(ExchangeList, AnExchangeOrAReversalWhoseLastWriteFailsShowsTheErrorAndKee
 
     exec(QStringLiteral("drop trigger refuse"));
     exec(QStringLiteral("create trigger refuse before update on duihuan begin select raise(abort, 'disk full'); end"));
+    user.answers = {ui::Answer::Ok};
     click(list->SB33);
     ASSERT_EQ(user.messages.size(), 3u);
     EXPECT_EQ(user.messages[2].icon, ui::Icon::Error);
@@ -128,6 +133,7 @@ TEST_F(ExchangeList, AnExchangeReversedElsewhereIsRefusedAsAlreadyReversed)
     OtherProgram other;
     other.exec(QStringLiteral("update duihuan set shbj='未审核'"));
     other.exec(QStringLiteral("update kh set zjf=130"));
+    user.answers = {ui::Answer::Ok};
     click(list->SB33);
     EXPECT_EQ(user.texts(), (QStringList{"确定要反审么？", "数据已经反审！"}));
     EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("130"));
@@ -160,6 +166,7 @@ TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGive
         exec(QStringLiteral("update duihuan set shbj='已审核', sl=1, bcjf=30"));
         list->FormShow();
         AnsweredWhileAnotherProgramWorks answering;
+        answering.answers = {ui::Answer::Ok};
         answering.meanwhile = [&c] {
             OtherProgram other;   // its reversal of the exchange
             other.exec(QStringLiteral("update duihuan set shbj='未审核'"));
@@ -184,6 +191,7 @@ TEST_F(ExchangeList, DeletingKeepsThePointsTakenAndSumsAgain)
     addExchange(QStringLiteral("2026-03-15"), QStringLiteral("1001"), QStringLiteral("G2"), "1", "30");
     open(Fduihuan1);
     DM1->AQduihuan1->First();
+    user.answers = {ui::Answer::Ok};
     list->N2->trigger();
     EXPECT_EQ(user.last().text, QStringLiteral("确定要删除么？"));
     EXPECT_EQ(count(QStringLiteral("duihuan")), 1);

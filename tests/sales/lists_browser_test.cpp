@@ -268,6 +268,7 @@ TEST_F(TicketBrowser, BrowsingAgainBringsTheOneBrowserForwardOnTheNewCurrentTick
 {
     open(Fxsgl1);
     TFllxsd1* first = browseRow(0);
+    user.answers = {ui::Answer::Ok};
     QTest::mouseClick(list->SB44, Qt::LeftButton);   // reversed: the browser shows its lines still
     EXPECT_EQ(lines().size(), 2);
     browseRow(0);
@@ -365,6 +366,7 @@ TEST_F(TicketBrowser, AnotherCountersUnstoredLineUnderTheNumberIsNoPartOfTheTick
     open(Fxsgl1);
     browseRow(0);
     EXPECT_EQ(lines(), QStringList({"A 商品A 个 2 10 20", "B 商品B 个 1 30 30"}));
+    user.answers = {ui::Answer::Ok, ui::Answer::Ok};
     click(list->SB44);   // reversal: the sold goods come back into stock
     EXPECT_EQ(rows("select txm, kcsl from sp order by txm"), QStringList({"A / 2", "B / 1"}));
     activate(Fllxsd1);

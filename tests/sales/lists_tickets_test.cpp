@@ -93,6 +93,7 @@ TEST_F(TicketList, OpensOnTodaysTicketsInNumberOrderWithTheirTotals)
 TEST_F(TicketList, ReversalTakesBackStockPointsSpendingDetailAndDebtsAndLeavesTheTicketSuspended)
 {
     openOnFirst();
+    user.answers = {ui::Answer::Ok};
     click(list->SB44);
     expectMessages({{"确定要反审此单据么？", "提示"}});
     EXPECT_EQ(stock("A"), "10.0 2.5 25.0 食品 ");          // both lines of A came back
@@ -118,6 +119,7 @@ TEST_F(TicketList, ARefundIsReversedTheSameWay)
     exec("update xsglc set sl=-sl where dh='" + Dh + "'");
     exec("update xsglz set hjje=-50, bcjf=-10 where dh='" + Dh + "'");
     openOnFirst();
+    user.answers = {ui::Answer::Ok};
     click(list->SB44);
     EXPECT_EQ(stock("A"), "0.0 2.5 0.0 食品 ");
     EXPECT_EQ(stock("Z"), "-2.0 4.5 -9.0 未知 未知");
@@ -128,6 +130,7 @@ TEST_F(TicketList, ReversalIsRefusedWithoutItsMemberOrOnCancelAndChangesNothing)
 {
     exec("update kh set mc='王六'");
     openOnFirst();
+    user.answers = {ui::Answer::Ok};
     click(list->SB44);
     exec("update kh set mc='王五'");
     user.answers = {ui::Answer::Cancel};
@@ -147,9 +150,11 @@ TEST_F(TicketList, AWalkInTicketNeedsTheWalkInMemberRow)
 {
     exec("update xsglz set hybm='0', hymc='无卡顾客' where dh='" + Dh + "'");
     openOnFirst();
+    user.answers = {ui::Answer::Ok};
     click(list->SB44);
     EXPECT_EQ(user.last().text, "会员资料不存在，不可反审！");
     insert("kh", {{"bm", "0"}, {"mc", "无卡顾客"}, {"zjf", "0"}, {"zxf", "0"}});
+    user.answers = {ui::Answer::Ok};
     click(list->SB44);
     EXPECT_EQ(scalar("select zjf||' '||zxf from kh where bm='0'"), "-10.0 -50.0");
     EXPECT_EQ(marks(), "已审核 未审核 未审核");
@@ -159,6 +164,7 @@ TEST_F(TicketList, AReversalThatFailsPartWayLeavesEverythingAsItWas)
 {
     openOnFirst();
     exec("drop table ysfx");   // the last of the deletes fails
+    user.answers = {ui::Answer::Ok};
     EXPECT_ANY_THROW(list->SB44Click());
     EXPECT_EQ(stock("A"), "5.0 2.5 12.5 食品 ");
     EXPECT_EQ(count("sp", "txm='Z'"), 0);
@@ -179,6 +185,7 @@ TEST_F(TicketList, AReversalOrDeletionWhoseLastWriteFailsShowsTheErrorAndKeepsEv
         exec(QString("create trigger refuse %1 begin select raise(abort, 'disk full'); end").arg(c.trigger));
         openOnFirst();
         user.messages.clear();
+        user.answers = {ui::Answer::Ok};
         click(c.reversal ? list->SB44 : list->SB66);
         ASSERT_EQ(user.messages.size(), 2u) << user.texts().join(" | ").toStdString();
         EXPECT_EQ(user.messages[1].icon, ui::Icon::Error);
@@ -242,6 +249,7 @@ TEST_F(TicketList, EscDeletesTheTicketWithItsLinesDetailAndDebtsButNotItsEffects
     EXPECT_FALSE(DM1->AQxsc1->Active());
     EXPECT_EQ(DM1->AQxsfx1->SQL.Text(), "SELECT * FROM xsfx\nwhere dh='刷新数据'");
 
+    user.answers = {ui::Answer::Ok};
     list->N2->trigger();   // the last ticket of the day
     EXPECT_EQ(QStringList({panel(2), panel(3)}), QStringList({"0", "0"}));
     list->N2->trigger();
@@ -343,6 +351,7 @@ TEST_F(TicketList, AReversalAnsweredAfterAnotherProgramReversedTheTicketGivesNot
         exec("update xsglz set shbj='已审核', bcjf=10, hjje=50 where dh='" + Dh + "'");
         openOnFirst();
         AnsweredWhileAnotherProgramWorks answering;
+        answering.answers = {ui::Answer::Ok};
         answering.meanwhile = [&c] {
             OtherProgram other;
             other.exec("update kh set zjf=zjf-10, zxf=zxf-50");   // its reversal of the ticket

@@ -99,7 +99,7 @@ void modifyPurchase(StockChanges& t)
 void reversePurchaseLine(StockChanges& t, int row)
 {
     DM1->AQcgfx1->MoveTo(row);
-    t.click(t.purchases->SB33);
+    t.confirm(t.purchases->SB33);
 }
 
 void replenish(StockChanges& t)
@@ -149,21 +149,21 @@ const ChangeFixture::Case<StockChanges> Cases[] = {
     {"PurchaseReverse_StockRefused", "before update on sp", [](StockChanges& t) { reversePurchaseLine(t, 0); }},
     {"PurchaseReverse_MarkRefused", "before update on cgfx", [](StockChanges& t) { reversePurchaseLine(t, 0); }},
     {"PurchaseReverse_NewGoodsRowRefused", "before insert on sp", [](StockChanges& t) { reversePurchaseLine(t, 2); }},
-    {"PurchaseDelete_Refused", "before delete on cgfx", [](StockChanges& t) { t.click(t.purchases->SB66); }},
+    {"PurchaseDelete_Refused", "before delete on cgfx", [](StockChanges& t) { t.confirm(t.purchases->SB66); }},
     {"Replenish_LineRefused", "before insert on cgfx", replenish},
     {"Replenish_StockRefused", "before update on sp", replenish},
-    {"StockReset_SecondRowRefused", "before update on sp when old.txm='02'", [](StockChanges& t) { t.click(t.stock->SB55); }},
+    {"StockReset_SecondRowRefused", "before update on sp when old.txm='02'", [](StockChanges& t) { t.confirm(t.stock->SB55); }},
     {"StockInAdd_RowRefused", "before insert on rkfx", [](StockChanges& t) { addOtherStock<TFtjrk1>(t, t.stockIn); }},
     {"StockInAdd_StockRefused", "before update on sp", [](StockChanges& t) { addOtherStock<TFtjrk1>(t, t.stockIn); }},
     {"StockInModify_RowRefused", "before update on rkfx", [](StockChanges& t) { modifyOtherStock<TFtjrk1>(t, t.stockIn); }},
     {"StockInModify_StockRefused", "before update on sp", [](StockChanges& t) { modifyOtherStock<TFtjrk1>(t, t.stockIn); }},
-    {"StockInReverse_StockRefused", "before update on sp", [](StockChanges& t) { t.click(t.stockIn->SB33); }},
-    {"StockInReverse_MarkRefused", "before update on rkfx", [](StockChanges& t) { t.click(t.stockIn->SB33); }},
-    {"StockInDelete_Refused", "before delete on rkfx", [](StockChanges& t) { t.click(t.stockIn->SB66); }},
+    {"StockInReverse_StockRefused", "before update on sp", [](StockChanges& t) { t.confirm(t.stockIn->SB33); }},
+    {"StockInReverse_MarkRefused", "before update on rkfx", [](StockChanges& t) { t.confirm(t.stockIn->SB33); }},
+    {"StockInDelete_Refused", "before delete on rkfx", [](StockChanges& t) { t.confirm(t.stockIn->SB66); }},
     {"StockOutAdd_StockRefused", "before update on sp", [](StockChanges& t) { addOtherStock<TFtjck1>(t, t.stockOut); }},
     {"StockOutModify_RowRefused", "before update on ckfx", [](StockChanges& t) { modifyOtherStock<TFtjck1>(t, t.stockOut); }},
-    {"StockOutReverse_MarkRefused", "before update on ckfx", [](StockChanges& t) { t.click(t.stockOut->SB33); }},
-    {"StockOutDelete_Refused", "before delete on ckfx", [](StockChanges& t) { t.click(t.stockOut->SB66); }},
+    {"StockOutReverse_MarkRefused", "before update on ckfx", [](StockChanges& t) { t.confirm(t.stockOut->SB33); }},
+    {"StockOutDelete_Refused", "before delete on ckfx", [](StockChanges& t) { t.confirm(t.stockOut->SB66); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWrite, StockChanges, ::testing::ValuesIn(Cases), caseName<ChangeFixture::Case<StockChanges>>);

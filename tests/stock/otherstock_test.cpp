@@ -27,6 +27,7 @@ TEST_F(OtherStockOut, ReverseAuditGivesTheStockBackAndAModifyTakesTheNewQuantity
     EXPECT_EQ(this->list->windowTitle(), QStringLiteral("其他出库"));
     EXPECT_EQ(this->panel(2), QStringLiteral("5"));
     this->click(this->list->SB55);
+    this->user.answers = {ui::Answer::Ok};
     this->click(this->list->SB33);
     this->click(this->list->SB33);
     this->expectMessages({{QStringLiteral("审核数据不可修改，请先反审！"), Warning, ui::Icon::Warning},

@@ -77,6 +77,7 @@ TEST_F(PurchaseList, ReverseAuditTakesTheStockBackOnce)
     user.answers = {ui::Answer::Cancel};
     click(list->SB33);
     EXPECT_EQ(stockOf(QStringLiteral("01")), QStringLiteral("20|2.5|50"));
+    user.answers = {ui::Answer::Ok};
     click(list->SB33);
     list->N3->trigger();
     expectMessages({{QStringLiteral("确定要反审么？"), Hint, ui::Icon::Question},
@@ -91,6 +92,7 @@ TEST_F(PurchaseList, ReversingALineWhoseGoodsAreGoneBringsTheGoodsBackNegative)
 {
     addPurchase(QStringLiteral("2026-03-15"), QStringLiteral("0'1"), QStringLiteral("可乐"), QStringLiteral("瓶"), "4", "2.5", "10");
     open(Fcgfx1);
+    user.answers = {ui::Answer::Ok};
     click(list->SB33);
     EXPECT_EQ(rowOf(QStringLiteral("sp"), {"lb", "ztbj", "ppgg", "dw", "kcsl", "kcjg", "kcje"}, QStringLiteral("txm"),
                     QStringLiteral("0'1")),
@@ -129,6 +131,7 @@ TEST_F(PurchaseList, DeleteKeepsTheStockAndRecounts)
     addPurchase(QStringLiteral("2026-03-15"), QStringLiteral("01"), QStringLiteral("可乐"), QStringLiteral("瓶"), "3", "2", "6");
     open(Fcgfx1);
     DM1->AQcgfx1->First();
+    user.answers = {ui::Answer::Ok};
     list->N2->trigger();
     EXPECT_EQ(user.texts(), (QStringList{"确定要删除么？"}));
     EXPECT_EQ(count(QStringLiteral("cgfx")), 1);

@@ -70,6 +70,7 @@ TEST_P(LineChangedElsewhere, AReversalAnsweredAfterTheLineChangedElsewhereIsRefu
         SCOPED_TRACE(deleted ? "deleted" : "modified");
         TListWindow* list = openList();
         AnsweredWhileAnotherProgramWorks answering;
+        answering.answers = {ui::Answer::Ok};
         answering.meanwhile = [&] {
             if (deleted) {
                 other->exec(QStringLiteral("delete from %1").arg(table));
@@ -120,6 +121,7 @@ TEST_F(SharedFile, AResetOverARowChangedElsewhereWhileAskedResetsNothing)
         SCOPED_TRACE(deleted ? "deleted" : "sold");
         TFkcfx1* list = open(Fkcfx1);
         AnsweredWhileAnotherProgramWorks answering;
+        answering.answers = {ui::Answer::Ok};
         answering.meanwhile = [&] {
             other->exec(deleted ? QStringLiteral("delete from sp where txm='02'")
                                 : QStringLiteral("update sp set kcsl=4, kcje=12 where txm='02'"));
@@ -156,6 +158,7 @@ TEST_F(SharedFile, ADeleteRefusedOverALineChangedElsewhereLeavesTheTotalsOfTheSt
         QWidget* cells = list->DBGrid1->viewport();
         QTest::mouseClick(cells, Qt::LeftButton, {}, list->DBGrid1->visualRect(list->DBGrid1->model()->index(1, 1)).center());
         AnsweredWhileAnotherProgramWorks answering;
+        answering.answers = {ui::Answer::Ok};
         answering.meanwhile = [&] {
             other->exec(deleted ? QStringLiteral("delete from cgfx where txm='02'")
                                 : QStringLiteral("update cgfx set sl=5, je=15 where txm='02'"));

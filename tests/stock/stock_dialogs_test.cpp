@@ -182,10 +182,11 @@ protected:
         Clock::set({});
         StockFixture::TearDown();
     }
-    // Opens the replenishment, fills vendor, code and quantity, then acts.
+    // Opens the replenishment, fills vendor, code and quantity, then acts. The replenishment
+    // comes first: steps scripted before act in the dialogs it opens.
     void replenish(const QString& vendor, const QString& code, const QString& quantity, std::function<void(TFxgkcfx3*)> then = {})
     {
-        user.inDialog<TFxgkcfx3>([=](TFxgkcfx3* d) {
+        user.modalSteps.push_front(ScriptedInteraction::step<TFxgkcfx3>([=](TFxgkcfx3* d) {
             EXPECT_EQ(d->focusWidget(), d->ghs);
             d->ghs->setText(vendor);   // as the vendor picker fills it
             d->txm->setFocus();
@@ -198,7 +199,7 @@ protected:
                 then(d);
             else
                 QTest::keyClick(d->cgsl, Qt::Key_Return);
-        });
+        }));
         QTest::mouseClick(list->SB44, Qt::LeftButton);
     }
 };
@@ -237,15 +238,18 @@ TEST_F(ReplenishTest, RefusalsInScreenOrderSaveNothing)
         const char* code;
         const char* quantity;
         const char* message;
+        bool unknownCode = false;   // Enter on it opens the goods picker, closed without a choice
     };
     const Case cases[] = {
         {" ", "11", "1", "厂商不可为空！"},
-        {"城东批发", "99", "1", "商品不可为空！"},
+        {"城东批发", "99", "1", "商品不可为空！", true},
         {"城东批发", "11", "0", "补货数量不可为0！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         user.messages.clear();
+        if (c.unknownCode)
+            user.closes(QStringLiteral("TFsp2"));
         replenish(QString::fromUtf8(c.vendor), QString::fromUtf8(c.code), QString::fromUtf8(c.quantity),
                   [](TFxgkcfx3* d) { QTest::mouseClick(d->BitBtn1, Qt::LeftButton); });
         expectOnly(QString::fromUtf8(c.message), QStringLiteral("提示"), ui::Icon::Information);

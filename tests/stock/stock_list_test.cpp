@@ -109,6 +109,7 @@ TEST_F(StockListTest, WithoutThePriceRightCostsAndTheValueTotalStayHiddenWhateve
     EXPECT_EQ(shownNames(), QStringList({"饼干"}));
     EXPECT_EQ(totals(), QStringList({"2", ""}));
 
+    user.answers = {ui::Answer::Ok};
     QTest::mouseClick(list->SB55, Qt::LeftButton);   // reset
     EXPECT_EQ(totals(), QStringList({"0", ""}));
     EXPECT_EQ(user.texts(), QStringList{ResetQuestion});
@@ -141,6 +142,7 @@ TEST_F(StockListTest, ResetAfterAMovementElsewhereTouchesOnlyTheMovedRow)
     openList();
     StockMovement::moveAtStockCost({QStringLiteral("2"), QStringLiteral("茶杯"), QStringLiteral("个")}, Currency::fromInt(-1), {});
     EXPECT_EQ(shownNames(), QStringList({"茶杯"}));
+    user.answers = {ui::Answer::Ok};
     QTest::mouseClick(list->SB55, Qt::LeftButton);
     EXPECT_EQ(stockOf(QStringLiteral("茶杯")), QStringLiteral("0 / 1.5 / 0"));
     EXPECT_EQ(stockOf(QStringLiteral("面包")), QStringLiteral("4 / 2.5 / 10"));

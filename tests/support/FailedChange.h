@@ -72,18 +72,27 @@ public:
         EXPECT_TRUE(user.last().text.contains(Refusal)) << user.last().text.toStdString();
     }
 
-    // Every later way over the lists: keys in their grids, their export, the first one's print.
+    // Every later way over the lists: keys in their grids, their export, and the print of the
+    // first one that shows rows (a list the change pointed at a row it did not store shows
+    // none). A list that a rebuilt connection closed is opened again first, as the user does
+    // on coming back to it.
     static void moveOver(const std::vector<TListWindow*>& lists, ScriptedInteraction& user)
     {
+        TListWindow* printed = nullptr;
         for (TListWindow* w : lists) {
             QApplication::setActiveWindow(w);
+            if (!w->DBGrid1->dataSet()->Active())
+                w->FormShow();
             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home})
                 QTest::keyClick(w->DBGrid1, key);
             QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("SB99")), Qt::LeftButton);
+            if (!printed && !w->DBGrid1->dataSet()->IsEmpty())
+                printed = w;
         }
+        ASSERT_NE(printed, nullptr) << "no list shows a row to print";
         user.inDialog<TFdyPreview1>([](TFdyPreview1* d) { d->close(); });
-        QApplication::setActiveWindow(lists.front());
-        QTest::mouseClick(lists.front()->findChild<QAbstractButton*>(QStringLiteral("SB88")), Qt::LeftButton);
+        QApplication::setActiveWindow(printed);
+        QTest::mouseClick(printed->findChild<QAbstractButton*>(QStringLiteral("SB88")), Qt::LeftButton);
     }
 
 private:
@@ -157,6 +166,12 @@ public:
     {
         QApplication::setActiveWindow(b->window());
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // Clicks a button that asks first (删除, 反审, 归零) and answers 确定.
+    void confirm(QAbstractButton* b)
+    {
+        user.answers.push_back(ui::Answer::Ok);
+        click(b);
     }
     // 保存 in a dialog whose save fails: the dialog stays with the typed work; then closed.
     static void save(QDialog* d, QAbstractButton* button)
