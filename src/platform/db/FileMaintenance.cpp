@@ -220,6 +220,14 @@ void ExclusiveHold::replaceContent(const QString& source, const QStringList& tab
 {
     Handle from(source, password_, Connection::Access::ReadOnly);
     check(from, tables);
+    // The new pages go to the write-ahead log, are committed there in one step and then copied
+    // into the file as they are, where a rollback journal would first read, decrypt and write
+    // away every old page. The file stays held alone: in exclusive locking mode the log's index
+    // is kept in this process's memory. Should the process end part-way, whoever opens the file
+    // next finds either an uncommitted log, which is ignored, or the committed one, which is
+    // copied in before anything is read.
+    if (handle_->text(QStringLiteral("PRAGMA journal_mode = WAL")) != QStringLiteral("wal"))
+        throw DbError(QStringLiteral("无法设置数据库文件“%1”的日志方式。").arg(handle_->file()));
     copyPages(from, *handle_);
 }
 
