@@ -150,6 +150,7 @@ TEST_F(VendorList, ExportOpensAWorkbookOfTheGrid)
     const QString strings = QString::fromUtf8(unzip.readAllStandardOutput());
     for (const char* text : {"名称", "银行帐号", "甲厂", "张三"})
         EXPECT_TRUE(strings.contains(QString::fromUtf8(text))) << text;
+    QFile::remove(user.shellOpened[0].toLocalFile());
 }
 
 TEST_F(VendorList, ImportOpensTheVendorImportAndRecounts)

@@ -7,6 +7,7 @@
 #include "platform/excel/Excel.h"
 #include "platform/types/Clock.h"
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -145,6 +146,9 @@ public:
     {
         for (const QPointer<TListWindow>& w : windows_)
             delete w.data();
+        // The lists' exports, handed to the desktop to open, are the test's to remove.
+        for (const QUrl& file : user.shellOpened)
+            QFile::remove(file.toLocalFile());
         Clock::set({});
         ProgramFolderFixture::TearDown();
     }

@@ -1,7 +1,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Interaction.h"
 #include <QDialog>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,15 +37,45 @@ private:
     }
 };
 
+// A test leaves nothing behind: an entry that appears in the temp folder while a test runs
+// fails that test.
+class TempFolderGuard : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { before_ = entries(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QStringList left = entries();
+        for (const QString& e : before_)
+            left.removeOne(e);
+        if (!left.isEmpty())
+            ADD_FAILURE() << "the test left in the temp folder: " << left.join(QStringLiteral(", ")).toStdString();
+    }
+
+private:
+    static QStringList entries()
+    {
+        return QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    QStringList before_;
+};
+
 }
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test program has a temp folder of its own, so that what another program running
+    // beside it writes there is never taken for this one's; it goes when the program ends.
+    QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/torvane-test-XXXXXX"));
+    // Open to every user as the system's is: some tests write there as another user.
+    if (!temp.isValid() || chmod(QFile::encodeName(temp.path()).constData(), 01777) != 0)
+        return 2;
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
     ui::Application app(argc, argv);
     NoUserInteraction noUser;
     ui::setInteraction(&noUser);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TempFolderGuard);
     const int result = RUN_ALL_TESTS();
     ui::setInteraction(nullptr);
     return result;
