@@ -101,7 +101,8 @@ TEST(About, OpensTheWebSiteAndClosesWithEsc)
     about.show();
     QTest::mouseDClick(about.Image1, Qt::LeftButton);
     QTest::mouseClick(about.Label3, Qt::LeftButton);
-    EXPECT_EQ(user.shellOpened, (std::vector<QUrl>{TFgy1::webSite(), TFgy1::webSite()}));
+    const QUrl site(QStringLiteral("https://www.torvane.example/"));
+    EXPECT_EQ(user.shellOpened, (std::vector<QUrl>{site, site}));
     QTest::keyClick(about.BitBtn1, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
 }

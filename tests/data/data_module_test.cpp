@@ -1,6 +1,7 @@
 #include "ProgramFolderFixture.h"
 #include <QDir>
 #include <QFile>
+#include <map>
 #include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,33 +10,74 @@ namespace {
 
 using DataModuleTest = ProgramFolderFixture;
 
+// The tables of a new shop file: each with its columns in the order a full row is written
+// ("#" marks a number column, every other is text), an automatic "id" first where lists order
+// by it. The three statistics tables are only ever emptied: their columns are nobody's concern.
 TEST_F(DataModuleTest, NewDatabaseHoldsEveryTableInOrderAndTheSeedRows)
 {
-    EXPECT_EQ(Schema::tables().size(), 29u);
-    for (const auto& t : Schema::tables()) {
-        SCOPED_TRACE(t.name.toStdString());
-        auto q = DM1->ADOC1->Execute(QStringLiteral("PRAGMA table_info(") + t.name + ")");
-        QStringList names, types;
-        for (; !q->Eof(); q->Next()) {
-            names << q->FieldByName("name").AsString();
-            types << q->FieldByName("type").AsString();
+    const std::map<QString, QString> columns{
+        {"sp", "id txm ppgg dw jj# xj# kcsl# kcjg# kcje# slt# jet# jfjs# ms bz ztbj lb"},
+        {"lb", "id lb"},
+        {"dw", "id dw"},
+        {"ghs", "id mc lxr lxdh lxcz lxdz yb yhmc yhzh bz"},
+        {"kh", "id bm mc xb dj zk# zjf# zxf# zj yb csrq lxdh lxdz bz kkrq ztbj"},
+        {"dj", "id dj zk#"},
+        {"yg", "id xm xb zw bm dh dz jbgz# sfz bz"},
+        {"zp", "id txm ppgg dw sl# jg# je# jfjs#"},
+        {"rklx", "id lx"},
+        {"cklx", "id lx"},
+        {"szxm", "id lb xm"},
+        {"yhsz", "yhmc yhmm"},
+        {"quanxian", "yh qx"},
+        {"danwei", "mczc mcdy lxr dh cz dz bz1 bz2 dybz1 dybz2 dybz3 dybz4 dy"},
+        {"xsglz", "id shbj dh rq hybm hymc hjsl# hjje# bcjf# jsr zhidan kdrq bz"},
+        {"xsglc", "id dh bj txm ppgg dw zkbj sl# yjg# zk# jg# je# jfjs# bcjf# cbjg# cbje# maoli#"},
+        {"xsfx", "id rq txm ppgg dw sl# jg# je# cbje# maoli# hybm hymc jsr bz dh cbjg#"},
+        {"duihuan", "id shbj rq txm ppgg dw sl# jfjs# bcjf# hybm hymc jsr bz"},
+        {"cgfx", "id shbj rq txm ppgg dw sl# jg# je# ghs jsr bz"},
+        {"rkfx", "id shbj rq txm ppgg dw sl# jg# je# lx jsr bz"},
+        {"ckfx", "id shbj rq txm ppgg dw sl# jg# je# lx jsr bz"},
+        {"yffx", "id rq dh ghs qk# jsr bz kdrq"},
+        {"ysfx", "id rq dh hybm hymc qk# jsr bz kdrq"},
+        {"fkfx", "id shbj rq dh ghs je# jsr bz"},
+        {"skfx", "id shbj rq dh hybm hymc je# jsr bz"},
+        {"szfx", "id rq lb xm se# ze# jsr bz"},
+        {"cgtj1", ""},
+        {"xstj1", ""},
+        {"xstj2", ""},
+    };
+    QStringList tables;
+    for (auto q = DM1->ADOC1->Execute("select name from sqlite_master where type='table' and name not like 'sqlite%'"); !q->Eof(); q->Next())
+        tables << q->Fields(0).AsString();
+    tables.sort();
+    QStringList expectedTables;
+    for (const auto& [name, _] : columns)
+        expectedTables << name;
+    EXPECT_EQ(tables, expectedTables);
+
+    for (const auto& [name, expected] : columns) {
+        if (expected.isEmpty())
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        QStringList shown;
+        for (auto q = DM1->ADOC1->Execute("PRAGMA table_info(" + name + ")"); !q->Eof(); q->Next()) {
+            const QString column = q->FieldByName("name").AsString();
+            const QString type = q->FieldByName("type").AsString();
+            if (column == "id")
+                shown << column;
+            else if (type == "REAL")
+                shown << column + "#";
+            else
+                shown << (type == "TEXT" ? column : column + "(" + type + ")");
         }
-        QStringList expected;
-        if (t.hasId)
-            expected << "id";
-        for (const auto& c : t.columns)
-            expected << c.name;
-        EXPECT_EQ(names, expected);
-        for (const auto& c : t.columns)
-            EXPECT_EQ(types.at(names.indexOf(c.name)), c.numeric ? "REAL" : "TEXT") << c.name.toStdString();
+        EXPECT_EQ(shown.join(' '), expected);
     }
+
     EXPECT_EQ(count("danwei"), 1);
     EXPECT_EQ(scalar("select yhmm from yhsz where yhmc='系统管理员'"), "681");
     EXPECT_EQ(count("yhsz"), 1);
-    QStringList rights;
-    for (auto q = DM1->ADOC1->Execute("select qx from quanxian where yh='系统管理员' order by rowid"); !q->Eof(); q->Next())
-        rights << q->Fields(0).AsString();
-    EXPECT_EQ(rights, Schema::rightNames());
+    EXPECT_EQ(rows("select qx from quanxian where yh='系统管理员' order by rowid"),
+              (QStringList{"系统设置", "基本资料", "会员管理", "采购管理", "销售管理", "其他出入库", "财务管理", "库存归零", "显示库存价格"}));
     EXPECT_EQ(scalar("select zk from dj where dj='无卡顾客'"), "1");
     EXPECT_EQ(count("dj"), 1);
     EXPECT_TRUE(DM1->ATdanwei1->Active());

@@ -14,7 +14,6 @@
 #include <functional>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -343,8 +342,7 @@ TEST_F(ReceiptTest, AMissingParallelPortIsReportedInChineseAndTheSaleWaits)
     ASSERT_EQ(user.messages.size(), 1u);
     EXPECT_EQ(user.last().caption, "错误");
     const QString text = user.last().text;
-    EXPECT_TRUE(text.startsWith("无法打开打印端口LPT1：")) << text.toStdString();
-    EXPECT_FALSE(text.mid(QStringLiteral("无法打开打印端口LPT1：").size()).contains(QRegularExpression("[A-Za-z]"))) << text.toStdString();
+    EXPECT_EQ(text, "无法打开打印端口LPT1：设备不存在");
     EXPECT_EQ(count("xsglz"), 0);
     EXPECT_EQ(count("xsglc", "bj='dz'"), 2);
 }
