@@ -48,7 +48,7 @@ protected:
     // and calls `check` with the number of runs of `op` that the dead program had finished.
     void killAtRandom(const std::function<void()>& op, int times, const std::function<void(int finished)>& check)
     {
-        const int changes = inOtherProgram([&](const std::function<void()>& step) {
+        const int changes = inForkedProgram([&](const std::function<void()>& step) {
             op();
             for (long i = 0; i < DyingFileLayer::changes(); ++i)
                 step();
@@ -58,7 +58,7 @@ protected:
         for (int time = 0; time < times; ++time) {
             const int share = 2 * changes / times;
             const int dieAt = 1 + time * share + std::uniform_int_distribution<int>(0, share - 1)(random);
-            const int finished = inOtherProgram([&](const std::function<void()>& step) {
+            const int finished = inForkedProgram([&](const std::function<void()>& step) {
                 DyingFileLayer::dieAtChange(dieAt);
                 for (;;) {
                     op();
@@ -74,10 +74,10 @@ private:
     // Runs `work` in another program on the dying file layer and waits for its end, which must
     // come with `status`; answers the steps it finished. This program's connection is closed
     // meanwhile.
-    int inOtherProgram(const OtherProgram::Work& work, int status)
+    int inForkedProgram(const ForkedProgram::Work& work, int status)
     {
         DM1->ADOC1->Close();
-        OtherProgram program([&](const std::function<void()>& step) {
+        ForkedProgram program([&](const std::function<void()>& step) {
             DyingFileLayer::install();
             work(step);
         });

@@ -14,11 +14,11 @@
 // each unit of work it has finished (committed, written). The process is killed at the latest
 // when this object goes. Fork only while this process has no connection to the file open: the
 // engine's lock bookkeeping must not be shared between the two.
-class OtherProgram {
+class ForkedProgram {
 public:
     using Work = std::function<void(const std::function<void()>& step)>;
 
-    explicit OtherProgram(const Work& work)
+    explicit ForkedProgram(const Work& work)
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -40,14 +40,14 @@ public:
         close(fds[1]);
         fd_ = fds[0];
     }
-    ~OtherProgram()
+    ~ForkedProgram()
     {
         if (pid_ > 0)
             kill();
         close(fd_);
     }
-    OtherProgram(const OtherProgram&) = delete;
-    OtherProgram& operator=(const OtherProgram&) = delete;
+    ForkedProgram(const ForkedProgram&) = delete;
+    ForkedProgram& operator=(const ForkedProgram&) = delete;
 
     // Waits until `n` steps are finished in all; false when the program ended before.
     bool waitForSteps(int n)

@@ -21,11 +21,11 @@ protected:
 
     // Starts the other program; it has committed once when this returns. This program's
     // connection is open again.
-    std::unique_ptr<OtherProgram> startSelling()
+    std::unique_ptr<ForkedProgram> startSelling()
     {
         DM1->ADOC1->Close();
         const QString file = DatabaseFile::path();
-        auto seller = std::make_unique<OtherProgram>([file](const std::function<void()>& step) {
+        auto seller = std::make_unique<ForkedProgram>([file](const std::function<void()>& step) {
             Connection c;
             c.ConnectionString = Connection::makeConnectionString(file, Schema::DatabasePassword);
             c.Open();
