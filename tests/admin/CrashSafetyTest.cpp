@@ -4,6 +4,7 @@
 #include "common/LoggedIn.h"
 #include "platform/db/FileMaintenance.h"
 #include "platform/db/Sql.h"
+#include "platform/device/FileOps.h"
 #include "platform/types/Clock.h"
 #include "sales/Posting.h"
 #include <random>
@@ -158,6 +159,31 @@ TEST_F(CrashSafetyTest, ABackupKilledAtAnyMomentLeavesTheDatabaseAndTheLastBacku
         EXPECT_TRUE(DatabaseFile::isShopDatabase(target));
         for (const char* companion : {"-wal", "-shm", "-journal"})
             EXPECT_FALSE(QFile::exists(target + QLatin1String(companion)));
+    });
+}
+
+// The backup holds the members packed, the file holds them between free pages: nearly every
+// page the restore writes differs from the one it replaces.
+TEST_F(CrashSafetyTest, ARestoreKilledAtAnyMomentLeavesTheDatabaseWholeAndUnchanged)
+{
+    fillMembers();
+    const QString held = scalar(members);
+    const QString file = DatabaseFile::path();
+    const QString backup = folder.filePath(QStringLiteral("QZL20261212.bak"));
+    DM1->ADOC1->Close();
+    CompactDatabase(file);
+    FileMaintenance::snapshot(file, Schema::DatabasePassword, backup);
+    DM1->ADOC1->Open();
+    fillMembers();
+    const auto restore = [&] {
+        DatabaseFile::replaceContent(file, [&](FileMaintenance::ExclusiveHold&, const QString& scratch) {
+            if (!FileOps::copyFile(backup, scratch))
+                throw DbError(QStringLiteral("无法读取备份文件“%1”。").arg(backup));
+        });
+    };
+    killAtRandom(restore, 8, [&](int) {
+        EXPECT_EQ(scalar(members), held);
+        fillMembers();
     });
 }
 
