@@ -106,6 +106,7 @@ void BM_CheckoutPosting_Screen(benchmark::State& state)
 
 void BM_CheckoutPosting_Bare(benchmark::State& state)
 {
+    // The shop's own connection: its commit folds the log back into the file, as the program's must.
     sqlite3* db = Shop::withSales().handle();
     static const bool member = (addMember("8002", "赵六"), true);
     (void)member;

@@ -87,6 +87,8 @@ Found lookUp(Bare& find, const QByteArray& code)
 
 void BM_CounterScan_Bare(benchmark::State& state)
 {
+    // The shop's own connection: each stored line folds the log back into the file, as the
+    // program's must.
     sqlite3* db = Shop::withSales().handle();
     const QByteArray ticket = "XB202612120001";
     const QByteArray discounted = QStringLiteral("打折").toUtf8();

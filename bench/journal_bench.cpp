@@ -1,13 +1,15 @@
 // What the write-ahead log with full sync buys against the rollback journal the shop file used
-// before: the bare statements of a checkout's posting and of a scanned line on two small shop
-// files, alike but for their journal mode, in the same run. And a checkout committing while
-// another program reads the whole ledger.
+// before, and what folding the log back into the file after each commit (so the file alone
+// holds every sale) costs against the log left to itself: the bare statements of a checkout's
+// posting and of a scanned line on three small shop files, alike but for how they journal, in
+// the same run. And a checkout committing while another program reads the whole ledger.
 #include "pairs.h"
 #include "shop.h"
 #include "sides.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/LogFold.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/types/Clock.h"
@@ -24,18 +26,21 @@ namespace {
 constexpr int Goods = 20000;
 constexpr int Lines = 5;
 
-// A small shop file in the given journal mode, removed with the object.
+// A small shop file in the given journal mode, its log folded back after each commit or not,
+// removed with the object.
 class SmallShop {
 public:
-    explicit SmallShop(const char* mode)
+    SmallShop(const char* mode, bool folded)
     {
-        file_ = QDir::temp().filePath(QStringLiteral("torvane-bench-%1-%2.db").arg(getpid()).arg(QLatin1String(mode)));
+        file_ = QDir::temp().filePath(QStringLiteral("torvane-bench-%1-%2%3.db").arg(getpid()).arg(QLatin1String(mode), folded ? QStringLiteral("-folded") : QString()));
         removeFiles();
         Schema::createDatabaseFile(file_);
         db = Connection::openKeyed(file_, Schema::DatabasePassword, 10000);
         expect(sqlite3_exec(db, (std::string("PRAGMA journal_mode=") + mode + "; PRAGMA synchronous=FULL").c_str(), nullptr,
                             nullptr, nullptr) == SQLITE_OK,
                "the journal mode is set");
+        if (folded)
+            fold_.attach(db);
         Bare goods(db, "insert into sp (txm,ppgg,dw,xj,kcsl,kcjg,kcje,jfjs,ztbj,lb) values (?1,?2,'个',3.5,100,1.5,150,1,'打折','类别')");
         sqlite3_exec(db, "begin", nullptr, nullptr, nullptr);
         for (int i = 0; i < Goods; ++i) {
@@ -46,6 +51,7 @@ public:
     }
     ~SmallShop()
     {
+        fold_.attach(nullptr);
         sqlite3_close_v2(db);
         removeFiles();
     }
@@ -58,12 +64,16 @@ private:
             QFile::remove(file_ + QLatin1String(companion));
     }
     QString file_;
+    LogFold fold_;
 };
 
+// "DELETE" the rollback journal, "WAL" the log left to itself, "FOLD" the log folded back after
+// each commit, as the program keeps its file.
 SmallShop& shop(const char* mode)
 {
-    static SmallShop wal("WAL"), rollback("DELETE");
-    return QByteArrayView(mode) == "WAL" ? wal : rollback;
+    static SmallShop wal("WAL", false), rollback("DELETE", false), folded("WAL", true);
+    const QByteArrayView m(mode);
+    return m == "FOLD" ? folded : m == "WAL" ? wal : rollback;
 }
 
 // The bare statements of a five-line checkout: one transaction, one commit.
@@ -115,8 +125,10 @@ void scan(benchmark::State& state, const char* mode)
 
 void BM_JournalRollback_Checkout(benchmark::State& s) { checkout(s, "DELETE"); }
 void BM_JournalWal_Checkout(benchmark::State& s) { checkout(s, "WAL"); }
+void BM_JournalFold_Checkout(benchmark::State& s) { checkout(s, "FOLD"); }
 void BM_JournalRollback_Scan(benchmark::State& s) { scan(s, "DELETE"); }
 void BM_JournalWal_Scan(benchmark::State& s) { scan(s, "WAL"); }
+void BM_JournalFold_Scan(benchmark::State& s) { scan(s, "FOLD"); }
 
 // The program's checkout while another program sums the whole ledger again and again: readers
 // never block the writer, so every checkout commits (a busy file would fail the benchmark).
@@ -163,12 +175,18 @@ void BM_CheckoutDuringStatistics_Screen(benchmark::State& state)
 
 CHECKED(BM_JournalRollback_Checkout)->Unit(benchmark::kMicrosecond);
 CHECKED(BM_JournalWal_Checkout)->Unit(benchmark::kMicrosecond);
+CHECKED(BM_JournalFold_Checkout)->Unit(benchmark::kMicrosecond);
 CHECKED(BM_JournalRollback_Scan)->Unit(benchmark::kMicrosecond);
 CHECKED(BM_JournalWal_Scan)->Unit(benchmark::kMicrosecond);
+CHECKED(BM_JournalFold_Scan)->Unit(benchmark::kMicrosecond);
 CHECKED(BM_CheckoutDuringStatistics_Screen)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 const bool paired = pairs({{"BM_JournalWal_Checkout", {"BM_JournalRollback_Checkout"}, Goal::None},
                            {"BM_JournalWal_Scan", {"BM_JournalRollback_Scan"}, Goal::None},
+                           {"BM_JournalFold_Checkout", {"BM_JournalWal_Checkout"}, Goal::None},
+                           {"BM_JournalFold_Checkout", {"BM_JournalRollback_Checkout"}, Goal::None},
+                           {"BM_JournalFold_Scan", {"BM_JournalWal_Scan"}, Goal::None},
+                           {"BM_JournalFold_Scan", {"BM_JournalRollback_Scan"}, Goal::None},
                            {"BM_CheckoutDuringStatistics_Screen", {"BM_CheckoutPosting_Screen"}, Goal::None}});
 
 }

@@ -4,6 +4,8 @@
 #include "platform/device/ProgramFolder.h"
 #include "platform/ui/Interaction.h"
 #include <QDir>
+#include <QFileInfo>
+#include <sqlcipher/sqlite3.h>
 
 TDM1* DM1 = nullptr;
 
@@ -57,6 +59,50 @@ QString TDM1::connectionStringFor(const QString& folder)
     return Connection::makeConnectionString(QDir(folder).filePath(Schema::DatabaseFileName), Schema::DatabasePassword);
 }
 
+namespace {
+
+// Whether the file, read as it lies without writing anything, opens with the key and passes
+// the engine's check of its pages.
+bool readsWhole(const QString& file)
+{
+    try {
+        sqlite3* db = Connection::openKeyed(file, Schema::DatabasePassword, 0, Connection::Access::Untouched);
+        QString check;
+        try {
+            check = Connection::firstValue(db, QStringLiteral("PRAGMA quick_check"));
+        } catch (const DbError&) {
+        }
+        sqlite3_close_v2(db);
+        return check == QStringLiteral("ok");
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+// What the operator is told when the data module cannot connect: a file that is there but held
+// by another program, not writable, or on a disk that takes no more is not "missing": copying
+// the program again would not help.
+QString startupFailure(DbError::Kind kind, const QString& file)
+{
+    switch (kind) {
+    case DbError::Kind::Busy:
+        return StartupText::DatabaseBusy;
+    case DbError::Kind::ReadOnly:
+        return StartupText::DatabaseReadOnly;
+    case DbError::Kind::DiskFull:
+    case DbError::Kind::Io:
+        // The engine finishes a change or leaves the file as it was: a file that reads whole
+        // lost nothing, only the disk is in the way.
+        if (readsWhole(file))
+            return StartupText::DiskRefusesWrites(QDir::toNativeSeparators(QFileInfo(file).absolutePath()));
+        return StartupText::DatabaseMissing;
+    default:
+        return StartupText::DatabaseMissing;
+    }
+}
+
+}
+
 bool TDM1::DataModuleCreate()
 {
     try {
@@ -71,14 +117,8 @@ bool TDM1::DataModuleCreate()
         return true;
     } catch (const std::exception& e) {
         ADOC1->Close();
-        // A file that is there but held by another program or not writable is not "missing":
-        // copying the program again would not help.
         const auto* db = dynamic_cast<const DbError*>(&e);
-        const DbError::Kind kind = db ? db->kind() : DbError::Kind::Other;
-        ui::fail(kind == DbError::Kind::Busy       ? StartupText::DatabaseBusy
-                 : kind == DbError::Kind::ReadOnly ? StartupText::DatabaseReadOnly
-                                                   : StartupText::DatabaseMissing,
-                 QStringLiteral("错误"));
+        ui::fail(startupFailure(db ? db->kind() : DbError::Kind::Other, ADOC1->fileName()), QStringLiteral("错误"));
         return false;
     }
 }

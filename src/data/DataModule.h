@@ -40,4 +40,11 @@ inline const QString DatabaseMissing = QStringLiteral("数据库文件丢失，�
 inline const QString DatabaseBusy = DbError::fileInUse(QStringLiteral("软件暂时无法运行，请稍后再启动本软件！"));
 inline const QString DatabaseReadOnly =
     QStringLiteral("数据库文件不能写入（文件只读或没有写入权限），软件无法运行，请检查数据库文件及其所在文件夹的权限！");
+// The disk of the data file's folder is full or refuses writes, while the file itself is whole.
+inline QString DiskRefusesWrites(const QString& folder)
+{
+    return QStringLiteral("数据库文件所在的磁盘已满或拒绝写入，软件无法运行。数据库文件完好，数据没有丢失。"
+                          "请清理文件夹“%1”所在磁盘的空间（或检查该磁盘）后再启动本软件！")
+        .arg(folder);
+}
 }

@@ -1,3 +1,4 @@
+#include "CopyAlone.h"
 #include "DyingFileLayer.h"
 #include "SharedFileFixture.h"
 #include "admin/CompactDatabase.h"
@@ -202,6 +203,35 @@ TEST_F(CrashSafetyTest, ACompactionKilledAtAnyMomentLeavesTheDatabaseWholeAndUnc
     EXPECT_EQ(withCompanions(file), QStringList{Schema::DatabaseFileName});
     DM1->ADOC1->Open();
     EXPECT_EQ(scalar(members), held);
+}
+
+// A shop copies the file alone (to a stick, before an update): the sales the counter showed as
+// stored are in it while the program runs, and after the program was killed as a power cut
+// would; a normal end leaves nothing beside it.
+TEST_F(CrashSafetyTest, FiveSalesShownAsStoredAreInTheFileAloneWhileTheProgramRunsAndAfterItIsKilled)
+{
+    exec(QStringLiteral("insert into sp (txm,ppgg,dw,lb,kcsl,kcjg,kcje) values ('6901','矿泉水','瓶','饮料',100,1,100)"));
+    const QString file = DatabaseFile::path();
+    const QString sales = QStringLiteral("select count(*) || ' / ' || (select count(*) from xsfx) || ' / ' || "
+                                         "(select cast(kcsl as integer) from sp where txm='6901') from xsglz where shbj='已审核'");
+    DM1->ADOC1->Close();
+    OtherProgram counter([](const std::function<void()>& step) {
+        for (int sale = 0; sale < 5; ++sale) {
+            sellTicket();
+            step();
+        }
+        for (;;)
+            pause();
+    });
+    ASSERT_TRUE(counter.waitForSteps(5));
+    EXPECT_EQ(inCopyAlone(file, Schema::DatabasePassword, sales), "5 / 15 / 85");
+    counter.kill();
+    EXPECT_EQ(inCopyAlone(file, Schema::DatabasePassword, sales), "5 / 15 / 85");
+    DM1->ADOC1->Open();
+    EXPECT_EQ(scalar(sales), "5 / 15 / 85");
+    DM1->ADOC1->Close();
+    EXPECT_EQ(withCompanions(file), QStringList{Schema::DatabaseFileName});
+    DM1->ADOC1->Open();
 }
 
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <map>
 #include <sqlcipher/sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +180,45 @@ TEST_F(BadDatabaseTest, AHeldOrUnwritableFileIsToldForWhatItIs)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not refused as unwritable, 3: could not become another user";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
+}
+
+// The shop's disk full at start-up: the operator is told so, with the folder, and that the data
+// is whole, never to copy the program again; once there is room the program starts on the same
+// data. Played on a small disk of its own (mounting one needs root).
+TEST_F(BadDatabaseTest, AFullDiskAtStartIsToldWithItsFolderAndTheDataWhole)
+{
+    if (geteuid() != 0 || mount("tmpfs", qPrintable(folder.path()), "tmpfs", 0, "size=2m") != 0)
+        GTEST_SKIP() << "a small disk of its own cannot be mounted here (needs root): the full disk is not played";
+    struct Unmount {
+        QString path;
+        ~Unmount() { umount2(qPrintable(path), MNT_DETACH); }
+    } unmount{folder.path()};
+    ProgramFolder::setPath(folder.path());
+    Schema::createDatabaseFile(ProgramFolder::file(Schema::DatabaseFileName));
+    {
+        TDM1 dm;
+        ASSERT_TRUE(dm.DataModuleCreate());
+        dm.ADOC1->Execute(QStringLiteral("update danwei set mczc='小明超市'"));
+    }
+    QFile filler(ProgramFolder::file(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    {
+        TDM1 dm;
+        EXPECT_FALSE(dm.DataModuleCreate());
+        EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据库文件所在的磁盘已满或拒绝写入，软件无法运行。数据库文件完好，数据没有丢失。"
+                                                           "请清理文件夹“%1”所在磁盘的空间（或检查该磁盘）后再启动本软件！")
+                                                .arg(folder.path())});
+        EXPECT_EQ(user.last().caption, "错误");
+    }
+    filler.remove();
+    user.messages.clear();
+    TDM1 dm;
+    ASSERT_TRUE(dm.DataModuleCreate());
+    EXPECT_EQ(dm.ADOC1->Execute(QStringLiteral("select mczc from danwei"))->Fields(0).AsString(), "小明超市");
 }
 
 }

@@ -1,5 +1,8 @@
+#include "CopyAlone.h"
 #include "db_fixture.h"
+#include "platform/db/LogFold.h"
 #include <QFile>
+#include <QTest>
 #include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -178,6 +181,42 @@ TEST_F(DbFixture, ALongReadOfAnotherProgramNeverBlocksACommit)
     sqlite3_finalize(st);
     sqlite3_close_v2(reader);
     EXPECT_EQ(scalar("select count(*) from sp"), "3");
+}
+
+// The file alone holds every commit, as shops copy it: a commit is folded into it at once,
+// and one that another connection's read held back follows when that read ends (a connection
+// of this program folds after its own long read), at the latest once the program has been
+// idle for a second (a reader that folds nothing).
+TEST_F(DbFixture, EveryCommitIsInTheFileAloneOnceNoReadHoldsItBack)
+{
+    const QString goods = QStringLiteral("select group_concat(txm) from sp");
+    exec("insert into sp (txm) values('a')");
+    EXPECT_EQ(inCopyAlone(file, QStringLiteral("secret"), goods), "a");
+    struct Case {
+        const char* reader;
+        bool folds;
+        const char* added;
+    } cases[] = {{"a connection of this program", true, "b"}, {"a reader that folds nothing", false, "c"}};
+    QString stored = QStringLiteral("a");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        Connection other;
+        other.ConnectionString = conn.ConnectionString;
+        other.Open();
+        sqlite3* reader = c.folds ? other.handle() : Connection::openKeyed(file, QStringLiteral("secret"), 0);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(reader, "select txm from sp", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        exec(QStringLiteral("insert into sp (txm) values('%1')").arg(QLatin1String(c.added)));
+        EXPECT_EQ(inCopyAlone(file, QStringLiteral("secret"), goods), stored) << "held back by the read";
+        stored += QLatin1Char(',') + QLatin1String(c.added);
+        QTest::qWait(2);   // a read long enough to be worth a fold when it ends
+        sqlite3_finalize(st);
+        QTest::qWait(c.folds ? 50 : LogFold::RetryMs + 300);
+        EXPECT_EQ(inCopyAlone(file, QStringLiteral("secret"), goods), stored);
+        if (!c.folds)
+            sqlite3_close_v2(reader);
+    }
 }
 
 TEST_F(DbFixture, EngineFailuresReachTheOperatorInChinese)

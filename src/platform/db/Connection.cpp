@@ -1,16 +1,22 @@
 #include "Connection.h"
 #include "DbError.h"
+#include "LogFold.h"
 #include "Query.h"
 #include "Sql.h"
 #include "StatementCache.h"
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <sqlcipher/sqlite3.h>
 
-Connection::Connection(QObject* parent) : QObject(parent), statements_(std::make_unique<StatementCache>()) {}
+Connection::Connection(QObject* parent)
+    : QObject(parent), statements_(std::make_unique<StatementCache>()), fold_(new LogFold(this))
+{
+}
 
 Connection::~Connection()
 {
+    fold_->attach(nullptr);
     statements_->reset(nullptr);
     if (db_)
         sqlite3_close_v2(db_);
@@ -59,10 +65,14 @@ sqlite3* Connection::openKeyed(const QString& file, const QString& password, int
     // A connection is only ever used by the thread of the windows: the engine need not lock
     // it around every statement step and every value read.
     const int flags = SQLITE_OPEN_NOMUTEX
-                      | (access == Access::ReadOnly ? SQLITE_OPEN_READONLY
-                         : access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                                    : SQLITE_OPEN_READWRITE);
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
+                      | (access == Access::ReadOnly    ? SQLITE_OPEN_READONLY
+                         : access == Access::Untouched ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
+                         : access == Access::Create    ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                       : SQLITE_OPEN_READWRITE);
+    // Untouched: the file is read as it lies, without a lock or a file made beside it.
+    const QByteArray name = access == Access::Untouched ? QUrl::fromLocalFile(file).toEncoded() + "?immutable=1"
+                                                        : QFile::encodeName(file);
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     try {
         if (rc != SQLITE_OK)
             throw DbError::fromEngine(db);
@@ -97,10 +107,12 @@ void Connection::Open()
                       DbError::Kind::ReadOnly);
     sqlite3* db = openKeyed(file, password(), LockWaitMs);
     try {
-        // A wrong key or a file of another kind shows here, before anything is written.
+        // A wrong key or a file of another kind shows here, before anything is written; so does
+        // a disk that is full or refuses writes (the log and its index beside the file are made
+        // now), which says nothing about the file.
         if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
             const DbError e = DbError::fromEngine(db);
-            if (e.kind() == DbError::Kind::Busy)
+            if (e.kind() == DbError::Kind::Busy || e.kind() == DbError::Kind::DiskFull || e.kind() == DbError::Kind::Io)
                 throw e;
             throw DbError(QStringLiteral("不是有效的数据库文件或密码错误。"), DbError::Kind::NotADatabase, e.detail());
         }
@@ -129,6 +141,7 @@ void Connection::Open()
     depth_ = 0;
     used_.clear();
     statements_->reset(db_);
+    fold_->attach(db_);
 }
 
 void Connection::Close()
@@ -138,6 +151,7 @@ void Connection::Close()
     emit aboutToDisconnect();
     if (depth_ > 0)
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    fold_->attach(nullptr);
     statements_->reset(nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct sqlite3;
+class LogFold;
 class Query;
 class StatementCache;
 
@@ -23,9 +24,11 @@ public:
     int LockWaitMs = 10000;
 
     // Opens the existing file named by the connection string, in write-ahead-log mode with
-    // full sync. A missing file, another password, a file that is no such database or one
-    // that cannot be written throws DbError and writes nothing; so does a file another
-    // program holds beyond the lock wait (a DbError of kind Busy).
+    // full sync; the log is folded back into the file after each commit, so that the file
+    // alone holds every committed change. A missing file, another password, a file that is no
+    // such database or one that cannot be written throws DbError and writes nothing; so does
+    // a file another program holds beyond the lock wait (a DbError of kind Busy) and a disk
+    // that is full or refuses writes (DiskFull or Io).
     void Open();
     void Close();
     bool Connected() const { return db_ != nullptr; }
@@ -61,7 +64,9 @@ public:
     // Opens a file with the key and the settings every connection of this program uses (lock
     // wait first, the cipher's file format stated, also for files attached to it); answers
     // the handle or throws DbError. Nothing is read yet: a wrong key shows at the first read.
-    enum class Access { ReadWrite, ReadOnly, Create };
+    // Untouched reads the file alone as it lies (no lock, no log or index made beside it, a log
+    // left beside it not read): for a look at a file on a disk that refuses writes.
+    enum class Access { ReadWrite, ReadOnly, Create, Untouched };
     static sqlite3* openKeyed(const QString& file, const QString& password, int lockWaitMs,
                               Access access = Access::ReadWrite);
     // On such a handle: runs statements, or answers the first column of the first row of one
@@ -77,6 +82,7 @@ private:
     int depth_ = 0;
     std::vector<std::vector<QPointer<Query>>> used_;   // per open transaction level
     std::unique_ptr<StatementCache> statements_;
+    LogFold* fold_;
     QHash<QString, QHash<QString, bool>> numericColumns_;
 };
 

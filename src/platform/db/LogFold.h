@@ -1,0 +1,38 @@
+#pragma once
+#include <QObject>
+#include <QTimer>
+
+struct sqlite3;
+
+// Keeps the database file itself holding every committed change, as shops copy it alone:
+// after each write transaction of a connection the write-ahead log is folded back into the
+// file at once, without waiting for anybody. A read of another connection may hold a part
+// back: a connection folding this way folds again once its own long read ends, and a part
+// held back is tried again once the program has been idle for a second.
+class LogFold : public QObject {
+    Q_OBJECT
+public:
+    explicit LogFold(QObject* parent = nullptr);
+    ~LogFold() override;
+
+    // Folds what the log of `db` holds now and after each commit from now on; nullptr stops
+    // it (before the handle closes).
+    void attach(sqlite3* db);
+
+    // Idle time after which a part held back is tried again.
+    static constexpr int RetryMs = 1000;
+    // A statement of this connection that ran at least this long may have held back another
+    // connection's fold: trying it once it ends costs a few microseconds.
+    static constexpr long long LongStatementNs = 1000000;
+
+private:
+    // Folds the log into the file as far as the readers allow; answers whether all of it is in.
+    bool fold();
+    // Folds, and when a part is held back tries it again later.
+    void foldOrRetry();
+    static int committed(void* self, sqlite3* db, const char* name, int frames);
+    static int finished(unsigned type, void* self, void* statement, void* nanoseconds);
+
+    sqlite3* db_ = nullptr;
+    QTimer retry_;
+};
