@@ -4,6 +4,7 @@
 #include "Navigation.h"
 #include "Splash.h"
 #include "Termination.h"
+#include "admin/Leftovers.h"
 #include "common/PreviewWindow.h"
 #include "data/DataModule.h"
 #include "platform/device/Pause.h"
@@ -54,6 +55,7 @@ void freeSplash()
 bool createWindows()
 {
     DM1 = new TDM1(qApp);
+    Leftovers::removeAtStart();
     if (!DM1->DataModuleCreate())
         return false;
     Fmain1 = new TFmain1;

@@ -2,6 +2,7 @@
 #include "DyingFileLayer.h"
 #include "SharedFileFixture.h"
 #include "admin/CompactDatabase.h"
+#include "admin/Leftovers.h"
 #include "common/LoggedIn.h"
 #include "platform/db/FileMaintenance.h"
 #include "platform/db/Sql.h"
@@ -232,6 +233,77 @@ TEST_F(CrashSafetyTest, FiveSalesShownAsStoredAreInTheFileAloneWhileTheProgramRu
     DM1->ADOC1->Close();
     EXPECT_EQ(withCompanions(file), QStringList{Schema::DatabaseFileName});
     DM1->ADOC1->Open();
+}
+
+// Scratch copies of a backup or a compaction killed part-way are gone after the next start of a
+// program alone on the file; whole backups stay.
+TEST_F(CrashSafetyTest, ScratchCopiesOfAKilledBackupOrCompactionGoAtTheNextStart)
+{
+    fillMembers();
+    const QString file = DatabaseFile::path();
+    const QString backups = DatabaseFile::backupFolder();
+    QDir().mkpath(backups);
+    const QString target = DatabaseFile::defaultBackupName();
+    FileMaintenance::snapshot(file, Schema::DatabasePassword, target);
+    const QStringList kept{QFileInfo(target).fileName()};
+    const QStringList programFiles{Schema::DatabaseFileName, Schema::DatabaseFileName + QStringLiteral("-shm"),
+                                   Schema::DatabaseFileName + QStringLiteral("-wal")};
+    auto leftovers = [&] {
+        QStringList left = QDir(backups).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : kept)
+            left.removeOne(name);
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden))
+            if (!programFiles.contains(name))
+                left << name;
+        return left;
+    };
+    int killedWithScratch = 0;
+    auto nextStart = [&](int) {
+        killedWithScratch += !leftovers().isEmpty();
+        DM1->ADOC1->Close();
+        EXPECT_TRUE(Leftovers::removeAtStart());
+        DM1->ADOC1->Open();
+        EXPECT_EQ(leftovers(), QStringList());
+        EXPECT_TRUE(DatabaseFile::isShopDatabase(target));
+    };
+    killAtRandom([&] { FileMaintenance::snapshot(file, Schema::DatabasePassword, target); }, 6, nextStart);
+    killAtRandom([&] { CompactDatabase(file); }, 6, nextStart);
+    EXPECT_GE(killedWithScratch, 4);
+}
+
+// A counter killed with lines rung up and a stored line deleted leaves them to the next program
+// alone on the file, which gives them up as the counter's close would have; while a second
+// counter is open on the file, its lines (and so any) stay.
+TEST_F(CrashSafetyTest, UnstoredLinesOfAKilledCounterAreGivenUpAtTheNextStartAloneAndASecondCountersStay)
+{
+    exec(QStringLiteral("insert into xsglc (dh,bj,txm,sl) values ('XS202612110001','yz','6901',1),('XS202612110001','yz','6902',2)"));
+    const QString lines = QStringLiteral("select group_concat(dh || ':' || txm || ':' || bj, ' ') from (select * from xsglc order by id)");
+    DM1->ADOC1->Close();
+    OtherProgram killed([](const std::function<void()>& step) {
+        Connection c;
+        c.ConnectionString = TDM1::connectionStringFor(ProgramFolder::path());
+        c.Open();
+        c.Execute(QStringLiteral("insert into xsglc (dh,bj,txm,sl) values ('XS202612120001','dz','6903',1)"));
+        c.Execute(QStringLiteral("update xsglc set bj='ds' where txm='6902'"));
+        step();
+        for (;;)
+            pause();
+    });
+    ASSERT_TRUE(killed.waitForSteps(1));
+    killed.kill();
+    {
+        Connection second;
+        second.ConnectionString = TDM1::connectionStringFor(ProgramFolder::path());
+        second.Open();
+        second.Execute(QStringLiteral("insert into xsglc (dh,bj,txm,sl) values ('XS202612120001','dz','6904',1)"));
+        EXPECT_FALSE(Leftovers::removeAtStart());
+        DM1->ADOC1->Open();
+        EXPECT_EQ(scalar(lines), "XS202612110001:6901:yz XS202612110001:6902:ds XS202612120001:6903:dz XS202612120001:6904:dz");
+        DM1->ADOC1->Close();
+    }
+    EXPECT_TRUE(Leftovers::removeAtStart());
+    DM1->ADOC1->Open();
+    EXPECT_EQ(scalar(lines), "XS202612110001:6901:yz XS202612110001:6902:yz");
 }
 
 }
