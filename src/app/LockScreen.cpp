@@ -15,8 +15,8 @@ TFlikai1* Flikai1 = nullptr;
 TFlikai1::TFlikai1(QWidget* parent) : ui::Dialog(parent)
 {
     bindGlobal(Flikai1);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("本系统已被锁定，请输入用户密码，解除锁定"));
+    QWidget* body = ui::captionWithoutBorderIcons(*this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
@@ -28,7 +28,7 @@ TFlikai1::TFlikai1(QWidget* parent) : ui::Dialog(parent)
     BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
 
-    auto* form = new QFormLayout(this);
+    auto* form = new QFormLayout(body);
     form->setContentsMargins(40, 24, 40, 18);
     form->addRow(QStringLiteral("当前用户"), Edit1);
     form->addRow(QStringLiteral("用户密码"), Edit2);

@@ -23,8 +23,8 @@ TFdl1::TFdl1(QWidget* parent) : ui::Dialog(parent)
 {
     bindGlobal(Fdl1);
     KeyPreview = true;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("登录系统"));
+    QWidget* body = ui::captionWithoutBorderIcons(*this);
     ui::paintCream(this);
 
     ComboBox1 = new QComboBox(this);
@@ -41,7 +41,7 @@ TFdl1::TFdl1(QWidget* parent) : ui::Dialog(parent)
     Label3 = new QLabel(QStringLiteral("系统管理员的默认密码") + Schema::AdministratorPassword, this);
     Label3->setObjectName(QStringLiteral("Label3"));
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(body);
     grid->setContentsMargins(30, 24, 30, 18);
     grid->setVerticalSpacing(12);
     grid->addWidget(new QLabel(QStringLiteral("用户名称"), this), 0, 0);

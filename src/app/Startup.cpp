@@ -113,7 +113,6 @@ bool start()
     useChinese();
     App::ResetTermination();
     showSplash();
-    QApplication::setApplicationDisplayName(QStringLiteral("Torvane软件通用行业版"));
     const bool created = createWindows();
     freeSplash();
     if (!created)

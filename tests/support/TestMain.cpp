@@ -1,5 +1,11 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Interaction.h"
+#ifdef REAL_SCREEN
+#include "RealScreen.h"
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#endif
 #include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
@@ -63,7 +69,22 @@ private:
 
 int main(int argc, char** argv)
 {
+#ifdef REAL_SCREEN
+    // Started before the application connects to it, ended after the application is gone;
+    // not for a mere listing of the tests.
+    const bool listing = std::any_of(argv, argv + argc, [](const char* a) { return std::string_view(a) == "--gtest_list_tests"; });
+    std::optional<RealScreen> screen;
+    if (!listing)
+        screen.emplace();
+    if (screen && screen->up()) {
+        qputenv("DISPLAY", screen->display().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+#else
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     // Each test program has a temp folder of its own, so that what another program running
     // beside it writes there is never taken for this one's; it goes when the program ends.
     QTemporaryDir temp(QDir::tempPath() + QStringLiteral("/torvane-test-XXXXXX"));

@@ -2,6 +2,8 @@
 #include "Colours.h"
 #include "Interaction.h"
 #include <QApplication>
+#include <QBoxLayout>
+#include <QFrame>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -208,6 +210,34 @@ void maximize(QWidget& window)
     if (const QScreen* screen = window.screen())
         window.setGeometry(screen->availableGeometry());
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+QWidget* captionWithoutBorderIcons(QDialog& dialog)
+{
+    // The one kind of window every manager leaves without those boxes (and without a minimise
+    // that would hide the program under it): it moves, nothing more.
+    dialog.setWindowFlags(Qt::SplashScreen);
+    auto* frame = new QFrame(&dialog);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* caption = new QLabel(dialog.windowTitle(), frame);
+    caption->setObjectName(QStringLiteral("caption"));
+    caption->setAutoFillBackground(true);
+    caption->setContentsMargins(8, 4, 8, 4);
+    QPalette colours = caption->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Active, QPalette::HighlightedText));
+    caption->setPalette(colours);
+    QObject::connect(&dialog, &QWidget::windowTitleChanged, caption, &QLabel::setText);
+    auto* body = new QWidget(frame);
+    auto* inside = new QVBoxLayout(frame);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->setSpacing(0);
+    inside->addWidget(caption);
+    inside->addWidget(body, 1);
+    auto* outside = new QVBoxLayout(&dialog);
+    outside->setContentsMargins(0, 0, 0, 0);
+    outside->addWidget(frame);
+    return body;
 }
 
 QLabel* fieldLabel(QWidget* owner, const QString& text)

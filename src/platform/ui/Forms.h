@@ -90,6 +90,13 @@ protected:
 // the screen also where no window manager maximises it.
 void maximize(QWidget& window);
 
+// A dialog whose caption has no border icons (no minimise, maximise or close box), under any
+// window manager: the manager is asked for a window it neither frames nor lets anyone but the
+// program close, minimise or maximise, and the dialog draws its frame and caption itself, the
+// caption in a bar across its top that follows the window title. Answers the widget that holds
+// the dialog's own components (their layout goes on it).
+QWidget* captionWithoutBorderIcons(QDialog& dialog);
+
 // The caption of a field, right-aligned against it.
 QLabel* fieldLabel(QWidget* owner, const QString& text);
 
