@@ -128,12 +128,15 @@ void ChildForm::showChild()
             if (active == sub)
                 FormActivate();
         });
-        // The frame takes the window at the size it was laid out for, within the area.
-        const QSize frame = sub->size() - size();
-        const QSize room = mdiArea->viewport()->size();
-        sub->resize((designed + frame).boundedTo(room));
-        sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
-                  std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
+        // The frame takes the window at the size it was laid out for, within the area; over a
+        // maximised window the area maximised it, and it fills the area as that one did.
+        if (!sub->isMaximized()) {
+            const QSize frame = sub->size() - size();
+            const QSize room = mdiArea->viewport()->size();
+            sub->resize((designed + frame).boundedTo(room));
+            sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
+                      std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
+        }
     }
     show();
 }
@@ -149,8 +152,12 @@ bool ChildForm::event(QEvent* e)
 void ChildForm::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
+    // Once: the frame in the area hides and shows the window again as it is minimised,
+    // restored or maximised beside others, and the window then keeps what it shows.
+    if (!e->spontaneous() && !shown_) {
+        shown_ = true;
         FormShow();
+    }
 }
 
 void ChildForm::closeEvent(QCloseEvent* e)

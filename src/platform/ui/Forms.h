@@ -13,7 +13,7 @@ class QMdiArea;
 //
 //   class TFghs1 : public ui::ChildForm {
 //       TFghs1() { KeyPreview = true; bindGlobal(Fghs1); }
-//       void FormShow() override;                          // each time the window is shown
+//       void FormShow() override;                          // when shown (a child window: first shown)
 //       void FormActivate() override;                      // each time it becomes the active one
 //       void FormClose() override;                         // when it is being closed
 //       void FormKeyDown(int& key, Qt::KeyboardModifiers) override;   // key = 0 swallows
@@ -68,6 +68,9 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool shown_ = false;
 };
 
 // A modal dialog: Enter and Esc do nothing by themselves (the dialog's handlers decide).
