@@ -5,6 +5,7 @@
 #include "PictureViewer.h"
 #include "common/ListPrint.h"
 #include "common/ModalUse.h"
+#include "common/WholeValues.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
 #include "reports/GoodsPrintForm.h"
@@ -24,7 +25,7 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
     setWindowTitle(TFtjsp1::Kind);
     setTable(DM1->DSsp1, QStringLiteral("sp"));
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码"), centred},
+    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码"), centred, true, DBGrid1->widthFor(WholeValue::Code)},
                          {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
                          {QStringLiteral("dw"), QStringLiteral("单位"), centred},
                          {QStringLiteral("jj"), QStringLiteral("采购单价")},

@@ -2,6 +2,7 @@
 #include "common/ControlsOff.h"
 #include "common/ListQuery.h"
 #include "common/TitleSort.h"
+#include "common/WholeValues.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
@@ -34,7 +35,7 @@ TFxzxs1::TFxzxs1(QWidget* owner)
     DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核")},
                          // The whole number: its last four digits tell two tickets of a day apart.
                          {.FieldName = QStringLiteral("dh"), .Title = QStringLiteral("单号"),
-                          .Width = DBGrid1->widthFor(QStringLiteral("XS000000000000"))},
+                          .Width = DBGrid1->widthFor(WholeValue::TicketNumber)},
                          {QStringLiteral("rq"), QStringLiteral("销售日期")},
                          {QStringLiteral("hybm"), QStringLiteral("会员卡号")},
                          {QStringLiteral("hymc"), QStringLiteral("会员姓名")},

@@ -1,6 +1,7 @@
 #include "sales/TicketBrowser.h"
 #include "common/SharedQuery.h"
 #include "common/ListWindow.h"
+#include "common/WholeValues.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Colours.h"
@@ -53,13 +54,14 @@ TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
         f.edit->setReadOnly(true);
         f.edit->setToolTip(f.hint);
     }
-    dh->setMinimumWidth(dh->fontMetrics().horizontalAdvance(QStringLiteral("XS000000000000")) + 16);
+    ui::fitWidth(*dh, WholeValue::TicketNumber);
+    ui::fitWidth(*rq, WholeValue::Date);
 
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DM1->DSxsc1);
     const auto r = Qt::AlignRight;
-    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码")},
+    DBGrid1->setColumns({{.FieldName = QStringLiteral("txm"), .Title = QStringLiteral("编码"), .Width = DBGrid1->widthFor(WholeValue::Code)},
                          {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
                          {QStringLiteral("dw"), QStringLiteral("单位")},
                          {QStringLiteral("sl"), QStringLiteral("数量"), r},

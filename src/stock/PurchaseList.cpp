@@ -3,6 +3,7 @@
 #include "PurchaseQuery.h"
 #include "StockMovement.h"
 #include "common/ModalUse.h"
+#include "common/WholeValues.h"
 #include "data/DataModule.h"
 #include "reports/DetailListForm.h"
 #include <QLabel>
@@ -25,7 +26,7 @@ TFcgfx1::TFcgfx1(QWidget* parent) : TListWindow(parent)
     audited = true;
     DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核")},
                          {QStringLiteral("rq"), QStringLiteral("日期")},
-                         {QStringLiteral("txm"), QStringLiteral("编码")},
+                         {.FieldName = QStringLiteral("txm"), .Title = QStringLiteral("编码"), .Width = DBGrid1->widthFor(WholeValue::Code)},
                          {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
                          {QStringLiteral("dw"), QStringLiteral("单位")},
                          {QStringLiteral("sl"), QStringLiteral("数量"), Qt::AlignRight, true, 0, false, PurchaseNumberColumns},

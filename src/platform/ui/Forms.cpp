@@ -7,6 +7,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -245,6 +248,21 @@ QWidget* captionWithoutBorderIcons(QDialog& dialog)
     outside->setContentsMargins(0, 0, 0, 0);
     outside->addWidget(frame);
     return body;
+}
+
+void fitWidth(QLineEdit& edit, const QString& sample)
+{
+    edit.ensurePolished();
+    // The text keeps two pixels from the frame on each side, and one more for the cursor at
+    // its end; the style adds its frame around that.
+    const QMargins text = edit.textMargins(), contents = edit.contentsMargins();
+    const int inside = QFontMetrics(edit.font()).horizontalAdvance(sample) + 2 * 2 + 1 + text.left() + text.right()
+                       + contents.left() + contents.right();
+    QStyleOptionFrame frame;
+    frame.initFrom(&edit);
+    frame.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &edit) : 0;
+    const QSize outside = edit.style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(inside, edit.sizeHint().height()), &edit);
+    edit.setMinimumWidth(std::max(edit.minimumWidth(), outside.width()));
 }
 
 QLabel* fieldLabel(QWidget* owner, const QString& text)

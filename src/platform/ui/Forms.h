@@ -4,6 +4,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 
 class QMdiArea;
 
@@ -99,6 +100,9 @@ void maximize(QWidget& window);
 // caption in a bar across its top that follows the window title. Answers the widget that holds
 // the dialog's own components (their layout goes on it).
 QWidget* captionWithoutBorderIcons(QDialog& dialog);
+
+// Makes an edit at least wide enough to show `sample` whole in its font.
+void fitWidth(QLineEdit& edit, const QString& sample);
 
 // The caption of a field, right-aligned against it.
 QLabel* fieldLabel(QWidget* owner, const QString& text);

@@ -1,0 +1,83 @@
+// The values some columns and fields exist to show (a whole ticket number, a 13-digit code, a
+// whole date) are shown whole in the program's font, in each window as it opens.
+#include "ScreenFixture.h"
+#include "masterdata/GoodsList.h"
+#include "platform/ui/DBGrid.h"
+#include "sales/TicketBrowser.h"
+#include "sales/TicketList.h"
+#include "stock/PurchaseList.h"
+#include <QLineEdit>
+#include <QStyle>
+
+namespace {
+
+const QString Code = QStringLiteral("6920000000017");
+
+class WholeValues : public OnScreen {
+protected:
+    void SetUp() override
+    {
+        OnScreen::SetUp();
+        if (IsSkipped())
+            return;
+        exec("insert into sp(txm, ppgg, dw, lb, ztbj, xj, kcjg, kcsl) values('" + Code + "', '茶杯', '个', '茶具', '打折', 10, 6, 10)");
+        exec("insert into cgfx(shbj, rq, txm, ppgg, dw, sl, jg, je) values('已审核', '2026-12-13', '" + Code + "', '茶杯', '个', 1, 6, 6)");
+        exec("insert into xsglz(shbj, dh, kdrq, rq, hybm, hymc, hjsl, hjje) values('已审核', 'XS202612130001', '2026-12-13', "
+             "'2026-12-13', '0', '无卡顾客', 1, 10)");
+        exec("insert into xsglc(dh, bj, txm, ppgg, dw, sl, jg, je) values('XS202612130001', 'yz', '" + Code + "', '茶杯', '个', 1, 10, 10)");
+    }
+
+    // A cell shows its text whole when the column holds the text and the margins the style
+    // draws it between.
+    void expectWholeColumn(ui::DBGrid* grid, const QString& field)
+    {
+        int column = 0;
+        while (column < grid->columnCount() && grid->Columns(column).FieldName != field)
+            ++column;
+        ASSERT_LT(column, grid->columnCount()) << field.toStdString();
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        ASSERT_GT(grid->model()->rowCount(), 0);
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            const QString text = grid->model()->index(row, column).data().toString();
+            EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(text) + margins)
+                << grid->window()->windowTitle().toStdString() << ": " << text.toStdString();
+        }
+    }
+    // A field shows its text whole when the edit need not scroll it: from its first character
+    // to its end the cursor travels the text's whole width.
+    static void expectWholeField(QLineEdit* field)
+    {
+        const QString text = field->text();
+        ASSERT_FALSE(text.isEmpty());
+        field->setCursorPosition(text.size());
+        field->repaint();
+        const int end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        field->setCursorPosition(0);
+        field->repaint();
+        const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_GE(end - start, field->fontMetrics().horizontalAdvance(text)) << field->objectName().toStdString() << ": " << text.toStdString();
+    }
+    void open(const char* item)
+    {
+        menu(item);
+        settle();
+    }
+};
+
+TEST_F(WholeValues, TicketNumbersCodesAndDatesInTheListsAndTheBrowser)
+{
+    open("N201");
+    expectWholeColumn(Fsp1->DBGrid1, "txm");
+    open("N301");
+    expectWholeColumn(Fcgfx1->DBGrid1, "txm");
+    open("N401");
+    expectWholeColumn(Fxsgl1->DBGrid1, "dh");
+    QTest::mouseClick(Fxsgl1->SB55, Qt::LeftButton);
+    settle();
+    ASSERT_NE(Fllxsd1, nullptr);
+    expectWholeColumn(Fllxsd1->DBGrid1, "txm");
+    expectWholeField(Fllxsd1->dh);
+    expectWholeField(Fllxsd1->rq);
+}
+
+}
