@@ -4,6 +4,7 @@
 #include "common/DocumentNumber.h"
 #include "common/ModalUse.h"
 #include "common/SharedQuery.h"
+#include "common/WholeValues.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
@@ -36,6 +37,7 @@ const QString TablesClosed = QStringLiteral("数据表未打开，关闭窗口�
 const QString NoMember = QStringLiteral("会员不可为空！");
 const QString CardUnusable = QStringLiteral("该会员卡不可用！");
 const QString Unusable = QStringLiteral("不可用");
+const QString WalkInCard = QStringLiteral("0");
 
 // A field is laid out again on every setText: each character scanned would otherwise redo
 // the goods' six fields that did not change.
@@ -137,7 +139,7 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     const QColor cyan(222, 253, 254);
     // A 13-digit code shows whole.
     DBGrid1->setColumns({{.FieldName = QStringLiteral("txm"), .Title = QStringLiteral("编码"),
-                          .Width = DBGrid1->widthFor(QStringLiteral("0000000000000"))},
+                          .Width = DBGrid1->widthFor(WholeValue::Code)},
                          {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
                          {QStringLiteral("dw"), QStringLiteral("单位")},
                          {.FieldName = QStringLiteral("sl"), .Title = QStringLiteral("数量"), .Color = cyan},
@@ -438,19 +440,24 @@ void TFtjxsd1::dhChange()
 
 void TFtjxsd1::walkInDefaults()
 {
-    hybm->setText(QStringLiteral("0"));
+    hybm->setText(WalkInCard);
     hymc->setText(TicketLines::WalkIn);
-    ztbj->setText(QStringLiteral("可用"));
-    dj->setText(TicketLines::WalkIn);
-    zk->setText(QStringLiteral("1"));
+    walkInMember();
     bcjf->setText(QStringLiteral("0"));
-    zjf->setText(QStringLiteral("0"));
     dhdz->clear();
     bz->clear();
     txm->clear();
     clearGoods();
     E1->setText(QStringLiteral("0"));
     E2->setText(QStringLiteral("0"));
+}
+
+void TFtjxsd1::walkInMember()
+{
+    ztbj->setText(QStringLiteral("可用"));
+    dj->setText(TicketLines::WalkIn);
+    zk->setText(QStringLiteral("1"));
+    zjf->setText(QStringLiteral("0"));
 }
 
 void TFtjxsd1::clearGoods()
@@ -714,8 +721,14 @@ void TFtjxsd1::takeUp(Query& header)
         hybm->setText(value("hybm"));
     }
     hymc->setText(value("hymc"));
+    // The walk-in customer's ticket is the walk-in customer's again, whatever the file holds
+    // under the walk-in card: lines added now earn no points.
+    if (hybm->text() == WalkInCard && hymc->text() == TicketLines::WalkIn)
+        walkInMember();
     bz->setText(value("bz"));
     // The totals are those of the lines, also when a change to them was given up after the
     // header was last stored.
     showAgain();
+    // The next scan is a line of this ticket, not a change of its customer.
+    txm->setFocus();
 }

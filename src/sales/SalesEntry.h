@@ -90,6 +90,8 @@ private:
     bool readyToStore();
     void refuse(const QString& text, QLineEdit* field);
     bool memberUsable();
+    // The walk-in customer's card state, level, discount and points.
+    void walkInMember();
     void clearGoods();
     void editLine(const QString& mode);
     // After a store: a resumed ticket makes way for a new one; after a new one the next number

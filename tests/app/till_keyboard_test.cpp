@@ -184,4 +184,71 @@ TEST_F(TillKeyboard, EnterInTheExchangeDateMovesToTheGiftCode)
     EXPECT_TRUE(user.modalSteps.empty());
 }
 
+// A suspended ticket taken up again with F5 after a member was on the screen, the chooser
+// answered with keys, and the next goods scanned: the scan is a line of that ticket, which
+// keeps its customer and the prices it was stored with.
+class ResumedTicket : public TillKeyboard {
+protected:
+    // A ticket suspended earlier for this customer: one cup at the price it was stored with.
+    void suspended(const QString& card, const QString& name, const QString& price, const QString& points)
+    {
+        exec("insert into xsglz(shbj, dh, kdrq, rq, jsr, hybm, hymc, bcjf, hjsl, hjje) values('未审核', 'XS202603070001', "
+             "'2026-03-07', '2026-03-07', '小张', '" + card + "', '" + name + "', " + points + ", 1, " + price + ")");
+        exec("insert into xsglc(dh, bj, txm, ppgg, dw, zkbj, sl, yjg, zk, jg, je, jfjs, bcjf, cbjg, cbje, maoli) values("
+             "'XS202603070001', 'yz', '" + Cup + "', '茶杯', '个', '打折', 1, 10, 1, " + price + ", " + price + ", 1, " + points
+             + ", 6, 6, 0)");
+    }
+
+    // The member's card scanned into the card field, then F5; in the chooser the card typed
+    // over its search field and the name field emptied, Enter through them to the list and on
+    // the ticket; then the cup scanned and the ticket suspended again with F8.
+    void resumeScanAndSuspend(const QString& card, const QString& name)
+    {
+        menu("N302");
+        ASSERT_NE(Ftjxsd1, nullptr);
+        QTest::mouseClick(Ftjxsd1->hybm, Qt::LeftButton);
+        press(Qt::Key_A, Qt::ControlModifier);
+        scan("88000001");
+        ASSERT_EQ(Ftjxsd1->hymc->text(), "王芳");
+        user.inDialog<TFxzxs1>([this, card](TFxzxs1* chooser) {
+            QTest::mouseClick(chooser->Edit1, Qt::LeftButton);
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(card);
+            press(Qt::Key_Return);
+            press(Qt::Key_A, Qt::ControlModifier);
+            press(Qt::Key_Backspace);
+            press(Qt::Key_Return);
+            press(Qt::Key_Return);
+        });
+        press(Qt::Key_F5);
+        ASSERT_EQ(Ftjxsd1->dh->text(), "XS202603070001");
+        EXPECT_EQ(focus(), Ftjxsd1->txm);
+        scan(Cup);
+        EXPECT_EQ(Ftjxsd1->hybm->text(), card);
+        EXPECT_EQ(Ftjxsd1->hymc->text(), name);
+        press(Qt::Key_F8);
+    }
+};
+
+TEST_F(ResumedTicket, TheNextScanIsALineOfTheMembersTicketAtHerPrices)
+{
+    suspended("88000001", "王芳", "8", "8");
+    resumeScanAndSuspend("88000001", "王芳");
+    EXPECT_EQ(rows("select hybm, hymc, hjsl, hjje, bcjf from xsglz"), QStringList{"88000001 / 王芳 / 2 / 16 / 16"});
+    EXPECT_EQ(rows("select jg, je, bcjf from xsglc order by id"), (QStringList{"8 / 8 / 8", "8 / 8 / 8"}));
+    EXPECT_TRUE(user.messages.empty());
+}
+
+// No member holds the walk-in card (the file need not): a walk-in ticket is still the walk-in
+// customer's when taken up again after a member's, and earns no points.
+TEST_F(ResumedTicket, AWalkInTicketEarnsNoPointsAlsoWhereNoMemberHoldsTheWalkInCard)
+{
+    exec("delete from kh where bm='0'");
+    suspended("0", "无卡顾客", "10", "0");
+    resumeScanAndSuspend("0", "无卡顾客");
+    EXPECT_EQ(rows("select hybm, hymc, hjsl, hjje, bcjf from xsglz"), QStringList{"0 / 无卡顾客 / 2 / 20 / 0"});
+    EXPECT_EQ(rows("select jg, je, bcjf from xsglc order by id"), (QStringList{"10 / 10 / 0", "10 / 10 / 0"}));
+    EXPECT_TRUE(user.messages.empty());
+}
+
 }
