@@ -220,6 +220,22 @@ TEST_F(ReceiptTest, TheSalesDocumentKeepsALongCustomerAndRemarkInTheirOwnSpaces)
     EXPECT_TRUE(inCell(page, 400 + 1160).startsWith(ticket.salesDate + ticket.remark));
 }
 
+// The 241 mm form in a printer with an eight-inch carriage, which prints from 3.3 mm to
+// 206.5 mm across the paper: every value of the document lies there, the amounts included.
+TEST_F(ReceiptTest, TheSalesDocumentPrintsInsideThePrintersPrintableArea)
+{
+    shop("普通单据");
+    PdfPrinters printer(folder.filePath("document.pdf"));
+    Receipt::print(ticket, payment);
+
+    auto job = Fdyxsd1->QuickRep1->prepare();
+    job->generate();
+    ASSERT_EQ(job->PageCount(), 1);
+    const PageText page(job->printablePage(1, QMarginsF(3.3, 0, 34.5, 0)));
+    EXPECT_EQ(page.misplaced(33, 2410 - 33 - 345).join(QLatin1Char('\n')), QString());
+    EXPECT_TRUE(page.rows().join(QLatin1Char('\n')).contains("-1 3 -3")) << page.rows().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ReceiptTest, ACharacterGbkLacksPrintsAsAQuestionMarkAndTheSaleIsStored)
 {
     shop("并口小票", QStringLiteral("好邻居™便利店"));

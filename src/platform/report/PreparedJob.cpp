@@ -3,8 +3,20 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 
 namespace report {
+
+namespace {
+
+// The start of the span [from, to] placed at `scale` between `first` and `last`, as near to
+// where it was as they allow.
+double placedStart(double from, double to, double first, double last, double scale)
+{
+    return std::clamp(from, first, std::max(first, last - (to - from) * scale));
+}
+
+}
 
 void playPage(QPainter& painter, const QPicture& page, double pixelsPerTenth)
 {
@@ -18,8 +30,8 @@ void playPage(QPainter& painter, const QPicture& page, double pixelsPerTenth)
     painter.restore();
 }
 
-PreparedJob::PreparedJob(QSize paper, QString title, Builder build)
-    : build_(std::move(build)), paper_(paper), title_(std::move(title))
+PreparedJob::PreparedJob(QSize paper, QMargins margins, QString title, Builder build)
+    : build_(std::move(build)), paper_(paper), margins_(margins), title_(std::move(title))
 {
 }
 
@@ -55,6 +67,22 @@ bool PreparedJob::setupPrinter()
     return true;
 }
 
+QPicture PreparedJob::printablePage(int number, const QMarginsF& unprintable) const
+{
+    const QRectF printed = QRectF(QPointF(0, 0), QSizeF(paper_)).marginsRemoved(QMarginsF(margins_));
+    const QRectF printable = QRectF(QPointF(0, 0), QSizeF(paper_)).marginsRemoved(unprintable * 10);
+    const double scale = std::min({1.0, printable.width() / printed.width(), printable.height() / printed.height()});
+    const double x = placedStart(printed.left(), printed.right(), printable.left(), printable.right(), scale);
+    const double y = placedStart(printed.top(), printed.bottom(), printable.top(), printable.bottom(), scale);
+    QPicture placed;
+    QPainter painter(&placed);
+    painter.translate(x - printed.left() * scale, y - printed.top() * scale);
+    painter.scale(scale, scale);
+    playPage(painter, page(number), 1.0);
+    painter.end();
+    return placed;
+}
+
 void PreparedJob::print()
 {
     QPrinter* p = printer();
@@ -78,6 +106,10 @@ void PreparedJob::render(QPagedPaintDevice& device)
     generate();
     device.setPageSize(QPageSize(QSizeF(paper_) / 10.0, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
     device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    // What the printer cannot reach at the paper's edges (nothing for a file).
+    QPageLayout layout = device.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF unprintable = layout.minimumMargins();
     QPainter painter;
     if (!painter.begin(&device))
         throw ReportError(PrintFailed);
@@ -85,7 +117,7 @@ void PreparedJob::render(QPagedPaintDevice& device)
     for (int n = 1; n <= PageCount(); ++n) {
         if (n > 1 && !device.newPage())
             throw ReportError(PrintFailed);
-        playPage(painter, page(n), scale);
+        playPage(painter, printablePage(n, unprintable), scale);
     }
     if (!painter.end())
         throw ReportError(PrintFailed);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 #include <QObject>
 #include <QPicture>
 #include <QSize>
@@ -34,7 +35,8 @@ class PreparedJob : public QObject {
 public:
     // Puts the pages onto the job with addPage, and emits progress over its rows.
     using Builder = std::function<void(PreparedJob&)>;
-    PreparedJob(QSize paper, QString title, Builder build);
+    // The report prints between `margins` of the paper (tenths of a millimetre).
+    PreparedJob(QSize paper, QMargins margins, QString title, Builder build);
     ~PreparedJob() override;
 
     void generate();   // emits pageAdded as each page is done, and progress over the rows
@@ -45,6 +47,11 @@ public:
     const QPicture& page(int number) const { return pages_.at(number - 1); }   // from 1
     QSize paperSize() const { return paper_; }
     QString title() const { return title_; }
+
+    // A page as it goes to a printer that cannot print within `unprintable` millimetres of the
+    // paper's edges: the report's area between its margins moved inwards as far as it must and
+    // its margins allow, and made smaller only where the printable area is narrower or shorter.
+    QPicture printablePage(int number, const QMarginsF& unprintable) const;
 
     // Lets the user set up the job's printer (the default printer); answers false when no
     // printer is installed.
@@ -64,6 +71,7 @@ private:
 
     Builder build_;
     QSize paper_;
+    QMargins margins_;
     QString title_;
     std::vector<QPicture> pages_;
     bool generated_ = false;

@@ -225,7 +225,7 @@ Band* Report::band(BandType type) const
 
 std::unique_ptr<PreparedJob> Report::prepare()
 {
-    return std::make_unique<PreparedJob>(PaperSize, ReportTitle, [this](PreparedJob& job) { PageBuilder(*this, job).run(); });
+    return std::make_unique<PreparedJob>(PaperSize, Margins, ReportTitle, [this](PreparedJob& job) { PageBuilder(*this, job).run(); });
 }
 
 void Report::Preview()
