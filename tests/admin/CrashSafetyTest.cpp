@@ -216,7 +216,7 @@ TEST_F(CrashSafetyTest, FiveSalesShownAsStoredAreInTheFileAloneWhileTheProgramRu
     const QString sales = QStringLiteral("select count(*) || ' / ' || (select count(*) from xsfx) || ' / ' || "
                                          "(select cast(kcsl as integer) from sp where txm='6901') from xsglz where shbj='已审核'");
     DM1->ADOC1->Close();
-    OtherProgram counter([](const std::function<void()>& step) {
+    ForkedProgram counter([](const std::function<void()>& step) {
         for (int sale = 0; sale < 5; ++sale) {
             sellTicket();
             step();
@@ -246,8 +246,10 @@ TEST_F(CrashSafetyTest, ScratchCopiesOfAKilledBackupOrCompactionGoAtTheNextStart
     const QString target = DatabaseFile::defaultBackupName();
     FileMaintenance::snapshot(file, Schema::DatabasePassword, target);
     const QStringList kept{QFileInfo(target).fileName()};
+    // The database's own companion files are the engine's to settle.
     const QStringList programFiles{Schema::DatabaseFileName, Schema::DatabaseFileName + QStringLiteral("-shm"),
-                                   Schema::DatabaseFileName + QStringLiteral("-wal")};
+                                   Schema::DatabaseFileName + QStringLiteral("-wal"),
+                                   Schema::DatabaseFileName + QStringLiteral("-journal")};
     auto leftovers = [&] {
         QStringList left = QDir(backups).entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : kept)
@@ -279,7 +281,7 @@ TEST_F(CrashSafetyTest, UnstoredLinesOfAKilledCounterAreGivenUpAtTheNextStartAlo
     exec(QStringLiteral("insert into xsglc (dh,bj,txm,sl) values ('XS202612110001','yz','6901',1),('XS202612110001','yz','6902',2)"));
     const QString lines = QStringLiteral("select group_concat(dh || ':' || txm || ':' || bj, ' ') from (select * from xsglc order by id)");
     DM1->ADOC1->Close();
-    OtherProgram killed([](const std::function<void()>& step) {
+    ForkedProgram killed([](const std::function<void()>& step) {
         Connection c;
         c.ConnectionString = TDM1::connectionStringFor(ProgramFolder::path());
         c.Open();
