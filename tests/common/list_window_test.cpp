@@ -2,6 +2,7 @@
 #include "platform/report/PreparedJob.h"
 #include "platform/report/Report.h"
 #include <QAction>
+#include <sqlcipher/sqlite3.h>
 
 namespace {
 
@@ -247,6 +248,38 @@ TEST_F(ListWindowTest, EnterInTheGridMovesLikeTab)
     w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, 0));
     QTest::keyClick(w->DBGrid1, Qt::Key_Return);
     EXPECT_EQ(w->DBGrid1->currentIndex().column(), 1);
+}
+
+
+// A damaged page is told for what it is: the row is not taken for one deleted elsewhere, and
+// the list keeps it.
+TEST_F(ListWindowTest, AReReadThatMeetsADamagedFileShowsThatErrorAndKeepsTheRow)
+{
+    addVendor(QStringLiteral("甲"));
+    addVendor(QStringLiteral("乙"));
+    auto* w = openVendors();
+    DM1->AQghs1->Last();
+    // Another program writes (so that this one reads the file anew), then the vendors' page is spoilt.
+    const QString file = ProgramFolder::file(Schema::DatabaseFileName);
+    sqlite3* other = Connection::openKeyed(file, Schema::DatabasePassword, 1000);
+    ASSERT_EQ(sqlite3_exec(other, "update danwei set mcdy=mcdy; PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close_v2(other);
+    const qint64 page = scalar(QStringLiteral("select rootpage from sqlite_master where name='ghs'")).toLongLong();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek((page - 1) * 1024 + 200);
+    f.write(QByteArray(32, '\xa5'));
+    f.close();
+
+    QTest::mouseClick(w->SB55, Qt::LeftButton);
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据文件已损坏或不是本软件的数据文件。请用数据恢复功能恢复最近的备份。"
+                                                       "\n（详细信息：database disk image is malformed）")});
+    EXPECT_EQ(user.last().icon, ui::Icon::Error);
+    EXPECT_TRUE(user.modalClasses.empty());
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(w->StatusBar1->panelText(1), QStringLiteral("2"));
+    EXPECT_EQ(DM1->AQghs1->FieldByName(QStringLiteral("mc")).AsString(), QStringLiteral("乙"));
 }
 
 }

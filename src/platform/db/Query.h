@@ -117,7 +117,8 @@ public:
     void Cancel();
     void Delete();
     // Reads the current row again as the file holds it now (another program may have changed
-    // it since); a row that is gone throws.
+    // it since); a row that is gone leaves the result and throws as changed elsewhere, a file
+    // that cannot be read throws its own error and the row stays as shown.
     void RefreshRecord();
     // RefreshRecord inside a change's transaction, for a change that acts on the values shown
     // (takes back a reversed line's quantity, say): throws, as changed elsewhere, when the file
@@ -180,7 +181,7 @@ private:
     void requireRow() const;
     void requireWritable() const;
     void readRow(void* stmt, int firstColumn, Cell* out);
-    bool rereadRow(int64_t rowid, int row);   // false when the row is gone
+    bool rereadRow(int64_t rowid, int row);   // false when the row is gone; engine failures throw
     void notifyReset();
     void notifyCursor();
     void notifyRow();   // the current row's values changed

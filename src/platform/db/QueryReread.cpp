@@ -9,6 +9,8 @@
 // rollback.
 
 // Reads the stored row back so the result shows what the table holds (ids, converted numbers).
+// Only a row the table no longer has is gone: a file that is busy, unreadable or damaged is
+// thrown as what it is, the row kept as shown.
 bool Query::rereadRow(int64_t rowid, int row)
 {
     QByteArray key;
@@ -18,8 +20,11 @@ bool Query::rereadRow(int64_t rowid, int row)
     auto lease = conn_->statements().take(writeStatement(key));
     sqlite3_stmt* st = lease.get();
     sqlite3_bind_int64(st, 1, rowid);
-    if (sqlite3_step(st) != SQLITE_ROW)
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE)
         return false;
+    if (rc != SQLITE_ROW)
+        throw DbError::fromEngine(conn_->handle());
     for (size_t k = 0; k < which.size(); ++k) {
         Cell& cell = cells_[size_t(row) * FieldCount() + which[k]];
         const int i = int(k);
