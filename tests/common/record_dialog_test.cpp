@@ -118,6 +118,40 @@ TEST_F(RecordDialogTest, AFailedSaveLeavesNoRowAndTheDialogOpen)
     EXPECT_EQ(DM1->AQghs1->RecordCount(), 0);
 }
 
+// A save the file refuses rolls back: the list keeps the rows it showed, as stored, also one
+// added here that its query does not answer (a vendor added after querying for another).
+TEST_F(RecordDialogTest, AFailedModifyKeepsTheRowsTheListShowed)
+{
+    addVendor(QStringLiteral("甲"), QStringLiteral("王"));
+    auto* w = openVendors();
+    inDialog<TFcxtestghs>([](TFcxtestghs* d) {
+        d->Edit1->setText(QStringLiteral("甲"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+    });
+    QTest::mouseClick(w->SB77, Qt::LeftButton);
+    addThroughDialog([](TFtjtestghs* d) {
+        d->Edit1->setText(QStringLiteral("乙"));
+        d->Edit2->setText(QStringLiteral("李"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        QTest::keyClick(d->Edit1, Qt::Key_Escape);
+    });
+    ASSERT_EQ(DM1->AQghs1->RecordCount(), 2);
+    exec(QStringLiteral("create trigger refuse before update on ghs begin select raise(abort, 'disk full'); end"));
+    inDialog<TFtjtestghs>([](TFtjtestghs* d) {
+        EXPECT_EQ(d->Edit1->text(), QStringLiteral("乙"));
+        d->Edit2->setText(QStringLiteral("赵"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        QTest::keyClick(d->Edit1, Qt::Key_Escape);
+    });
+    QTest::mouseClick(w->SB55, Qt::LeftButton);
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.last().icon, ui::Icon::Error);
+    EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(w->StatusBar1->panelText(1), QStringLiteral("2"));
+    EXPECT_EQ(DM1->AQghs1->FieldByName(QStringLiteral("mc")).AsString(), QStringLiteral("乙"));
+    EXPECT_EQ(DM1->AQghs1->FieldByName(QStringLiteral("lxr")).AsString(), QStringLiteral("李"));
+}
+
 
 // Another program changes or deletes the row while it is being modified here: each 保存 is
 // refused, the typed texts stay, and no row is written over, the next one in the list

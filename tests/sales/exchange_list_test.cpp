@@ -241,3 +241,35 @@ TEST_F(ExchangeList, PrintsTheShownExchangesWithTheQuantityTotal)
                                             "2026-03-15 G1 杯子 个 2 1001 张三", "2026-03-15 G2 杯子 个 1.5 1002 张三",
                                             "总计 3.5", "（1"}));
 }
+
+// 反审 of an exchange saved under an earlier date, then again (refused): the list keeps the row
+// it showed, and 修改 opens it.
+TEST_F(ExchangeList, ARefusedSecondReversalKeepsTheRowsTheListShowed)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("30"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([this](TFtjdui1* d) {
+        fill(d, QStringLiteral("1001"), QStringLiteral("G1"), QStringLiteral("2"));
+        d->DateTimePicker1->setDate(QDate(2026, 3, 10));
+        click(d->BitBtn1);
+        click(d->BitBtn2);
+    });
+    click(list->SB44);
+    ASSERT_EQ(DM1->AQduihuan1->RecordCount(), 1);
+    user.answers = {ui::Answer::Ok, ui::Answer::Ok};
+    click(list->SB33);
+    click(list->SB33);
+    EXPECT_EQ(user.texts(), (QStringList{"确定要反审么？", "确定要反审么？", "数据已经反审！"}));
+    EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("100"));
+    EXPECT_EQ(DM1->AQduihuan1->RecordCount(), 1);
+    EXPECT_EQ(list->DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"2", "60"}));
+    nextDialog<TFtjdui1>([](TFtjdui1* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("修改兑换赠品"));
+        EXPECT_EQ(d->DateTimePicker1->date(), QDate(2026, 3, 10));
+        d->close();
+    });
+    click(list->SB55);
+    EXPECT_EQ(user.texts().size(), 3);
+}

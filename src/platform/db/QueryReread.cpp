@@ -3,6 +3,7 @@
 #include "DbError.h"
 #include "StatementCache.h"
 #include <algorithm>
+#include <unordered_set>
 #include <sqlcipher/sqlite3.h>
 
 // Reading rows again as the file holds them now: after a write, on request, and after a
@@ -48,10 +49,35 @@ void Query::reloadAfterRollback()
     const int64_t current = order_.empty() || rowids_.empty() ? INT64_MIN : rowids_[order_[pos_]];
     const int at = RecNo();
     const QString sort = sort_;
+    // The rows shown, for those the statement does not answer again (appended here under
+    // another day, changed since to fall outside it): they stay, as stored, while the file
+    // holds them.
+    const size_t shownColumns = size_t(FieldCount());
+    const std::vector<Cell> shownCells = std::move(cells_);
+    const std::vector<int64_t> shownRowids = std::move(rowids_);
+    const std::string shownTexts = std::move(arena_);
+    const auto keepShown = [&](size_t r) {
+        for (size_t c = 0; c < shownColumns; ++c) {
+            const Cell& was = shownCells[r * shownColumns + c];
+            Cell& cell = cells_.emplace_back(was);
+            if (was.type == Text)
+                storeText(cell, QByteArray::fromRawData(shownTexts.data() + was.t.off, qsizetype(was.t.len)));
+        }
+        rowids_.push_back(shownRowids[r]);
+        if (!rereadRow(rowids_.back(), int(rowids_.size()) - 1)) {
+            cells_.resize(cells_.size() - shownColumns);
+            rowids_.pop_back();
+        }
+    };
     try {
         open(summedBy_, parameterized());
-        if (!sort.isEmpty())
-            setSort(sort);
+        if (!table_.isEmpty() && size_t(FieldCount()) == shownColumns) {
+            const std::unordered_set<int64_t> answered(rowids_.cbegin(), rowids_.cend());
+            for (size_t r = 0; r < shownRowids.size(); ++r)
+                if (shownRowids[r] != INT64_MIN && !answered.contains(shownRowids[r]))
+                    keepShown(r);
+        }
+        setSort(sort);   // the rows kept come into the order too
     } catch (...) {
         // The failure being reported is the one that counts: the query shows nothing rather
         // than rows that are not stored.
