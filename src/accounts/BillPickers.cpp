@@ -1,6 +1,6 @@
 #include "BillPickers.h"
-#include "common/ControlsOff.h"
 #include "common/ListQuery.h"
+#include "common/SharedQuery.h"
 #include "common/TitleSort.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
@@ -75,17 +75,10 @@ void TBillPicker::FormKeyDown(int& key, Qt::KeyboardModifiers)
 
 void TBillPicker::chaClick()
 {
-    Query* bills = side_.bills();
-    {
-        ControlsOff still(bills);
-        bills->Close();
-        bills->SQL.Clear();
-        bills->SQL.Add(QStringLiteral("SELECT * FROM ") + side_.billTable);
-        for (const auto& [edit, column] : fields_)
-            bills->SQL.Add(likeLine(bills->SQL.Count() == 1 ? QStringLiteral("where") : QStringLiteral("and"), column, edit->text()));
-        bills->SQL.Add(QStringLiteral("order by id"));
-        bills->Open();
-    }
+    QStringList lines{QStringLiteral("SELECT * FROM ") + side_.billTable};
+    for (const auto& [edit, column] : fields_)
+        lines << likeLine(lines.size() == 1 ? QStringLiteral("where") : QStringLiteral("and"), column, edit->text());
+    reopen(side_.bills(), lines << QStringLiteral("order by id"));
     DBGrid1->setFocus();
 }
 

@@ -1,5 +1,4 @@
 #include "Debts.h"
-#include "common/ControlsOff.h"
 #include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "platform/db/DataSource.h"
@@ -24,7 +23,6 @@ const QString Owed = QStringLiteral("qk");
 
 void point(Query* q, const QString& table, const QString& where)
 {
-    ControlsOff still(q);
     reopen(q, {QStringLiteral("SELECT * FROM ") + table, where});
 }
 }
@@ -99,11 +97,7 @@ void recordSaleDebt(const SaleDebt& debt)
 void dropTicketBills(const QString& ticket)
 {
     Query* bills = DM1->AQysfx1;
-    bills->Close();
-    bills->SQL.Clear();
-    bills->SQL.Add(QStringLiteral("delete from ysfx"));
-    bills->SQL.Add(QStringLiteral("where dh=") + Sql::quote(ticket));
-    bills->ExecSQL();
+    runThrough(bills, {QStringLiteral("delete from ysfx"), QStringLiteral("where dh=") + Sql::quote(ticket)});
     point(bills, Customer.billTable, QStringLiteral("where dh='刷新数据'"));
 }
 

@@ -1,4 +1,5 @@
 #include "ClearData.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/Sql.h"
@@ -103,12 +104,8 @@ void TFqingkong1::BitBtn1Click()
     t.commit();
     // The lists of the cleared tables show nothing until queried again: each table's shared
     // query is left closed on its statement.
-    for (const Step* s : ticked) {
-        Query* q = DM1->*s->query;
-        q->Close();
-        q->SQL.Clear();
-        q->SQL.Add(s->sql);
-    }
+    for (const Step* s : ticked)
+        leaveClosedOn(DM1->*s->query, {s->sql});
     ui::inform(QStringLiteral("数据清除完毕！"));
     accept();
 }

@@ -96,11 +96,7 @@ void TFyhsz1::BitBtn3Click()
     // The rights rows go first; both go together or neither does.
     Transaction t(*DM1->ADOC1);
     Query* rights = DM1->AQquanxian1;
-    rights->Close();
-    rights->SQL.Clear();
-    rights->SQL.Add(QStringLiteral("delete from quanxian"));
-    rights->SQL.Add(QStringLiteral("where yh=") + Sql::quote(name));
-    rights->ExecSQL();
+    runThrough(rights, {QStringLiteral("delete from quanxian"), QStringLiteral("where yh=") + Sql::quote(name)});
     q->Delete();
     t.commit();
 }

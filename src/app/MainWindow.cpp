@@ -350,20 +350,11 @@ void TFmain1::applyRights()
 void TFmain1::queryBirthdays()
 {
     Query* q = DM1->AQkh1;
-    q->DisableControls();
-    q->Close();
-    q->SQL.Clear();
-    q->SQL.Add(QStringLiteral("SELECT * FROM kh"));
+    QStringList lines{QStringLiteral("SELECT * FROM kh")};
     const QDate today = Clock::today();
     for (int day = 0; day <= 4; ++day)
-        q->SQL.Add(MemberRows::birthdayLine(day == 0 ? QStringLiteral("where") : QStringLiteral("or"), today.addDays(day)));
-    try {
-        q->Open();
-    } catch (...) {
-        q->EnableControls();
-        throw;
-    }
-    q->EnableControls();
+        lines << MemberRows::birthdayLine(day == 0 ? QStringLiteral("where") : QStringLiteral("or"), today.addDays(day));
+    reopen(q, lines);
     if (!q->IsEmpty())
         showBirthdayReminder();
 }

@@ -1,4 +1,5 @@
 #include "common/DocumentNumber.h"
+#include "common/SharedQuery.h"
 #include "platform/types/Clock.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
@@ -23,12 +24,8 @@ std::optional<QString> after(const QString& prefix, const QString& storedNumber)
 
 void openToday(Query& query, const QString& table)
 {
-    query.Close();
-    query.SQL.Clear();
-    query.SQL.Add(QStringLiteral("SELECT * FROM ") + table);
-    query.SQL.Add(QStringLiteral("where kdrq=") + Sql::quote(Clock::todayText()));
-    query.SQL.Add(QStringLiteral("order by dh"));
-    query.Open();
+    reopen(&query, {QStringLiteral("SELECT * FROM ") + table, QStringLiteral("where kdrq=") + Sql::quote(Clock::todayText()),
+                    QStringLiteral("order by dh")});
 }
 
 std::optional<QString> forToday(Query& query, const Series& series)

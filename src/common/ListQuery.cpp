@@ -1,5 +1,6 @@
 #include "ListQuery.h"
 #include "ControlsOff.h"
+#include "SharedQuery.h"
 #include "platform/types/Clock.h"
 #include "platform/db/Sql.h"
 #include <vector>
@@ -17,22 +18,11 @@ QStringList ListQuery::open(const QStringList& conditions) const
     ControlsOff still(query);
     QStringList sums;
     if (!totals.isEmpty()) {
-        query->Close();
-        query->SQL.Clear();
-        query->SQL.Add(totalsLine());
-        for (const QString& c : conditions)
-            query->SQL.Add(c);
-        query->Open();
+        reopen(query, QStringList{totalsLine()} + conditions);
         for (int i = 0; i < totals.size(); ++i)
             sums << query->Fields(i).AsCurrency().general();
     }
-    query->Close();
-    query->SQL.Clear();
-    query->SQL.Add(selectLine());
-    for (const QString& c : conditions)
-        query->SQL.Add(c);
-    query->SQL.Add(orderLine);
-    query->Open();
+    reopen(query, QStringList{selectLine()} + conditions + QStringList{orderLine});
     return sums;
 }
 

@@ -1,6 +1,6 @@
 #include "Picker.h"
-#include "ControlsOff.h"
 #include "ListQuery.h"
+#include "SharedQuery.h"
 #include "TitleSort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
@@ -81,15 +81,10 @@ void TPicker::FormKeyDown(int& key, Qt::KeyboardModifiers)
 
 void TPicker::chaClick()
 {
-    ControlsOff still(query);
-    query->Close();
-    query->SQL.Clear();
-    query->SQL.Add(QStringLiteral("SELECT * FROM ") + table_);
-    query->SQL.Add(likeLine(QStringLiteral("where"), firstColumn_, Edit1->text()));
+    QStringList lines{QStringLiteral("SELECT * FROM ") + table_, likeLine(QStringLiteral("where"), firstColumn_, Edit1->text())};
     if (second_ == SecondAlways || !Edit2->text().trimmed().isEmpty())
-        query->SQL.Add(likeLine(QStringLiteral("and"), secondColumn_, Edit2->text()));
-    query->SQL.Add(QStringLiteral("order by id"));
-    query->Open();
+        lines << likeLine(QStringLiteral("and"), secondColumn_, Edit2->text());
+    reopen(query, lines << QStringLiteral("order by id"));
 }
 
 void TPicker::xuanClick()

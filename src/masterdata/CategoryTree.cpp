@@ -1,5 +1,5 @@
 #include "CategoryTree.h"
-#include "common/ControlsOff.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include <QPainter>
@@ -100,13 +100,7 @@ QStringList TCategoryTree::conditions() const
 
 void TCategoryTree::filterGoods(Query* goods) const
 {
-    ControlsOff still(goods);
-    goods->Close();
-    goods->SQL.Clear();
-    goods->SQL.Add(QStringLiteral("select * from sp"));
-    for (const QString& line : conditions())
-        goods->SQL.Add(line);
-    goods->Open();
+    reopen(goods, QStringList{QStringLiteral("select * from sp")} + conditions());
 }
 
 void TCategoryTree::standLeftOf(QWidget* grid)

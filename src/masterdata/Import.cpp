@@ -221,12 +221,9 @@ bool TFdr1::runImport(const ImportKind& kind, const QString& source)
         const WorkbookSource::DateFormats dates(kind.dateFormats);
         Transaction t(*DM1->ADOC1);
         const QString lastId = DM1->ADOC1->Execute(QStringLiteral("select ifnull(max(id),0) from ") + table)->Fields(0).AsString();
-        q->Close();
         q->clearParams();
-        q->SQL.Clear();
-        q->SQL.Add(QStringLiteral("INSERT INTO  %1 (%2) SELECT %3 FROM [excel 8.0;database=").arg(table, kind.columns, kind.headings)
-                   + source + QStringLiteral("].[Sheet1$]") + kind.filter);
-        q->ExecSQL();
+        runThrough(q, {QStringLiteral("INSERT INTO  %1 (%2) SELECT %3 FROM [excel 8.0;database=").arg(table, kind.columns, kind.headings)
+                       + source + QStringLiteral("].[Sheet1$]") + kind.filter});
         if (!kind.key.isEmpty())
             keepFirstOfEachKey(table, kind.key, lastId);
         requireNumbers(table, lastId);

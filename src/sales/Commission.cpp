@@ -1,6 +1,7 @@
 #include "Commission.h"
 #include "SalesStat.h"
 #include "common/ControlsOff.h"
+#include "common/SharedQuery.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
@@ -86,19 +87,17 @@ void TFxstj2::BB1Click()
     Query* q = DM1->AQxstj2;
     {
         ControlsOff still(q);
-        q->Close();
-        q->SQL.Clear();
-        q->SQL.Add(QStringLiteral("select xsfx.jsr as yuangong,"));
-        q->SQL.Add(QStringLiteral("xsfx.sl*ifnull(sp.slt,0) as sltc,xsfx.je*ifnull(sp.jet,0) as jetc,"
-                                  "xsfx.sl*ifnull(sp.slt,0)+xsfx.je*ifnull(sp.jet,0) as ztc ") +
-                   (CheckBox1->isChecked() ? QStringLiteral("from xsfx join sp on sp.txm=xsfx.txm")
-                                           : QStringLiteral("from sp left join xsfx on sp.txm=xsfx.txm")));
-        q->SQL.Add(QStringLiteral("and sp.txm=xsfx.txm and sp.ppgg=xsfx.ppgg and sp.dw=xsfx.dw"));
-        q->SQL.Add(likeLine(QStringLiteral("where"), QStringLiteral("jsr"), Edit1->text()));
+        QStringList lines{QStringLiteral("select xsfx.jsr as yuangong,"),
+                          QStringLiteral("xsfx.sl*ifnull(sp.slt,0) as sltc,xsfx.je*ifnull(sp.jet,0) as jetc,"
+                                         "xsfx.sl*ifnull(sp.slt,0)+xsfx.je*ifnull(sp.jet,0) as ztc ") +
+                              (CheckBox1->isChecked() ? QStringLiteral("from xsfx join sp on sp.txm=xsfx.txm")
+                                                      : QStringLiteral("from sp left join xsfx on sp.txm=xsfx.txm")),
+                          QStringLiteral("and sp.txm=xsfx.txm and sp.ppgg=xsfx.ppgg and sp.dw=xsfx.dw"),
+                          likeLine(QStringLiteral("where"), QStringLiteral("jsr"), Edit1->text())};
         if (CheckBox1->isChecked())
-            q->SQL.Add(dateRangeLine(QStringLiteral("and"), Clock::dateText(DateTimePicker1->date()),
-                                     Clock::dateText(DateTimePicker2->date())));
-        q->OpenSummed(1);
+            lines << dateRangeLine(QStringLiteral("and"), Clock::dateText(DateTimePicker1->date()),
+                                   Clock::dateText(DateTimePicker2->date()));
+        reopenSummed(q, lines, 1);
         showResult(rows.sumRows());
         ui::inform(QStringLiteral("统计完毕！"));
     }

@@ -4,6 +4,7 @@
 #include "common/ListWindow.h"
 #include "common/ModalUse.h"
 #include "common/NumberFields.h"
+#include "common/SharedQuery.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
@@ -157,9 +158,7 @@ void TFtjdui1::Edit4Change()
     if (SAO->text() != Scan)
         return;
     Query* gift = DM1->AQzp1;
-    gift->Close();
-    gift->SQL.setText(QStringLiteral("SELECT * FROM zp\nwhere txm=") + Sql::quote(Edit4->text()));
-    gift->Open();
+    reopen(gift, {QStringLiteral("SELECT * FROM zp"), QStringLiteral("where txm=") + Sql::quote(Edit4->text())});
     const bool one = gift->RecordCount() == 1;
     Edit5->setText(one ? column(gift, "ppgg") : QString());
     Edit6->setText(one ? column(gift, "dw") : QString());

@@ -57,9 +57,7 @@ void writeHeader(const SaleTicket& ticket, const QString& number, const QString&
     if (ticket.resumed) {
         // Another window may have moved the shared query off the resumed ticket meanwhile.
         if (header.IsEmpty() || header.FieldByName(QStringLiteral("dh")).AsString() != ticket.number) {
-            header.Close();
-            header.SQL.setText(QStringLiteral("SELECT * FROM xsglz where dh=") + Sql::quote(ticket.number));
-            header.Open();
+            reopen(&header, {QStringLiteral("SELECT * FROM xsglz where dh=") + Sql::quote(ticket.number)});
         }
         // As stored now: another counter may have changed the suspended ticket meanwhile.
         header.RefreshRecord();

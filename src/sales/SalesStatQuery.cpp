@@ -1,5 +1,6 @@
 #include "SalesStatQuery.h"
 #include "common/ControlsOff.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
 
@@ -48,12 +49,8 @@ void TFcxxstj1::BitBtn1Click()
     const QString split = RB2->isChecked() ? QStringLiteral("hybm as fenzu,") : RB3->isChecked() ? QStringLiteral("jsr as fenzu,") : QString();
     {
         ControlsOff still(q);
-        q->Close();
-        q->SQL.Clear();
-        q->SQL.Add(QStringLiteral("select ") + split + QStringLiteral("txm,ppgg,dw,") + Figures);
-        for (const QString& line : conditions())
-            q->SQL.Add(line);
-        q->OpenSummed(split.isEmpty() ? 3 : 4);
+        reopenSummed(q, QStringList{QStringLiteral("select ") + split + QStringLiteral("txm,ppgg,dw,") + Figures} + conditions(),
+                     split.isEmpty() ? 3 : 4);
         const ListQuery result{q, QString(), {QStringLiteral("zsl"), QStringLiteral("zje"), QStringLiteral("zcb"), QStringLiteral("zmaoli")}};
         emit queried(result.sumRows());
         ui::inform(QStringLiteral("统计完毕！"));

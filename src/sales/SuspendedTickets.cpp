@@ -1,6 +1,6 @@
 #include "sales/SuspendedTickets.h"
-#include "common/ControlsOff.h"
 #include "common/ListQuery.h"
+#include "common/SharedQuery.h"
 #include "common/TitleSort.h"
 #include "common/WholeValues.h"
 #include "platform/types/Clock.h"
@@ -105,21 +105,11 @@ void TFxzxs1::FormKeyDown(int& key, Qt::KeyboardModifiers)
 
 void TFxzxs1::chaClick()
 {
-    Query& tickets = *DM1->AQxsz1;
-    {
-        ControlsOff still(&tickets);
-        tickets.Close();
-        tickets.SQL.Clear();
-        tickets.SQL.Add(QStringLiteral("SELECT * FROM xsglz"));
-        tickets.SQL.Add(likeLine(QStringLiteral("where"), QStringLiteral("hybm"), Edit1->text()));
-        tickets.SQL.Add(likeLine(QStringLiteral("and"), QStringLiteral("hymc"), Edit2->text()));
-        if (CheckBox1->isChecked())
-            tickets.SQL.Add(dateRangeLine(QStringLiteral("and"), Clock::dateText(DateTimePicker1->date()),
-                                          Clock::dateText(DateTimePicker2->date())));
-        tickets.SQL.Add(QStringLiteral("and shbj='未审核'"));
-        tickets.SQL.Add(QStringLiteral("order by id"));
-        tickets.Open();
-    }
+    QStringList lines{QStringLiteral("SELECT * FROM xsglz"), likeLine(QStringLiteral("where"), QStringLiteral("hybm"), Edit1->text()),
+                      likeLine(QStringLiteral("and"), QStringLiteral("hymc"), Edit2->text())};
+    if (CheckBox1->isChecked())
+        lines << dateRangeLine(QStringLiteral("and"), Clock::dateText(DateTimePicker1->date()), Clock::dateText(DateTimePicker2->date()));
+    reopen(DM1->AQxsz1, lines << QStringLiteral("and shbj='未审核'") << QStringLiteral("order by id"));
     DBGrid1->setFocus();
 }
 

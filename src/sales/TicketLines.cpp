@@ -1,5 +1,6 @@
 #include "sales/TicketLines.h"
 #include "common/ControlsOff.h"
+#include "common/SharedQuery.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -127,10 +128,7 @@ QString view(const QString& dh, const Edits& edits)
 
 void show(Query& lines, const QString& dh, const Edits& edits)
 {
-    ControlsOff still(&lines);
-    lines.Close();
-    lines.SQL.setText(view(dh, edits));
-    lines.Open();
+    reopen(&lines, {view(dh, edits)});
 }
 
 void remove(Query& lines, const QString& dh, Edits& edits)

@@ -7,6 +7,7 @@
 #include "common/ActivateChildForm.h"
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
+#include "common/SharedQuery.h"
 #include "common/WholeValues.h"
 #include "data/DataModule.h"
 #include "platform/db/Connection.h"
@@ -19,35 +20,22 @@ TFxsgl1* Fxsgl1 = nullptr;
 
 namespace {
 
-// Re-points a shared query (which closes it) to the statement's lines.
-Query* repoint(Query* q, const QStringList& lines)
-{
-    q->Close();
-    q->SQL.Clear();
-    for (const QString& line : lines)
-        q->SQL.Add(line);
-    return q;
-}
-
-void execute(Query* q, const QStringList& lines) { repoint(q, lines)->ExecSQL(); }
-void open(Query* q, const QStringList& lines) { repoint(q, lines)->Open(); }
-
 QString dhLine(const QString& dh) { return QStringLiteral("where dh=") + Sql::quote(dh); }
 
 // The ticket's detail lines and its customer debt bills, repaid in part or not. The detail
 // list (as the debt list) shows nothing until it is queried again.
 void deleteDetailAndDebts(const QString& dh)
 {
-    execute(DM1->AQxsfx1, {QStringLiteral("delete from xsfx"), dhLine(dh)});
+    runThrough(DM1->AQxsfx1, {QStringLiteral("delete from xsfx"), dhLine(dh)});
     Debts::dropTicketBills(dh);
-    open(DM1->AQxsfx1, {QStringLiteral("SELECT * FROM xsfx"), QStringLiteral("where dh='刷新数据'")});
+    reopen(DM1->AQxsfx1, {QStringLiteral("SELECT * FROM xsfx"), QStringLiteral("where dh='刷新数据'")});
 }
 
 // Every line of the ticket goes back into stock by the plain rule.
 void returnLinesToStock(const QString& dh)
 {
     Query* lines = DM1->AQxsc1;
-    open(lines, {QStringLiteral("SELECT * FROM xsglc"), dhLine(dh), TicketLines::StoredOnly});
+    reopen(lines, {QStringLiteral("SELECT * FROM xsglc"), dhLine(dh), TicketLines::StoredOnly});
     for (lines->First(); !lines->Eof(); lines->Next()) {
         const auto text = [lines](const char* f) { return lines->FieldByName(QString::fromLatin1(f)).AsString(); };
         StockMovement::moveAtStockCost({text("txm"), text("ppgg"), text("dw")},
@@ -131,7 +119,7 @@ void TFxsgl1::SB44Click()
     const auto field = [ticket](const char* f) { return ticket->FieldByName(QString::fromLatin1(f)); };
     const QString dh = field("dh").AsString();
     Query* member = DM1->AQkh1;
-    open(member, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(field("hybm").AsString()),
+    reopen(member, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(field("hybm").AsString()),
                   QStringLiteral("and mc=") + Sql::quote(field("hymc").AsString())});
     if (member->IsEmpty()) {
         ui::warn(QStringLiteral("会员资料不存在，不可反审！"));
@@ -175,7 +163,7 @@ void TFxsgl1::SB66Click()
     {
         ControlsOff still(ticket);
         Transaction together(*DM1->ADOC1);
-        execute(DM1->AQxsc1, {QStringLiteral("delete from xsglc"), dhLine(dh), TicketLines::StoredOnly});
+        runThrough(DM1->AQxsc1, {QStringLiteral("delete from xsglc"), dhLine(dh), TicketLines::StoredOnly});
         deleteDetailAndDebts(dh);
         ticket->Delete();
         together.commit();

@@ -1,5 +1,5 @@
 #include "PurchaseStatDialog.h"
-#include "common/ControlsOff.h"
+#include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
@@ -79,15 +79,7 @@ void TFcxcgtj1::BitBtn1Click()
 {
     const Grouping& g = Groupings[chosenGrouping()];
     Query* q = DM1->AQcgtj1;
-    {
-        ControlsOff still(q);
-        q->Close();
-        q->SQL.Clear();
-        q->SQL.Add(QString::fromUtf8(g.select));
-        for (const QString& line : conditions())
-            q->SQL.Add(line);
-        q->OpenSummed(g.groupColumns);
-    }
+    reopenSummed(q, QStringList{QString::fromUtf8(g.select)} + conditions(), g.groupColumns);
     emit counted();
     ui::inform(QStringLiteral("统计完毕！"));
     close();
