@@ -2,9 +2,9 @@
 #include "reports/DebtPrintForms.h"
 #include <QBoxLayout>
 
-TAccountsList::TAccountsList(const Debts::Side& side, DataSource* source, const QString& table,
-                             const QString& amountField, const Texts& texts, QWidget* parent)
-    : TListWindow(parent), side(side), texts(texts), amountField(amountField)
+TAccountsList::TAccountsList(const Debts::Side& debtSide, DataSource* source, const QString& table,
+                             const QString& amountColumn, const Texts& windowTexts, QWidget* parent)
+    : TListWindow(parent), side(debtSide), texts(windowTexts), amountField(amountColumn)
 {
     setWindowTitle(texts.title);
     setTable(source, table);
@@ -19,14 +19,14 @@ TAccountsList::TAccountsList(const Debts::Side& side, DataSource* source, const 
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TAccountsList::SB99Click);
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TAccountsList::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55Click(); });
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55Click(); });
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
     StatusBar1->addPanel(QString(), 60);
     StatusBar1->addPanel(QStringLiteral("0"), 120, Qt::AlignRight);
     StatusBar1->addPanel(QString(), 60);
     StatusBar1->addPanel(texts.shownNote, 0);
     totalPanels = {2};
-    redRule = [amountField](const ui::GridRow& row) { return row.number(amountField) < Currency(); };
+    redRule = [amountColumn](const ui::GridRow& row) { return row.number(amountColumn) < Currency(); };
     closeButton = SB100;
 }
 
@@ -40,10 +40,10 @@ void TAccountsList::SB66Click() { deleteRow(); }
 
 void TAccountsList::SB88Click()
 {
-    TDebtPrintForm* form = printForm();
-    printList(*form, {.titleSuffix = texts.printSuffix,
-                      .fields = {QStringLiteral("rq"), QStringLiteral("dh"), texts.partyField, amountField, QStringLiteral("jsr")},
-                      .captions = {{form->QRL3, texts.partyCaption}, {form->QRL4, texts.amountCaption}}});
+    TDebtPrintForm& form = printForm();
+    printList(form, {.titleSuffix = texts.printSuffix,
+                     .fields = {QStringLiteral("rq"), QStringLiteral("dh"), texts.partyField, amountField, QStringLiteral("jsr")},
+                     .captions = {{form.QRL3, texts.partyCaption}, {form.QRL4, texts.amountCaption}}});
 }
 
 void TAccountsList::SB99Click() { exportGrid(); }

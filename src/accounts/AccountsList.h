@@ -34,7 +34,7 @@ public:
 
 protected:
     // The side's print form, and a button placed before 新增.
-    virtual TDebtPrintForm* printForm() const = 0;
+    virtual TDebtPrintForm& printForm() const = 0;
     void placeFirst(QToolButton* button);
 
     const Debts::Side& side;

@@ -28,11 +28,11 @@ TBillPicker::TBillPicker(const Debts::Side& side, const QString& caption, QWidge
     xuan->setObjectName(QStringLiteral("xuan"));
     guan->setObjectName(QStringLiteral("guan"));
     DBGrid1->setDataSource(side.billSource());
-    connect(cha, &QPushButton::clicked, this, &TBillPicker::chaClick);
-    connect(xuan, &QPushButton::clicked, this, &TBillPicker::xuanClick);
-    connect(guan, &QPushButton::clicked, this, &TBillPicker::guanClick);
-    connect(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
-    connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
+    ui::connectHandler(cha, &QPushButton::clicked, this, &TBillPicker::chaClick);
+    ui::connectHandler(xuan, &QPushButton::clicked, this, &TBillPicker::xuanClick);
+    ui::connectHandler(guan, &QPushButton::clicked, this, &TBillPicker::guanClick);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
     ui::enterMovesNext({DBGrid1}, xuan);
     resize(760, 460);
 }

@@ -15,8 +15,8 @@
 TFtjyffx1* Ftjyffx1 = nullptr;
 TFtjysfx1* Ftjysfx1 = nullptr;
 
-TDebtBillDialog::TDebtBillDialog(const Debts::Side& side, QWidget* owner)
-    : TPartyDialog(side.bills(), owner), dh(new QLineEdit(this)), side(side)
+TDebtBillDialog::TDebtBillDialog(const Debts::Side& debtSide, QWidget* owner)
+    : TPartyDialog(debtSide.bills(), owner), dh(new QLineEdit(this)), side(debtSide)
 {
     dh->setObjectName(QStringLiteral("dh"));
     dh->hide();
@@ -33,8 +33,8 @@ void TDebtBillDialog::addAmountHandlerRemark(const QString& amountLabel, const Q
     requireNonZero(amount, zeroMessage);
     requireText(handler, QStringLiteral("经办人不可为空！"));
     opensPicker(handler, SpeedButton2, handler);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, &TDebtBillDialog::SpeedButton2Click);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    ui::connectHandler(SpeedButton2, &QToolButton::clicked, this, &TDebtBillDialog::SpeedButton2Click);
 }
 
 void TDebtBillDialog::startAdding(const QString& kind, const QString& number)
@@ -162,7 +162,7 @@ TFtjysfx1::TFtjysfx1(QWidget* owner) : TDebtBillDialog(Debts::Customer, owner)
     opensPicker(Edit4, SpeedButton1, Edit4, Edit2);
     addNotes({QStringLiteral("说明：1、本功能用于记录本店跟顾客间的欠款"), QStringLiteral("2、应收表示欠款；收款后，应收自动减少"),
               QStringLiteral("2、应收＞0：顾客欠本店款；应收＜0：本店欠顾客款")});
-    connect(Edit1, &QLineEdit::textChanged, this, &TFtjysfx1::Edit1Change);
+    ui::connectHandler(Edit1, &QLineEdit::textChanged, this, &TFtjysfx1::Edit1Change);
 }
 
 void TFtjysfx1::FormShow()

@@ -15,8 +15,8 @@ using ui::GridColumn;
 const QString Owed = QStringLiteral("qk");
 }
 
-TDebtList::TDebtList(const Debts::Side& side, const Texts& texts, QWidget* parent)
-    : TAccountsList(side, side.billSource(), side.billTable, Owed, texts, parent)
+TDebtList::TDebtList(const Debts::Side& debtSide, const Texts& windowTexts, QWidget* parent)
+    : TAccountsList(debtSide, debtSide.billSource(), debtSide.billTable, Owed, windowTexts, parent)
 {
 }
 
@@ -40,7 +40,7 @@ void TDebtList::SB77Click()
     openQuery(Fcxyffx1, this, [this](TFcxyffx1* d) { d->ST1->setText(side.billTable); });
 }
 
-TDebtPrintForm* TDebtList::printForm() const { return Fdyyffx1; }
+TDebtPrintForm& TDebtList::printForm() const { return listForm(Fdyyffx1); }
 
 TFyffx1::TFyffx1(QWidget* parent)
     : TDebtList(Debts::Vendor,

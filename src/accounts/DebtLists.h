@@ -14,7 +14,7 @@ public:
 protected:
     // The list then shows the bills keyed in today and their total; nothing at the day's limit.
     std::optional<QString> nextNumber();
-    TDebtPrintForm* printForm() const override;
+    TDebtPrintForm& printForm() const override;
 };
 
 // 本店欠款（采购应付）

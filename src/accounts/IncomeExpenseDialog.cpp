@@ -37,8 +37,8 @@ TFtjszfx1::TFtjszfx1(QWidget* owner) : TPartyDialog(DM1->AQszfx1, owner)
     requireNonZero(Edit3, QStringLiteral("金额不可为零！"));
     opensPicker(Edit1, SpeedButton1, Edit1);
     opensPicker(Edit2, SpeedButton2, Edit2);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFtjszfx1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFtjszfx1::SpeedButton2Click);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFtjszfx1::SpeedButton1Click);
+    ui::connectHandler(SpeedButton2, &QToolButton::clicked, this, &TFtjszfx1::SpeedButton2Click);
 }
 
 void TFtjszfx1::startAdding()

@@ -36,7 +36,7 @@ TFszfx1::TFszfx1(QWidget* parent) : TListWindow(parent)
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFszfx1::SB99Click);
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFszfx1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55->click(); });
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55->click(); });
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
     StatusBar1->addPanel(QString(), 60);
     StatusBar1->addPanel(QStringLiteral("0"), 100, Qt::AlignRight);
@@ -72,9 +72,9 @@ void TFszfx1::SB77Click()
 
 void TFszfx1::SB88Click()
 {
-    printList(*Fdyszfx1, {.titleSuffix = QStringLiteral("其他收支明细表"),
-                          .fields = {QStringLiteral("rq"), QStringLiteral("lb"), QStringLiteral("xm"), QStringLiteral("se"),
-                                     QStringLiteral("ze"), QStringLiteral("jsr")}});
+    printList(listForm(Fdyszfx1), {.titleSuffix = QStringLiteral("其他收支明细表"),
+                                   .fields = {QStringLiteral("rq"), QStringLiteral("lb"), QStringLiteral("xm"), QStringLiteral("se"),
+                                              QStringLiteral("ze"), QStringLiteral("jsr")}});
 }
 
 void TFszfx1::SB99Click() { exportGrid(); }

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TPartyDialog::TPartyDialog(Query* query, QWidget* owner) : TRecordDialog(query, owner), DateTimePicker1(ui::namedDate(Panel1, "DateTimePicker1"))
+TPartyDialog::TPartyDialog(Query* rows, QWidget* owner) : TRecordDialog(rows, owner), DateTimePicker1(ui::namedDate(Panel1, "DateTimePicker1"))
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     addField(QStringLiteral("　　日期"), DateTimePicker1);

@@ -15,14 +15,14 @@ template <class Picker>
 void pickBill(Picker*& global, TRepaymentDialog* repayment)
 {
     showDialog(global, repayment, [repayment](Picker* picker) {
-        QObject::connect(picker, &TBillPicker::chosen, repayment, &TRepaymentDialog::chooseBill);
+        ui::connectHandler(picker, &TBillPicker::chosen, repayment, &TRepaymentDialog::chooseBill);
     });
 }
 }
 TFtjskfx1* Ftjskfx1 = nullptr;
 
-TRepaymentDialog::TRepaymentDialog(const Debts::Side& side, QWidget* owner)
-    : TPartyDialog(side.repayments(), owner), side(side)
+TRepaymentDialog::TRepaymentDialog(const Debts::Side& debtSide, QWidget* owner)
+    : TPartyDialog(debtSide.repayments(), owner), side(debtSide)
 {
 }
 
@@ -48,9 +48,9 @@ void TRepaymentDialog::addFields(const std::vector<QLineEdit*>& party, const QSt
         opensPicker(field, SpeedButton1, Edit2, Edit4);
     opensPicker(Edit2, SpeedButton1, Edit2, Edit4, DoubleClickIgnored);
     opensPicker(Edit5, SpeedButton2, Edit5);
-    connect(Edit2, &QLineEdit::textChanged, this, &TRepaymentDialog::Edit2Change);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, &TRepaymentDialog::SpeedButton2Click);
+    ui::connectHandler(Edit2, &QLineEdit::textChanged, this, &TRepaymentDialog::Edit2Change);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    ui::connectHandler(SpeedButton2, &QToolButton::clicked, this, &TRepaymentDialog::SpeedButton2Click);
 }
 
 void TRepaymentDialog::startAdding(const QString& kind)

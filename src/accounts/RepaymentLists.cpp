@@ -12,8 +12,8 @@ using ui::GridColumn;
 const QString Paid = QStringLiteral("je");
 }
 
-TRepaymentList::TRepaymentList(const Debts::Side& side, const Texts& texts, QWidget* parent)
-    : TAccountsList(side, side.repaymentSource(), side.repaymentTable, Paid, texts, parent)
+TRepaymentList::TRepaymentList(const Debts::Side& debtSide, const Texts& windowTexts, QWidget* parent)
+    : TAccountsList(debtSide, debtSide.repaymentSource(), debtSide.repaymentTable, Paid, windowTexts, parent)
 {
     opening = Opening::TodaysRows;
     audited = true;
@@ -33,7 +33,7 @@ void TRepaymentList::SB77Click()
     openQuery(Fcxfkfx1, this, [this](TFcxfkfx1* d) { d->st1->setText(side.repaymentTable); });
 }
 
-TDebtPrintForm* TRepaymentList::printForm() const { return Fdyfkfx1; }
+TDebtPrintForm& TRepaymentList::printForm() const { return listForm(Fdyfkfx1); }
 
 TFfkfx1::TFfkfx1(QWidget* parent)
     : TRepaymentList(Debts::Vendor,

@@ -16,7 +16,7 @@ public:
     void SB77Click() override;
 
 protected:
-    TDebtPrintForm* printForm() const override;
+    TDebtPrintForm& printForm() const override;
 };
 
 // 本店还款（采购付款）

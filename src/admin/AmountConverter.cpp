@@ -26,10 +26,10 @@ TFntoc1::TFntoc1(QWidget* parent) : ui::ChildForm(parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("取消"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    connect(BitBtn1, &QPushButton::clicked, this, &TFntoc1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFntoc1::BitBtn2Click);
+    ui::connectHandler(BitBtn1, &QPushButton::clicked, this, &TFntoc1::BitBtn1Click);
+    ui::connectHandler(BitBtn2, &QPushButton::clicked, this, &TFntoc1::BitBtn2Click);
     // The words follow the typing.
-    connect(Edit1, &QLineEdit::textChanged, BitBtn1, &QPushButton::click);
+    ui::connectHandler(Edit1, &QLineEdit::textChanged, BitBtn1, &QPushButton::click);
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("金额小写"), Edit1);
@@ -65,7 +65,7 @@ void TFntoc1::FormKeyPress(QChar& key)
 bool TFntoc1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Edit1 && event->type() == QEvent::FocusOut)
-        Edit1Exit();
+        ui::guard([this] { Edit1Exit(); });
     return ui::ChildForm::eventFilter(watched, event);
 }
 

@@ -42,8 +42,8 @@ TFtjyh1::TFtjyh1(QWidget* parent) : ui::Dialog(parent)
     form->addRow(buttons);
     setMinimumWidth(320);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &TFtjyh1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFtjyh1::BitBtn2Click);
+    ui::connectHandler(BitBtn1, &QPushButton::clicked, this, &TFtjyh1::BitBtn1Click);
+    ui::connectHandler(BitBtn2, &QPushButton::clicked, this, &TFtjyh1::BitBtn2Click);
     ui::enterMovesNext({Edit1, Edit2, Edit3}, BitBtn1);
     setMode(AddOperator);
 }

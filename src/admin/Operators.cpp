@@ -25,13 +25,13 @@ TFyhsz1::TFyhsz1(QWidget* parent) : ui::Dialog(parent)
     DBGrid1->setColumns({{QStringLiteral("yhmc"), QStringLiteral("用户名称"), Qt::AlignLeft, true, 160},
                          {QStringLiteral("yhmm"), QStringLiteral("用户密码"), Qt::AlignLeft, true, 160}});
     DBGrid1->EnterAsTab = true;
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFyhsz1::BitBtn2Click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFyhsz1::BitBtn2Click);
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](QPushButton*& b, const char* name, const QString& caption, void (TFyhsz1::*handler)()) {
         b = ui::named<QPushButton>(this, name, caption);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, handler);
+        ui::connectHandler(b, &QPushButton::clicked, this, handler);
         buttons->addWidget(b);
     };
     button(BitBtn1, "BitBtn1", QStringLiteral("新增"), &TFyhsz1::BitBtn1Click);

@@ -39,14 +39,14 @@ TFquanxian1::TFquanxian1(QWidget* parent) : ui::Dialog(parent)
     auto button = [&](QPushButton*& b, const char* name, const QString& caption, void (TFquanxian1::*handler)()) {
         b = ui::named<QPushButton>(this, name, caption);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, handler);
+        ui::connectHandler(b, &QPushButton::clicked, this, handler);
         buttons->addWidget(b);
     };
     button(BitBtn1, "BitBtn1", QStringLiteral("授权"), &TFquanxian1::BitBtn1Click);
     button(BitBtn2, "BitBtn2", QStringLiteral("全选"), &TFquanxian1::BitBtn2Click);
     button(BitBtn3, "BitBtn3", QStringLiteral("全否"), &TFquanxian1::BitBtn3Click);
     button(BitBtn4, "BitBtn4", QStringLiteral("关闭"), &TFquanxian1::BitBtn4Click);
-    connect(ComboBox1, &QComboBox::activated, this, &TFquanxian1::ComboBox1Change);
+    ui::connectHandler(ComboBox1, &QComboBox::activated, this, &TFquanxian1::ComboBox1Change);
 
     auto* chooser = new QFormLayout;
     chooser->addRow(QStringLiteral("选择操作员"), ComboBox1);

@@ -55,7 +55,7 @@ TFgy1::TFgy1(QWidget* parent) : ui::Dialog(parent)
     Memo1->setMinimumSize(380, 150);
     BitBtn1 = new QPushButton(QStringLiteral("确定"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    ui::connectHandler(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* text = new QVBoxLayout;
     text->addWidget(Label1);
@@ -82,9 +82,9 @@ void TFgy1::FormKeyDown(int& key, Qt::KeyboardModifiers)
 bool TFgy1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick)
-        Image1DblClick();
+        ui::guard([this] { Image1DblClick(); });
     else if (watched == Label3 && event->type() == QEvent::MouseButtonRelease)
-        Label3Click();
+        ui::guard([this] { Label3Click(); });
     return ui::Dialog::eventFilter(watched, event);
 }
 

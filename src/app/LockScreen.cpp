@@ -40,8 +40,8 @@ TFlikai1::TFlikai1(QWidget* parent) : ui::Dialog(parent)
 
     for (QPushButton* b : {BitBtn1, BitBtn2})
         b->setAutoDefault(false);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFlikai1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFlikai1::BitBtn2Click);
+    ui::connectHandler(BitBtn1, &QPushButton::clicked, this, &TFlikai1::BitBtn1Click);
+    ui::connectHandler(BitBtn2, &QPushButton::clicked, this, &TFlikai1::BitBtn2Click);
     ui::enterMovesNext({Edit2}, BitBtn1);
 }
 

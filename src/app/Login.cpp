@@ -5,7 +5,7 @@
 #include "data/Schema.h"
 #include "admin/OperatorRow.h"
 #include "platform/ui/Colours.h"
-#include "platform/ui/Application.h"
+#include "platform/ui/Handler.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
 #include <QCloseEvent>
@@ -58,8 +58,8 @@ TFdl1::TFdl1(QWidget* parent) : ui::Dialog(parent)
     }
     ComboBox1->setMinimumWidth(180);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFdl1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFdl1::SpeedButton2Click);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFdl1::SpeedButton1Click);
+    ui::connectHandler(SpeedButton2, &QToolButton::clicked, this, &TFdl1::SpeedButton2Click);
     ui::enterMovesNext({ComboBox1, Edit1}, SpeedButton1);
 
     // The main window is not shown yet: the login stands in the middle of the screen.
@@ -72,16 +72,16 @@ void TFdl1::FormShow()
 {
     Edit1->clear();
     ComboBox1->setFocus();
-    try {
+    const bool listed = ui::guard([this] {
         Query* q = DM1->AQyhsz1;
         reopen(q, {QStringLiteral("select yhmc from yhsz")});
         ComboBox1->clear();
         for (q->First(); !q->Eof(); q->Next())
             ComboBox1->addItem(q->FieldByName(QStringLiteral("yhmc")).AsString());
         ComboBox1->setCurrentIndex(-1);
-    } catch (...) {
-        // Without the operators nobody can log in: say why, then end.
-        ui::showCurrentException();
+    });
+    // Without the operators nobody can log in: the error has said why; the program ends.
+    if (!listed) {
         App::Terminate();
         reject();
     }

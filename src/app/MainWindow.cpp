@@ -206,7 +206,7 @@ TFmain1::TFmain1(QWidget* parent) : QMainWindow(parent)
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &TFmain1::Timer1Timer);
+    ui::connectHandler(Timer1, &QTimer::timeout, this, &TFmain1::Timer1Timer);
     Timer1->start();
     Timer1Timer();
 }
@@ -228,13 +228,13 @@ void TFmain1::buildMenus()
                 menu->addSeparator()->setObjectName(QLatin1String(i.name));
                 continue;
             }
-            QAction* a = menu->addAction(QString::fromUtf8(i.caption), this, i.handler);
+            QAction* a = ui::addHandlerAction(menu, QString::fromUtf8(i.caption), this, i.handler);
             a->setObjectName(QLatin1String(i.name));
             this->*i.action = a;
         }
     }
     N806->setCheckable(true);
-    N10 = menuBar()->addAction(QStringLiteral("退出本软件"), this, &TFmain1::N10Click);
+    N10 = ui::addHandlerAction(menuBar(), QStringLiteral("退出本软件"), this, &TFmain1::N10Click);
     N10->setObjectName(QStringLiteral("N10"));
 }
 
@@ -254,7 +254,7 @@ void TFmain1::buildToolbar()
         b->setMinimumSize(56, 36);
         QAction* item = this->*t.item;
         // Triggering a disabled item does nothing, so the buttons obey the rights.
-        connect(b, &QToolButton::clicked, item, &QAction::trigger);
+        ui::connectHandler(b, &QToolButton::clicked, item, &QAction::trigger);
         Panel1->addWidget(b);
         this->*t.button = b;
     }
@@ -311,7 +311,7 @@ void TFmain1::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        ui::guard([this] { FormShow(); });
     }
 }
 
@@ -367,12 +367,12 @@ void TFmain1::Timer1Timer()
                         QLocale().toString(Clock::now(), QStringLiteral("yyyy'年'MM'月'dd'日' dddd hh'时'mm'分'ss'秒'")));
 }
 
+// A failure on the way out has been shown; the program still ends, as the operator asked.
 void TFmain1::closeEvent(QCloseEvent* event)
 {
-    if (FormClose())
-        event->accept();
-    else
-        event->ignore();
+    bool stays = false;
+    ui::guard([&] { stays = !FormClose(); });
+    event->setAccepted(!stays);
 }
 
 // The question comes before the connection is closed, so that a cancelled exit leaves the

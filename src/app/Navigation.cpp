@@ -117,14 +117,16 @@ bool TFdaohang1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Image1) {
         if (event->type() == QEvent::MouseButtonDblClick)
-            Image1DblClick();
+            ui::guard([this] { Image1DblClick(); });
     } else if (auto* label = qobject_cast<QLabel*>(watched)) {
-        switch (event->type()) {
-        case QEvent::MouseButtonRelease: LabelClick(label); break;
-        case QEvent::Enter: LabelMouseEnter(label); break;
-        case QEvent::Leave: LabelMouseLeave(label); break;
-        default: break;
-        }
+        ui::guard([&] {
+            switch (event->type()) {
+            case QEvent::MouseButtonRelease: LabelClick(label); break;
+            case QEvent::Enter: LabelMouseEnter(label); break;
+            case QEvent::Leave: LabelMouseLeave(label); break;
+            default: break;
+            }
+        });
     }
     return ui::ChildForm::eventFilter(watched, event);
 }

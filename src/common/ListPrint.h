@@ -41,8 +41,8 @@ struct Job {
 
 // The 打印 button of a list: refuses an unopened or empty list (warning "警告"), fills the
 // form and previews it.
-//   ListPrint::print(*Fdyghs1, {.query = DM1->AQghs1, .titleSuffix = "厂商信息表",
-//                               .fields = {"mc", "lxr", "lxdh", "lxdz"}});
+//   ListPrint::print(listForm(Fdyghs1), {.query = DM1->AQghs1, .titleSuffix = "厂商信息表",
+//                                        .fields = {"mc", "lxr", "lxdh", "lxdz"}});
 void print(ListPrintForm& form, const Job& job);
 
 }

@@ -39,7 +39,7 @@ TListWindow::TListWindow(QWidget* parent)
     DBGrid1->EnterAsTab = true;
     DBGrid1->setPopupMenu(PopupMenu1);
     DBGrid1->DrawColumnCell = [this](const ui::GridRow& row, ui::CellStyle& style) { drawRow(row, style); };
-    connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { DBGrid1TitleClick(column); });
+    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { DBGrid1TitleClick(column); });
     resize(860, 520);
     openLists.push_back(this);
 }
@@ -52,9 +52,9 @@ void TListWindow::setTable(DataSource* source, const QString& table)
     rows.query = source->DataSet;
     rows.table = table;
     // The query is shared: whoever used it last decides the rows this list shows.
-    connect(rows.query, &Query::layoutReset, this, &TListWindow::followRows);
-    connect(rows.query, &Query::rowAppended, this, &TListWindow::followRows);
-    connect(rows.query, &Query::rowChanged, this, &TListWindow::followRows);
+    ui::connectHandler(rows.query, &Query::layoutReset, this, &TListWindow::followRows);
+    ui::connectHandler(rows.query, &Query::rowAppended, this, &TListWindow::followRows);
+    ui::connectHandler(rows.query, &Query::rowChanged, this, &TListWindow::followRows);
 }
 
 QToolButton* TListWindow::makeButton(const QString& name, const QString& caption)

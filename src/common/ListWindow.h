@@ -102,7 +102,7 @@ protected:
     template <class Window> QToolButton* addButton(const QString& name, const QString& caption, void (Window::*handler)())
     {
         QToolButton* b = makeButton(name, caption);
-        connect(b, &QToolButton::clicked, static_cast<Window*>(this), handler);
+        ui::connectHandler(b, &QToolButton::clicked, static_cast<Window*>(this), handler);
         return b;
     }
     QAction* addPopupItem(const QString& name, const QString& caption, QAbstractButton* clicks);
@@ -129,7 +129,7 @@ protected:
     bool exportGrid();
     // 打印: the list print routine (its own guards) over this list's query, the total
     // labels taking the texts of the total panels.
-    //   printList(*Fdyghs1, {.titleSuffix = "厂商信息表", .fields = {"mc", "lxr", "lxdh", "lxdz"}});
+    //   printList(listForm(Fdyghs1), {.titleSuffix = "厂商信息表", .fields = {"mc", "lxr", "lxdh", "lxdz"}});
     void printList(ListPrintForm& form, ListPrint::Job job);
 
 private:

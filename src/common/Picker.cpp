@@ -35,17 +35,17 @@ TPicker::TPicker(DataSource* source, const QString& table, const QString& captio
     layout->addLayout(bottom);
     resize(760, 460);
 
-    connect(cha, &QPushButton::clicked, this, [this] { chaClick(); });
-    connect(xuan, &QPushButton::clicked, this, [this] { xuanClick(); });
-    connect(xin, &QPushButton::clicked, this, [this] {
+    ui::connectHandler(cha, &QPushButton::clicked, this, [this] { chaClick(); });
+    ui::connectHandler(xuan, &QPushButton::clicked, this, [this] { xuanClick(); });
+    ui::connectHandler(xin, &QPushButton::clicked, this, [this] {
         if (addRecord)
             addRecord();
     });
-    connect(guan, &QPushButton::clicked, this, [this] { guanClick(); });
-    connect(Edit1, &QLineEdit::textChanged, cha, &QPushButton::click);
-    connect(Edit2, &QLineEdit::textChanged, cha, &QPushButton::click);
-    connect(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
-    connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
+    ui::connectHandler(guan, &QPushButton::clicked, this, [this] { guanClick(); });
+    ui::connectHandler(Edit1, &QLineEdit::textChanged, cha, &QPushButton::click);
+    ui::connectHandler(Edit2, &QLineEdit::textChanged, cha, &QPushButton::click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
     ui::enterMovesNext({Edit1, Edit2}, xuan);
     ui::enterMovesNext({DBGrid1}, xuan);
 }

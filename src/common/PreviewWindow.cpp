@@ -40,27 +40,27 @@ TFdyPreview1::TFdyPreview1(QWidget* parent)
     SB5 = speedButton("SB5", QStringLiteral("缩放"));
     SB8 = speedButton("SB8", QStringLiteral("关闭"));
     toolbar->addStretch();
-    connect(SB1, &QToolButton::clicked, this, &TFdyPreview1::SB1Click);
-    connect(SB2, &QToolButton::clicked, this, &TFdyPreview1::SB2Click);
-    connect(SB3, &QToolButton::clicked, this, &TFdyPreview1::SB3Click);
-    connect(SB4, &QToolButton::clicked, this, &TFdyPreview1::SB4Click);
-    connect(SB5, &QToolButton::released, this, &TFdyPreview1::SB5MouseUp);
-    connect(SB6, &QToolButton::clicked, this, &TFdyPreview1::SB6Click);
-    connect(SB7, &QToolButton::clicked, this, &TFdyPreview1::SB7Click);
-    connect(SB8, &QToolButton::clicked, this, &TFdyPreview1::SB8Click);
+    ui::connectHandler(SB1, &QToolButton::clicked, this, &TFdyPreview1::SB1Click);
+    ui::connectHandler(SB2, &QToolButton::clicked, this, &TFdyPreview1::SB2Click);
+    ui::connectHandler(SB3, &QToolButton::clicked, this, &TFdyPreview1::SB3Click);
+    ui::connectHandler(SB4, &QToolButton::clicked, this, &TFdyPreview1::SB4Click);
+    ui::connectHandler(SB5, &QToolButton::released, this, &TFdyPreview1::SB5MouseUp);
+    ui::connectHandler(SB6, &QToolButton::clicked, this, &TFdyPreview1::SB6Click);
+    ui::connectHandler(SB7, &QToolButton::clicked, this, &TFdyPreview1::SB7Click);
+    ui::connectHandler(SB8, &QToolButton::clicked, this, &TFdyPreview1::SB8Click);
 
     QRPreview1->setObjectName(QStringLiteral("QRPreview1"));
     QRPreview1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(QRPreview1, &QWidget::customContextMenuRequested, this,
+    ui::connectHandler(QRPreview1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu2->popup(QRPreview1->mapToGlobal(at)); });
 
-    N1 = PopupMenu1->addAction(QStringLiteral("缩放—全屏"), this, &TFdyPreview1::N1Click);
-    N2 = PopupMenu1->addAction(QStringLiteral("缩放—页宽"), this, &TFdyPreview1::N2Click);
-    N3 = PopupMenu1->addAction(QStringLiteral("缩放—100%（实际打印效果）"), this, &TFdyPreview1::N3Click);
-    N4 = PopupMenu1->addAction(QStringLiteral("缩放—50%"), this, &TFdyPreview1::N4Click);
-    N21 = PopupMenu2->addAction(QStringLiteral("打印"), this, &TFdyPreview1::SB7Click);
-    N22 = PopupMenu2->addAction(QStringLiteral("设置"), this, &TFdyPreview1::SB6Click);
-    N23 = PopupMenu2->addAction(QStringLiteral("关闭"), this, &TFdyPreview1::SB8Click);
+    N1 = ui::addHandlerAction(PopupMenu1, QStringLiteral("缩放—全屏"), this, &TFdyPreview1::N1Click);
+    N2 = ui::addHandlerAction(PopupMenu1, QStringLiteral("缩放—页宽"), this, &TFdyPreview1::N2Click);
+    N3 = ui::addHandlerAction(PopupMenu1, QStringLiteral("缩放—100%（实际打印效果）"), this, &TFdyPreview1::N3Click);
+    N4 = ui::addHandlerAction(PopupMenu1, QStringLiteral("缩放—50%"), this, &TFdyPreview1::N4Click);
+    N21 = ui::addHandlerAction(PopupMenu2, QStringLiteral("打印"), this, &TFdyPreview1::SB7Click);
+    N22 = ui::addHandlerAction(PopupMenu2, QStringLiteral("设置"), this, &TFdyPreview1::SB6Click);
+    N23 = ui::addHandlerAction(PopupMenu2, QStringLiteral("关闭"), this, &TFdyPreview1::SB8Click);
 
     for (auto& panel : Panels) {
         panel = new QLabel(this);
@@ -99,8 +99,8 @@ void TFdyPreview1::setJob(report::PreparedJob& job)
     job_ = &job;
     // The area first, so that it has turned to page 1 before the status tells the page.
     QRPreview1->setJob(&job);
-    connect(&job, &report::PreparedJob::pageAdded, this, &TFdyPreview1::QRPreview1PageAvailable);
-    connect(&job, &report::PreparedJob::progress, this, &TFdyPreview1::QRPreview1ProgressUpdate);
+    ui::connectHandler(&job, &report::PreparedJob::pageAdded, this, &TFdyPreview1::QRPreview1PageAvailable);
+    ui::connectHandler(&job, &report::PreparedJob::progress, this, &TFdyPreview1::QRPreview1ProgressUpdate);
     PageCount = job.PageCount();
     UpdatePageStatus();
 }

@@ -3,8 +3,8 @@
 #include "platform/ui/Named.h"
 #include <QLabel>
 
-TQueryDialog::TQueryDialog(const ListQuery& rows, QWidget* owner, const QString& caption, const QString& button)
-    : TFieldDialog(owner, button), rows(rows)
+TQueryDialog::TQueryDialog(const ListQuery& listRows, QWidget* owner, const QString& caption, const QString& button)
+    : TFieldDialog(owner, button), rows(listRows)
 {
     setWindowTitle(caption);
 }
@@ -26,8 +26,8 @@ void TQueryDialog::addDateRange(const QString& column, bool keptInOrder)
     for (QDateEdit* d : {DateTimePicker1, DateTimePicker2})
         d->setKeyboardTracking(false);   // a date counts once it is chosen, not per digit
     if (keptInOrder) {
-        connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker1CloseUp);
-        connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker2CloseUp);
+        ui::connectHandler(DateTimePicker1, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker1CloseUp);
+        ui::connectHandler(DateTimePicker2, &QDateEdit::dateChanged, this, &TQueryDialog::DateTimePicker2CloseUp);
     }
     addLine({CheckBox1, DateTimePicker1, new QLabel(QStringLiteral("　　至"), Panel1), DateTimePicker2});
 }

@@ -71,7 +71,7 @@ template <class Dialog, class List, class Setup>
 void openQuery(Dialog*& global, List* list, Setup setup)
 {
     showDialog(global, list, [list, &setup](Dialog* dialog) {
-        QObject::connect(dialog, &TQueryDialog::queried, list, &List::showResult);
+        ui::connectHandler(dialog, &TQueryDialog::queried, list, &List::showResult);
         setup(dialog);
     });
 }

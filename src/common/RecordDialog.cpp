@@ -9,8 +9,8 @@
 #include <QEvent>
 #include <QGridLayout>
 
-TRecordDialog::TRecordDialog(Query* query, QWidget* owner)
-    : TFieldDialog(owner, QStringLiteral("保存")), ST1(new QLabel(this)), query(query)
+TRecordDialog::TRecordDialog(Query* rows, QWidget* owner)
+    : TFieldDialog(owner, QStringLiteral("保存")), ST1(new QLabel(this)), query(rows)
 {
     ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();

@@ -43,6 +43,6 @@ void TFtixing1::showDay(QToolButton* button, int daysAhead)
     showResult(rows.open({MemberRows::birthdayLine(QStringLiteral("where"), Clock::today().addDays(daysAhead))}));
 }
 
-void TFtixing1::SB88Click() { printList(*Fdykh1, MemberRows::printJob()); }
+void TFtixing1::SB88Click() { printList(listForm(Fdykh1), MemberRows::printJob()); }
 void TFtixing1::SB99Click() { exportGrid(); }
 void TFtixing1::SB100Click() { close(); }

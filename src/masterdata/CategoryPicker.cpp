@@ -7,7 +7,7 @@ TFlb1* Flb1 = nullptr;
 TFlb1::TFlb1(QWidget* owner) : TCodeTablePicker(categoryTable(), owner)
 {
     bindGlobal(Flb1);
-    connect(DBGrid1, &ui::DBGrid::TitleClick, this, &TFlb1::DBGrid1TitleClick);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, &TFlb1::DBGrid1TitleClick);
 }
 
 void TFlb1::DBGrid1TitleClick(int column) { sortByTitle(DBGrid1, column); }

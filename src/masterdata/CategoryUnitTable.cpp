@@ -21,8 +21,8 @@ TCodeTablePicker::TCodeTablePicker(const CodeTable& table, QWidget* owner)
     N1->setObjectName(QStringLiteral("N1"));
     N2->setObjectName(QStringLiteral("N2"));
     DBGrid1->setPopupMenu(PopupMenu1);
-    connect(N1, &QAction::triggered, this, &TCodeTablePicker::N1Click);
-    connect(N2, &QAction::triggered, chu, &QPushButton::click);
+    ui::connectHandler(N1, &QAction::triggered, this, &TCodeTablePicker::N1Click);
+    ui::connectHandler(N2, &QAction::triggered, chu, &QPushButton::click);
 }
 
 void TCodeTablePicker::xinClick() { runDialog(true); }

@@ -21,7 +21,7 @@ TFyg1::TFyg1(QWidget* parent) : TListWindow(parent)
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFyg1::SB99Click);
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFyg1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB88);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFyg1::SB77Click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFyg1::SB77Click);
     useRowCountPanels();
     deleteQuestion = QStringLiteral("确定要删除此员工么？");
     closeButton = SB100;

@@ -30,8 +30,8 @@ TFtjzp1::TFtjzp1(QWidget* owner) : TRecordDialog(DM1->AQzp1, owner)
     unique({{Edit1, QStringLiteral("ppgg")}, {Edit2, QStringLiteral("txm")}, {Edit3, QStringLiteral("dw")}},
            QStringLiteral("zp"), QStringLiteral("商品不可重复！"), Edit2);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFtjzp1::SpeedButton1Click);
-    connect(Edit2, &QLineEdit::textChanged, this, &TFtjzp1::Edit2Change);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFtjzp1::SpeedButton1Click);
+    ui::connectHandler(Edit2, &QLineEdit::textChanged, this, &TFtjzp1::Edit2Change);
     Edit2Change();
 }
 

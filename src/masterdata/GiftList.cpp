@@ -33,7 +33,7 @@ TFzp1::TFzp1(QWidget* parent) : TListWindow(parent)
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFzp1::SB99Click);
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFzp1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFzp1::SB55Click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFzp1::SB55Click);
 
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignHCenter);
     StatusBar1->addPanel(QString(), 80);
@@ -73,10 +73,11 @@ void TFzp1::SB77Click() { openQuery(Fcxzp1, this); }
 
 void TFzp1::SB88Click()
 {
-    printList(*Fdyzp1, {.titleSuffix = QStringLiteral("赠品库存表"),
-                        .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("sl"),
-                                   QStringLiteral("jfjs")},
-                        .captions = {{Fdyzp1->QRL2, QStringLiteral("赠品名称")}, {Fdyzp1->QRL5, QStringLiteral("所需积分")}}});
+    TFdyzp1& form = listForm(Fdyzp1);
+    printList(form, {.titleSuffix = QStringLiteral("赠品库存表"),
+                     .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("sl"),
+                                QStringLiteral("jfjs")},
+                     .captions = {{form.QRL2, QStringLiteral("赠品名称")}, {form.QRL5, QStringLiteral("所需积分")}}});
 }
 
 void TFzp1::SB99Click() { exportGrid(); }

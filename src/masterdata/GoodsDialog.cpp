@@ -59,12 +59,12 @@ TFtjsp1::TFtjsp1(QWidget* owner) : TRecordDialog(DM1->AQsp1, owner), Image1(make
     unique({{Edit2, QStringLiteral("ppgg")}, {Edit3, QStringLiteral("txm")}, {Edit4, QStringLiteral("dw")}},
            QStringLiteral("sp"), QStringLiteral("商品不可重复！"), Edit3);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFtjsp1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFtjsp1::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TFtjsp1::SpeedButton3Click);
-    connect(Edit3, &QLineEdit::textChanged, this, &TFtjsp1::Edit3Change);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFtjsp1::SpeedButton1Click);
+    ui::connectHandler(SpeedButton2, &QToolButton::clicked, this, &TFtjsp1::SpeedButton2Click);
+    ui::connectHandler(SpeedButton3, &QToolButton::clicked, this, &TFtjsp1::SpeedButton3Click);
+    ui::connectHandler(Edit3, &QLineEdit::textChanged, this, &TFtjsp1::Edit3Change);
     Edit3Change();
-    connect(Edit13, &QLineEdit::textChanged, this, &TFtjsp1::Edit13Change);
+    ui::connectHandler(Edit13, &QLineEdit::textChanged, this, &TFtjsp1::Edit13Change);
 }
 
 void TFtjsp1::SpeedButton1Click() { showDialog(Flb1, this, [this](TFlb1* p) { p->receiver = Edit1; }); }

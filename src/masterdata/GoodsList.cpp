@@ -55,9 +55,9 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
     N4 = PopupMenu1->addAction(QStringLiteral("改标记：打折"));
     N3->setObjectName(QStringLiteral("N3"));
     N4->setObjectName(QStringLiteral("N4"));
-    connect(N3, &QAction::triggered, this, &TFsp1::N3Click);
-    connect(N4, &QAction::triggered, this, &TFsp1::N4Click);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFsp1::SB55Click);
+    ui::connectHandler(N3, &QAction::triggered, this, &TFsp1::N3Click);
+    ui::connectHandler(N4, &QAction::triggered, this, &TFsp1::N4Click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFsp1::SB55Click);
     useRowCountPanels();
     redRule = [](const ui::GridRow& row) { return row.text(QStringLiteral("ztbj")) == NotDiscounted; };
     deleteQuestion = QStringLiteral("确定要删除此商品么？\n\n一旦删除，对应的库存资料也会删除  ");
@@ -66,7 +66,7 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
     // The category tree stands on the left of the grid.
     TreeView1->standLeftOf(DBGrid1);
     TreeView1->Treerefresh();
-    connect(TreeView1, &QTreeWidget::itemClicked, this, &TFsp1::TreeView1Click);
+    ui::connectHandler(TreeView1, &QTreeWidget::itemClicked, this, &TFsp1::TreeView1Click);
 }
 
 void TFsp1::TreeView1Click()
@@ -102,9 +102,9 @@ void TFsp1::SB77Click()
 
 void TFsp1::SB88Click()
 {
-    ListPrint::print(*Fdysp1, {.query = rows.query, .titleSuffix = QStringLiteral("商品价格表"),
-                               .fields = {QStringLiteral("txm"), QStringLiteral("lb"), QStringLiteral("ppgg"),
-                                          QStringLiteral("dw"), QStringLiteral("xj")}});
+    ListPrint::print(listForm(Fdysp1), {.query = rows.query, .titleSuffix = QStringLiteral("商品价格表"),
+                                        .fields = {QStringLiteral("txm"), QStringLiteral("lb"), QStringLiteral("ppgg"),
+                                                   QStringLiteral("dw"), QStringLiteral("xj")}});
 }
 
 void TFsp1::SB99Click() { exportGrid(); }

@@ -119,10 +119,10 @@ TFdr1::TFdr1(QWidget* owner) : ui::Dialog(owner)
     grid->addLayout(buttons, 4, 0, 1, 2);
     Edit1->setMinimumWidth(420);
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFdr1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFdr1::SpeedButton2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFdr1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFdr1::SpeedButton1Click);
+    ui::connectHandler(SpeedButton2, &QToolButton::clicked, this, &TFdr1::SpeedButton2Click);
+    ui::connectHandler(BitBtn1, &QPushButton::clicked, this, &TFdr1::BitBtn1Click);
+    ui::connectHandler(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TFdr1::run(QWidget* list, const QString& tag)

@@ -34,12 +34,12 @@ TFdj1::TFdj1(QWidget* owner)
     layout->addWidget(DBGrid1, 1);
     resize(360, 320);
 
-    connect(xuan, &QPushButton::clicked, this, &TFdj1::xuanClick);
-    connect(xin, &QPushButton::clicked, this, &TFdj1::xinClick);
-    connect(chu, &QPushButton::clicked, this, &TFdj1::chuClick);
-    connect(guan, &QPushButton::clicked, this, &TFdj1::close);
-    connect(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
-    connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
+    ui::connectHandler(xuan, &QPushButton::clicked, this, &TFdj1::xuanClick);
+    ui::connectHandler(xin, &QPushButton::clicked, this, &TFdj1::xinClick);
+    ui::connectHandler(chu, &QPushButton::clicked, this, &TFdj1::chuClick);
+    ui::connectHandler(guan, &QPushButton::clicked, this, &TFdj1::close);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
     ui::enterMovesNext({DBGrid1}, xuan);
 }
 

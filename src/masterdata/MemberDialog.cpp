@@ -64,7 +64,7 @@ TFtjkh1::TFtjkh1(QWidget* owner) : TRecordDialog(DM1->AQkh1, owner)
     pickedOnly(dj);
     pickedOnly(zk);
     dj->installEventFilter(this);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFtjkh1::SpeedButton1Click);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFtjkh1::SpeedButton1Click);
 
     // Enter walks the fields; in the level field it picks a level first (FormKeyDown).
     enterWalksFields = false;
@@ -91,7 +91,7 @@ void TFtjkh1::openModifyMember() { openModify(Kind); }
 void TFtjkh1::SpeedButton1Click()
 {
     showDialog(Fdj1, this, [this](TFdj1* levels) {
-        connect(levels, &TFdj1::chosen, this, [this](const QString& level, const QString& discount) {
+        ui::connectHandler(levels, &TFdj1::chosen, this, [this](const QString& level, const QString& discount) {
             dj->setText(level);
             zk->setText(discount);
         });

@@ -36,11 +36,11 @@ TFkh1::TFkh1(QWidget* parent) : TListWindow(parent)
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFkh1::SB99Click);
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFkh1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
-    N3 = PopupMenu1->addAction(QStringLiteral("改标记：不可用"), this, &TFkh1::N3Click);
+    N3 = ui::addHandlerAction(PopupMenu1, QStringLiteral("改标记：不可用"), this, &TFkh1::N3Click);
     N3->setObjectName(QStringLiteral("N3"));
-    N4 = PopupMenu1->addAction(QStringLiteral("改标记：可用"), this, &TFkh1::N4Click);
+    N4 = ui::addHandlerAction(PopupMenu1, QStringLiteral("改标记：可用"), this, &TFkh1::N4Click);
     N4->setObjectName(QStringLiteral("N4"));
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFkh1::SB55Click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFkh1::SB55Click);
     useRowCountPanels();
     redRule = [](const ui::GridRow& row) { return row.text(QStringLiteral("ztbj")) == Unusable; };
     deleteQuestion = QStringLiteral("确定要删除此会员么？");
@@ -85,7 +85,7 @@ void TFkh1::SB66Click()
 }
 
 void TFkh1::SB77Click() { openQuery(Fcxkh1, this); }
-void TFkh1::SB88Click() { printList(*Fdykh1, MemberRows::printJob()); }
+void TFkh1::SB88Click() { printList(listForm(Fdykh1), MemberRows::printJob()); }
 void TFkh1::SB99Click() { exportGrid(); }
 void TFkh1::SB100Click() { close(); }
 

@@ -56,12 +56,12 @@ TFtjsp2::TFtjsp2(QWidget* owner)
     layout->addLayout(buttons);
     resize(640, 560);
 
-    connect(BB1, &QPushButton::clicked, this, &TFtjsp2::BB1Click);
-    connect(BB2, &QPushButton::clicked, this, &TFtjsp2::BB2Click);
-    connect(BB3, &QPushButton::clicked, this, &TFtjsp2::BB3Click);
-    connect(BB4, &QPushButton::clicked, this, &TFtjsp2::BB4Click);
-    connect(BB5, &QPushButton::clicked, this, &QDialog::close);
-    connect(bz, &QLineEdit::textChanged, this, &TFtjsp2::bzChange);
+    ui::connectHandler(BB1, &QPushButton::clicked, this, &TFtjsp2::BB1Click);
+    ui::connectHandler(BB2, &QPushButton::clicked, this, &TFtjsp2::BB2Click);
+    ui::connectHandler(BB3, &QPushButton::clicked, this, &TFtjsp2::BB3Click);
+    ui::connectHandler(BB4, &QPushButton::clicked, this, &TFtjsp2::BB4Click);
+    ui::connectHandler(BB5, &QPushButton::clicked, this, &QDialog::close);
+    ui::connectHandler(bz, &QLineEdit::textChanged, this, &TFtjsp2::bzChange);
 }
 
 Query* TFtjsp2::dataSet() const { return ST1->text() == QLatin1String("kc") ? DM1->AQkcfx1 : DM1->AQsp1; }

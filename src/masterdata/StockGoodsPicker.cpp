@@ -54,7 +54,7 @@ TFsp2::TFsp2(QWidget* owner)
     TreeView1->standLeftOf(DBGrid1);
     resize(900, 500);
     TreeView1->Treerefresh();
-    connect(TreeView1, &QTreeWidget::itemClicked, this, &TFsp2::TreeView1Click);
+    ui::connectHandler(TreeView1, &QTreeWidget::itemClicked, this, &TFsp2::TreeView1Click);
 }
 
 void TFsp2::TreeView1Click()

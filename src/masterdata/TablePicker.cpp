@@ -29,11 +29,11 @@ TEntryKindPicker::TEntryKindPicker(const EntryKindTable& table, QWidget* owner)
     layout->addLayout(buttons);
     resize(380, 420);
 
-    connect(xin, &QPushButton::clicked, this, &TEntryKindPicker::xinClick);
-    connect(chu, &QPushButton::clicked, this, &TEntryKindPicker::chuClick);
-    connect(xuan, &QPushButton::clicked, this, &TEntryKindPicker::xuanClick);
-    connect(guan, &QPushButton::clicked, this, &TEntryKindPicker::guanClick);
-    connect(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
+    ui::connectHandler(xin, &QPushButton::clicked, this, &TEntryKindPicker::xinClick);
+    ui::connectHandler(chu, &QPushButton::clicked, this, &TEntryKindPicker::chuClick);
+    ui::connectHandler(xuan, &QPushButton::clicked, this, &TEntryKindPicker::xuanClick);
+    ui::connectHandler(guan, &QPushButton::clicked, this, &TEntryKindPicker::guanClick);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
     ui::enterMovesNext({DBGrid1}, xuan);
 }
 

@@ -28,7 +28,7 @@ TFghs1::TFghs1(QWidget* parent) : TListWindow(parent)
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFghs1::SB99Click);
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFghs1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFghs1::SB55Click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFghs1::SB55Click);
     useRowCountPanels();
     deleteQuestion = QStringLiteral("确定要删除此厂商么？");
     closeButton = SB100;
@@ -71,9 +71,9 @@ void TFghs1::SB77Click() { openQuery(Fcxghs1, this); }
 
 void TFghs1::SB88Click()
 {
-    ListPrint::print(*Fdyghs1, {.query = DM1->AQghs1, .titleSuffix = QStringLiteral("厂商信息表"),
-                                .fields = {QStringLiteral("mc"), QStringLiteral("lxr"), QStringLiteral("lxdh"),
-                                           QStringLiteral("lxdz")}});
+    ListPrint::print(listForm(Fdyghs1), {.query = DM1->AQghs1, .titleSuffix = QStringLiteral("厂商信息表"),
+                                         .fields = {QStringLiteral("mc"), QStringLiteral("lxr"), QStringLiteral("lxdh"),
+                                                    QStringLiteral("lxdz")}});
 }
 
 void TFghs1::SB99Click() { exportGrid(); }

@@ -47,3 +47,13 @@ protected:
     // The preview hook: the pages in the shared preview window.
     static void QuickRep1Preview(report::PreparedJob& job);
 };
+
+// A list's print form, kept in its global: the one start-up made, or one made here on first
+// use, so that a list never prints through a form that is not there.
+//   printList(listForm(Fdyghs1), {…});
+template <class Form> Form& listForm(Form*& global)
+{
+    if (!global)
+        global = new Form;
+    return *global;
+}

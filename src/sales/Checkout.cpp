@@ -96,18 +96,18 @@ TFzhaoling1::TFzhaoling1(QWidget* owner) : ui::Dialog(owner)
     ui::numberEdit(zhifu, ui::Sign::AllowNegative, QStringLiteral("0"));
     ui::enterMovesNext({zhifu}, BitBtn1);
     zhifu->installEventFilter(this);
-    connect(zhifu, &QLineEdit::textChanged, this, &TFzhaoling1::zhifuChange);
-    connect(yse, &QLineEdit::textChanged, this, &TFzhaoling1::yseChange);
+    ui::connectHandler(zhifu, &QLineEdit::textChanged, this, &TFzhaoling1::zhifuChange);
+    ui::connectHandler(yse, &QLineEdit::textChanged, this, &TFzhaoling1::yseChange);
     // The change owed to the customer shows red when it is negative: the customer's debt.
-    connect(zhaoling, &QLineEdit::textChanged, this, [this](const QString& text) {
+    ui::connectHandler(zhaoling, &QLineEdit::textChanged, this, [this](const QString& text) {
         zhaoling->setStyleSheet(number(text) < Currency() ? QStringLiteral("color: red;") : QString());
     });
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFzhaoling1::SpeedButton1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFzhaoling1::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFzhaoling1::BitBtn2Click);
-    connect(BitBtn3, &QPushButton::clicked, this, &TFzhaoling1::BitBtn3Click);
-    connect(shen, &QPushButton::clicked, this, &TFzhaoling1::shenClick);
-    connect(dayin, &QPushButton::clicked, this, &TFzhaoling1::dayinClick);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFzhaoling1::SpeedButton1Click);
+    ui::connectHandler(BitBtn1, &QPushButton::clicked, this, &TFzhaoling1::BitBtn1Click);
+    ui::connectHandler(BitBtn2, &QPushButton::clicked, this, &TFzhaoling1::BitBtn2Click);
+    ui::connectHandler(BitBtn3, &QPushButton::clicked, this, &TFzhaoling1::BitBtn3Click);
+    ui::connectHandler(shen, &QPushButton::clicked, this, &TFzhaoling1::shenClick);
+    ui::connectHandler(dayin, &QPushButton::clicked, this, &TFzhaoling1::dayinClick);
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("本次积分"), bcjf);
@@ -161,7 +161,7 @@ void TFzhaoling1::FormKeyDown(int& key, Qt::KeyboardModifiers)
 bool TFzhaoling1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == zhifu && event->type() == QEvent::FocusOut)
-        zhifuExit();
+        ui::guard([this] { zhifuExit(); });
     return ui::Dialog::eventFilter(watched, event);
 }
 

@@ -27,15 +27,15 @@ TFxstj2::TFxstj2(QWidget* parent)
                          {QStringLiteral("ztc"), QStringLiteral("总提成额"), r, true, 150}});
     Edit1->setObjectName(QStringLiteral("Edit1"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    auto* row = static_cast<QHBoxLayout*>(Panel1->layout());
+    auto* bar = static_cast<QHBoxLayout*>(Panel1->layout());
     int at = 0;
     for (QWidget* w : std::initializer_list<QWidget*>{new QLabel(QStringLiteral("员　　工"), Panel1), Edit1, CheckBox1,
                                                        DateTimePicker1, new QLabel(QStringLiteral("至"), Panel1), DateTimePicker2})
-        row->insertWidget(at++, w);
+        bar->insertWidget(at++, w);
     for (QDateEdit* d : {DateTimePicker1, DateTimePicker2})
         d->setKeyboardTracking(false);
-    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &TFxstj2::DateTimePicker1CloseUp);
-    connect(DateTimePicker2, &QDateEdit::dateChanged, this, &TFxstj2::DateTimePicker2CloseUp);
+    ui::connectHandler(DateTimePicker1, &QDateEdit::dateChanged, this, &TFxstj2::DateTimePicker1CloseUp);
+    ui::connectHandler(DateTimePicker2, &QDateEdit::dateChanged, this, &TFxstj2::DateTimePicker2CloseUp);
     BB1 = addButton(QStringLiteral("BB1"), QStringLiteral("统计"), &TFxstj2::BB1Click);
     BB2 = addButton(QStringLiteral("BB2"), QStringLiteral("打印"), &TFxstj2::BB2Click);
     BB3 = addButton(QStringLiteral("BB3"), QStringLiteral("导出"), &TFxstj2::BB3Click);
@@ -105,10 +105,10 @@ void TFxstj2::BB1Click()
 
 void TFxstj2::BB2Click()
 {
-    printList(*Fdyxstj2, {.titleSuffix = QStringLiteral("员工提成表"),
-                          .fields = {QStringLiteral("yuangong"), QStringLiteral("sltc"), QStringLiteral("jetc"), QStringLiteral("ztc")},
-                          .notOpenText = SalesStatText::NotOpen,
-                          .noDataText = ListPrint::NoDataStatistics});
+    printList(listForm(Fdyxstj2), {.titleSuffix = QStringLiteral("员工提成表"),
+                                   .fields = {QStringLiteral("yuangong"), QStringLiteral("sltc"), QStringLiteral("jetc"), QStringLiteral("ztc")},
+                                   .notOpenText = SalesStatText::NotOpen,
+                                   .noDataText = ListPrint::NoDataStatistics});
 }
 
 void TFxstj2::BB3Click() { exportStatistics(DBGrid1); }

@@ -80,12 +80,12 @@ TFtjdui1::TFtjdui1(QWidget* owner)
     requireText(Edit5, QStringLiteral("品名规格型号不可为空！"));
     requireNonZero(Edit8, QStringLiteral("数量不可为0！"));
 
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFtjdui1::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TFtjdui1::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TFtjdui1::SpeedButton3Click);
-    connect(Edit1, &QLineEdit::textChanged, this, &TFtjdui1::Edit1Change);
-    connect(Edit4, &QLineEdit::textChanged, this, &TFtjdui1::Edit4Change);
-    connect(Edit8, &QLineEdit::textChanged, this, &TFtjdui1::Edit8Change);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFtjdui1::SpeedButton1Click);
+    ui::connectHandler(SpeedButton2, &QToolButton::clicked, this, &TFtjdui1::SpeedButton2Click);
+    ui::connectHandler(SpeedButton3, &QToolButton::clicked, this, &TFtjdui1::SpeedButton3Click);
+    ui::connectHandler(Edit1, &QLineEdit::textChanged, this, &TFtjdui1::Edit1Change);
+    ui::connectHandler(Edit4, &QLineEdit::textChanged, this, &TFtjdui1::Edit4Change);
+    ui::connectHandler(Edit8, &QLineEdit::textChanged, this, &TFtjdui1::Edit8Change);
 }
 
 void TFtjdui1::openAdd()

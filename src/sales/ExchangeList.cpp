@@ -43,7 +43,7 @@ TFduihuan1::TFduihuan1(QWidget* parent) : TListWindow(parent)
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFduihuan1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55->click(); });
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55->click(); });
 
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
     StatusBar1->addPanel(QString(), 60);
@@ -103,9 +103,9 @@ void TFduihuan1::SB77Click() { openQuery(Fcxdui1, this); }
 // The quantity total goes under the quantity; the points total is not printed.
 void TFduihuan1::SB88Click()
 {
-    printList(*Fdydui1, {.titleSuffix = QStringLiteral("兑换赠品明细表"),
-                         .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
-                                    QStringLiteral("sl"), QStringLiteral("hybm"), QStringLiteral("hymc")}});
+    printList(listForm(Fdydui1), {.titleSuffix = QStringLiteral("兑换赠品明细表"),
+                                  .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
+                                             QStringLiteral("sl"), QStringLiteral("hybm"), QStringLiteral("hymc")}});
 }
 
 void TFduihuan1::SB99Click() { exportGrid(); }

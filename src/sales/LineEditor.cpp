@@ -29,8 +29,8 @@ TFxgxsmx1::TFxgxsmx1(QWidget* owner) : TFieldDialog(owner, QStringLiteral("ä¿å­
     ST1->hide();
     ui::numberEdit(sl, ui::Sign::AllowNegative, QStringLiteral("0"));
     ui::numberEdit(jg, ui::Sign::PositiveOnly, QStringLiteral("0"));
-    connect(sl, &QLineEdit::textChanged, this, &TFxgxsmx1::slChange);
-    connect(jg, &QLineEdit::textChanged, this, &TFxgxsmx1::jgChange);
+    ui::connectHandler(sl, &QLineEdit::textChanged, this, &TFxgxsmx1::slChange);
+    ui::connectHandler(jg, &QLineEdit::textChanged, this, &TFxgxsmx1::jgChange);
 }
 
 void TFxgxsmx1::openFor(const QString& mode, const TicketLines::Member& member)

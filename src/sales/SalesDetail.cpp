@@ -81,15 +81,15 @@ void TFxsfx1::showGoodsLines(const QString& txm, const QString& ppgg, const QStr
 
 void TFxsfx1::SB77Click()
 {
-    openQuery(Fcxxs1, this, [this](TFcxxs1* d) { connect(d, &TQueryDialog::queried, this, &TFxsfx1::applyCostRule); });
+    openQuery(Fcxxs1, this, [this](TFcxxs1* d) { ui::connectHandler(d, &TQueryDialog::queried, this, &TFxsfx1::applyCostRule); });
 }
 
 // Cost and profit are never printed.
 void TFxsfx1::SB88Click()
 {
-    printList(*Fdycgfx1, {.titleSuffix = QStringLiteral("销售明细表"),
-                          .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
-                                     QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
+    printList(listForm(Fdycgfx1), {.titleSuffix = QStringLiteral("销售明细表"),
+                                   .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
+                                              QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
 }
 
 void TFxsfx1::SB99Click() { exportGrid(); }

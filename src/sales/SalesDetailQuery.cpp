@@ -4,8 +4,8 @@
 
 TFcxxs1* Fcxxs1 = nullptr;
 
-TSalesLineQuery::TSalesLineQuery(const ListQuery& rows, QWidget* owner, const QString& caption, const QString& button)
-    : TQueryDialog(rows, owner, caption, button)
+TSalesLineQuery::TSalesLineQuery(const ListQuery& listRows, QWidget* owner, const QString& caption, const QString& button)
+    : TQueryDialog(listRows, owner, caption, button)
 {
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("编　　码"));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("商品名称"));

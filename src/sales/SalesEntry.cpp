@@ -20,7 +20,6 @@
 #include "sales/SuspendedTickets.h"
 #include "sales/TicketGoodsPicker.h"
 #include "sales/TicketNumber.h"
-#include "platform/ui/Application.h"
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -53,7 +52,7 @@ Button* command(TFtjxsd1* screen, const char* name, const QString& caption, void
 {
     auto* button = ui::named<Button>(screen, name, caption);
     button->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(button, &Button::clicked, screen, handler);
+    ui::connectHandler(button, &Button::clicked, screen, handler);
     return button;
 }
 
@@ -216,21 +215,15 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
 
     tabOrder({jsr, DateTimePicker1, hybm, hymc, ztbj, dj, zk, bcjf, dhdz, bz, dh, txm, DBGrid1});
 
-    connect(DBGrid1, &ui::DBGrid::DblClick, SB3, &QToolButton::click);
-    connect(txm, &QLineEdit::textChanged, this, &TFtjxsd1::txmChange);
-    connect(hybm, &QLineEdit::textChanged, this, &TFtjxsd1::hybmChange);
-    connect(dh, &QLineEdit::textChanged, this, &TFtjxsd1::dhChange);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, SB3, &QToolButton::click);
+    ui::connectHandler(txm, &QLineEdit::textChanged, this, &TFtjxsd1::txmChange);
+    ui::connectHandler(hybm, &QLineEdit::textChanged, this, &TFtjxsd1::hybmChange);
+    ui::connectHandler(dh, &QLineEdit::textChanged, this, &TFtjxsd1::dhChange);
     for (QWidget* w : {static_cast<QWidget*>(jsr), static_cast<QWidget*>(hybm), static_cast<QWidget*>(txm)})
         w->installEventFilter(this);
     // The program ending (or a restore replacing the file) ends the ticket on the screen as
     // closing the screen would.
-    connect(DM1->ADOC1, &Connection::aboutToDisconnect, this, [this] {
-        try {
-            giveUp();
-        } catch (...) {
-            ui::showCurrentException();
-        }
-    });
+    ui::connectHandler(DM1->ADOC1, &Connection::aboutToDisconnect, this, &TFtjxsd1::giveUp);
 }
 
 void TFtjxsd1::FormShow() { newButton->click(); }
@@ -331,7 +324,7 @@ bool TFtjxsd1::eventFilter(QObject* watched, QEvent* event)
             SpeedButton3->click();
     } else if (event->type() == QEvent::FocusIn && watched == txm
                && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-        memberUsable();
+        ui::guard([this] { memberUsable(); });
     }
     return ui::ChildForm::eventFilter(watched, event);
 }
@@ -607,7 +600,7 @@ void TFtjxsd1::editLine(const QString& mode)
     }
     showDialog(Fxgxsmx1, this, [this, &mode](TFxgxsmx1* editor) {
         editor->openFor(mode, member());
-        connect(editor, &TFxgxsmx1::lineChanged, this, &TFtjxsd1::showTotals);
+        ui::connectHandler(editor, &TFxgxsmx1::lineChanged, this, &TFtjxsd1::showTotals);
     });
 }
 
@@ -665,7 +658,7 @@ void TFtjxsd1::BB2Click()
     showDialog(Fxzxs1, this, [this](TFxzxs1* chooser) {
         chooser->Edit1->setText(hybm->text());
         chooser->Edit2->setText(hymc->text());
-        connect(chooser, &TFxzxs1::chosen, this, &TFtjxsd1::takeUp);
+        ui::connectHandler(chooser, &TFxzxs1::chosen, this, &TFtjxsd1::takeUp);
     });
 }
 
@@ -686,8 +679,8 @@ void TFtjxsd1::SpeedButton3Click()
     if (ActivateChildForm(Fsp3))
         return;
     Fsp3 = new TFsp3;
-    connect(Fsp3, &TFsp3::chosen, this, &TFtjxsd1::addLine);
-    connect(Fsp3, &TFsp3::closed, this, &TFtjxsd1::takeKeyboard);
+    ui::connectHandler(Fsp3, &TFsp3::chosen, this, &TFtjxsd1::addLine);
+    ui::connectHandler(Fsp3, &TFsp3::closed, this, &TFtjxsd1::takeKeyboard);
     Fsp3->showChild();
 }
 

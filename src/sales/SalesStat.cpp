@@ -31,7 +31,7 @@ TFxstj1::TFxstj1(QWidget* parent) : TListWindow(parent)
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFxstj1::SB88Click);
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFxstj1::SB99Click);
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFxstj1::SB100Click);
-    connect(DBGrid1, &ui::DBGrid::DblClick, SB77, &QToolButton::click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, SB77, &QToolButton::click);
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
     StatusBar1->addPanel(QString(), 60);
     for (int i = 0; i < 4; ++i)
@@ -91,12 +91,12 @@ void TFxstj1::showTotals(const QStringList& sums)
 void TFxstj1::SB66Click()
 {
     showDialog(Fcxxstj1, this, [this](TFcxxstj1* d) {
-        connect(d, &TFcxxstj1::groupingShown, this, &TFxstj1::showGrouping);
-        connect(d, &TFcxxstj1::regrouped, this, [this](const QString& title) {
+        ui::connectHandler(d, &TFcxxstj1::groupingShown, this, &TFxstj1::showGrouping);
+        ui::connectHandler(d, &TFcxxstj1::regrouped, this, [this](const QString& title) {
             empty();
             showGrouping(title);
         });
-        connect(d, &TQueryDialog::queried, this, &TFxstj1::showTotals);
+        ui::connectHandler(d, &TQueryDialog::queried, this, &TFxstj1::showTotals);
     });
 }
 
@@ -130,13 +130,14 @@ void TFxstj1::SB77Click()
 void TFxstj1::SB88Click()
 {
     const QString group = grouping();
-    Fdyxstj1->QRD6->Color = group.isEmpty() ? QColor(Qt::white) : QColor(Qt::black);
-    printList(*Fdyxstj1, {.titleSuffix = QStringLiteral("销售统计表"),
-                          .fields = {QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("zsl"), QStringLiteral("zje"),
-                                     group.isEmpty() ? QStringLiteral("txm") : QStringLiteral("fenzu")},
-                          .captions = {{Fdyxstj1->QRL6, group}},
-                          .notOpenText = SalesStatText::NotOpen,
-                          .noDataText = ListPrint::NoDataStatistics});
+    TFdyxstj1& form = listForm(Fdyxstj1);
+    form.QRD6->Color = group.isEmpty() ? QColor(Qt::white) : QColor(Qt::black);
+    printList(form, {.titleSuffix = QStringLiteral("销售统计表"),
+                     .fields = {QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("zsl"), QStringLiteral("zje"),
+                                group.isEmpty() ? QStringLiteral("txm") : QStringLiteral("fenzu")},
+                     .captions = {{form.QRL6, group}},
+                     .notOpenText = SalesStatText::NotOpen,
+                     .noDataText = ListPrint::NoDataStatistics});
 }
 
 void exportStatistics(ui::DBGrid* grid)

@@ -24,9 +24,9 @@ TFcxxstj1::TFcxxstj1(QWidget* owner)
     RB3->setObjectName(QStringLiteral("RB3"));
     RB1->setChecked(true);
     addLine({RB1, RB2, RB3});
-    connect(RB1, &QRadioButton::toggled, this, [this](bool on) { if (on) RB1Click(); });
-    connect(RB2, &QRadioButton::toggled, this, [this](bool on) { if (on) RB2Click(); });
-    connect(RB3, &QRadioButton::toggled, this, [this](bool on) { if (on) RB3Click(); });
+    ui::connectHandler(RB1, &QRadioButton::toggled, this, [this](bool on) { if (on) RB1Click(); });
+    ui::connectHandler(RB2, &QRadioButton::toggled, this, [this](bool on) { if (on) RB2Click(); });
+    ui::connectHandler(RB3, &QRadioButton::toggled, this, [this](bool on) { if (on) RB3Click(); });
     routeEnter(Edit4, {RB1, RB2, RB3});
 }
 

@@ -61,17 +61,17 @@ TFxzxs1::TFxzxs1(QWidget* owner)
     page->addLayout(search);
     resize(820, 420);
 
-    connect(cha, &QPushButton::clicked, this, &TFxzxs1::chaClick);
-    connect(xuan, &QPushButton::clicked, this, &TFxzxs1::xuanClick);
-    connect(guan, &QPushButton::clicked, this, &TFxzxs1::guanClick);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFxzxs1::xuanClick);
-    connect(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
+    ui::connectHandler(cha, &QPushButton::clicked, this, &TFxzxs1::chaClick);
+    ui::connectHandler(xuan, &QPushButton::clicked, this, &TFxzxs1::xuanClick);
+    ui::connectHandler(guan, &QPushButton::clicked, this, &TFxzxs1::guanClick);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFxzxs1::xuanClick);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
     // The range never runs backwards: moving one end past the other takes the other along.
-    connect(DateTimePicker1, &QDateEdit::dateChanged, this, [this](QDate from) {
+    ui::connectHandler(DateTimePicker1, &QDateEdit::dateChanged, this, [this](QDate from) {
         if (from > DateTimePicker2->date())
             DateTimePicker2->setDate(from);
     });
-    connect(DateTimePicker2, &QDateEdit::dateChanged, this, [this](QDate to) {
+    ui::connectHandler(DateTimePicker2, &QDateEdit::dateChanged, this, [this](QDate to) {
         if (to < DateTimePicker1->date())
             DateTimePicker1->setDate(to);
     });

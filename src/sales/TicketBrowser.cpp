@@ -118,13 +118,13 @@ TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
     page->addWidget(StatusBar1);
     resize(860, 520);
 
-    connect(BB1, &QPushButton::clicked, this, &TFllxsd1::BB1Click);
-    connect(BB2, &QPushButton::clicked, this, &TFllxsd1::BB2Click);
-    connect(BB3, &QPushButton::clicked, this, &TFllxsd1::BB3Click);
-    connect(BB4, &QPushButton::clicked, this, &TFllxsd1::BB4Click);
-    connect(BB5, &QPushButton::clicked, this, &TFllxsd1::BB5Click);
-    connect(BB6, &QPushButton::clicked, this, &TFllxsd1::BB6Click);
-    connect(hybm, &QLineEdit::textChanged, this, &TFllxsd1::hybmChange);
+    ui::connectHandler(BB1, &QPushButton::clicked, this, &TFllxsd1::BB1Click);
+    ui::connectHandler(BB2, &QPushButton::clicked, this, &TFllxsd1::BB2Click);
+    ui::connectHandler(BB3, &QPushButton::clicked, this, &TFllxsd1::BB3Click);
+    ui::connectHandler(BB4, &QPushButton::clicked, this, &TFllxsd1::BB4Click);
+    ui::connectHandler(BB5, &QPushButton::clicked, this, &TFllxsd1::BB5Click);
+    ui::connectHandler(BB6, &QPushButton::clicked, this, &TFllxsd1::BB6Click);
+    ui::connectHandler(hybm, &QLineEdit::textChanged, this, &TFllxsd1::hybmChange);
 }
 
 void TFllxsd1::showCurrentTicket()
@@ -213,12 +213,12 @@ void TFllxsd1::BB2Click() { moveTicket(&Query::Prior, true); }
 void TFllxsd1::BB3Click() { moveTicket(&Query::Next, false); }
 void TFllxsd1::BB4Click() { moveTicket(&Query::Last, false); }
 
-void TFllxsd1::moveTicket(void (Query::*move)(), bool towardsStart)
+void TFllxsd1::moveTicket(void (Query::*step)(), bool towardsStart)
 {
     if (!tablesOpen())
         return;
     Query* tickets = DM1->AQxsz1;
-    (tickets->*move)();
+    (tickets->*step)();
     // The ticket as the file holds it now, not as the list read it: another counter may have
     // checked it out or changed it since, and its lines are read afresh below. One deleted
     // meanwhile leaves the list, and the error says so.

@@ -46,7 +46,7 @@ private:
     bool tablesOpen();
     // Moves the list's current ticket. The other way opens again; this way closes when the
     // move reached the list's beginning (首单, 前单) or end (后单, 尾单).
-    void moveTicket(void (Query::*move)(), bool towardsStart);
+    void moveTicket(void (Query::*step)(), bool towardsStart);
 
     QString shownLines_;   // the statement of this ticket's lines
 };

@@ -66,15 +66,15 @@ TFsp3::TFsp3(QWidget* parent)
     resize(820, 480);
 
     TreeView1->Treerefresh();
-    connect(TreeView1, &QTreeWidget::itemClicked, this, &TFsp3::TreeView1Click);
-    connect(cha, &QPushButton::clicked, this, &TFsp3::chaClick);
-    connect(xuan, &QPushButton::clicked, this, &TFsp3::xuanClick);
-    connect(xin, &QPushButton::clicked, this, &TFsp3::xinClick);
-    connect(guan, &QPushButton::clicked, this, &TFsp3::guanClick);
-    connect(Edit2, &QLineEdit::textChanged, cha, &QPushButton::click);
-    connect(Edit3, &QLineEdit::textChanged, cha, &QPushButton::click);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFsp3::xuanClick);
-    connect(DBGrid1, &ui::DBGrid::TitleClick, this, &TFsp3::DBGrid1TitleClick);
+    ui::connectHandler(TreeView1, &QTreeWidget::itemClicked, this, &TFsp3::TreeView1Click);
+    ui::connectHandler(cha, &QPushButton::clicked, this, &TFsp3::chaClick);
+    ui::connectHandler(xuan, &QPushButton::clicked, this, &TFsp3::xuanClick);
+    ui::connectHandler(xin, &QPushButton::clicked, this, &TFsp3::xinClick);
+    ui::connectHandler(guan, &QPushButton::clicked, this, &TFsp3::guanClick);
+    ui::connectHandler(Edit2, &QLineEdit::textChanged, cha, &QPushButton::click);
+    ui::connectHandler(Edit3, &QLineEdit::textChanged, cha, &QPushButton::click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFsp3::xuanClick);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, &TFsp3::DBGrid1TitleClick);
 }
 
 void TFsp3::FormShow()

@@ -77,7 +77,7 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFxsgl1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB44);
-    connect(DBGrid1, &ui::DBGrid::DblClick, SB55, &QToolButton::click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, SB55, &QToolButton::click);
     StatusBar1->addPanel(QStringLiteral("总计"), 60, c);
     StatusBar1->addPanel(QString(), 60);
     StatusBar1->addPanel(QStringLiteral("0"), 90, r);
@@ -175,10 +175,10 @@ void TFxsgl1::SB77Click() { openQuery(Fcxxsd1, this); }
 
 void TFxsgl1::SB88Click()
 {
-    printList(*Fdyxsgl1, {.titleSuffix = QStringLiteral("销售单据明细表"),
-                          .fields = {QStringLiteral("rq"), QStringLiteral("dh"), QStringLiteral("hybm"), QStringLiteral("hymc"),
-                                     QStringLiteral("hjsl"), QStringLiteral("hjje")},
-                          .noDataText = ListPrint::NoTickets});
+    printList(listForm(Fdyxsgl1), {.titleSuffix = QStringLiteral("销售单据明细表"),
+                                   .fields = {QStringLiteral("rq"), QStringLiteral("dh"), QStringLiteral("hybm"), QStringLiteral("hymc"),
+                                              QStringLiteral("hjsl"), QStringLiteral("hjje")},
+                                   .noDataText = ListPrint::NoTickets});
 }
 
 void TFxsgl1::SB99Click() { exportGrid(); }

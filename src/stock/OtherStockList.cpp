@@ -63,7 +63,7 @@ TOtherStockList::TOtherStockList(OtherStockSide side, QWidget* parent) : TListWi
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TOtherStockList::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TOtherStockList::SB55Click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TOtherStockList::SB55Click);
 
     for (const QString& text : {QStringLiteral("总计"), QString(), QStringLiteral("0"), QString(), QStringLiteral("0"),
                                 QString(), QStringLiteral("默认显示当天数据")})
@@ -102,9 +102,9 @@ void TOtherStockList::SB77Click() { showQuery(side_, this); }
 
 void TOtherStockList::SB88Click()
 {
-    printList(*Fdycgfx1, {.titleSuffix = side_.printTitle,
-                          .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
-                                     QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
+    printList(listForm(Fdycgfx1), {.titleSuffix = side_.printTitle,
+                                   .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
+                                              QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
 }
 
 void TOtherStockList::SB99Click() { exportGrid(); }

@@ -55,7 +55,7 @@ void showQuery(const OtherStockSide& side, TListWindow* list)
 {
     Fcxrk1 = new TFcxrk1(side, list);
     TFcxrk1* dialog = Fcxrk1;
-    QObject::connect(dialog, &TQueryDialog::queried, list, &TListWindow::showResult);
+    ui::connectHandler(dialog, &TQueryDialog::queried, list, &TListWindow::showResult);
     dialog->showModal();
     delete dialog;
 }

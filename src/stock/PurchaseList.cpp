@@ -49,7 +49,7 @@ TFcgfx1::TFcgfx1(QWidget* parent) : TListWindow(parent)
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFcgfx1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
-    connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFcgfx1::SB55Click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFcgfx1::SB55Click);
 
     for (const QString& text : {QStringLiteral("总计"), QString(), QStringLiteral("0"), QString(), QStringLiteral("0"),
                                 QString(), QStringLiteral("默认显示当天数据")})
@@ -87,9 +87,9 @@ void TFcgfx1::SB77Click() { openQuery(Fcxcg1, this); }
 
 void TFcgfx1::SB88Click()
 {
-    printList(*Fdycgfx1, {.titleSuffix = QStringLiteral("采购明细表"),
-                          .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
-                                     QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
+    printList(listForm(Fdycgfx1), {.titleSuffix = QStringLiteral("采购明细表"),
+                                   .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
+                                              QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
 }
 
 void TFcgfx1::SB99Click() { exportGrid(); }

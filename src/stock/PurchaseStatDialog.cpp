@@ -42,7 +42,7 @@ TFcxcgtj1::TFcxcgtj1(QWidget* owner)
     }
     RB1->setChecked(true);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, radios);
-    connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    ui::connectHandler(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             groupingChanged();
     });

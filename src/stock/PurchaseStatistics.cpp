@@ -37,7 +37,7 @@ TFcgtj1::TFcgtj1(QWidget* parent) : TListWindow(parent)
     SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFcgtj1::SB88Click);
     SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFcgtj1::SB99Click);
     SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFcgtj1::SB100Click);
-    connect(DBGrid1, &ui::DBGrid::DblClick, SB77, &QToolButton::click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, SB77, &QToolButton::click);
 
     for (const QString& text : {QStringLiteral("总计"), QString(), QStringLiteral("0"), QStringLiteral("0"), QString()})
         StatusBar1->addPanel(text, 100);
@@ -67,11 +67,11 @@ void TFcgtj1::clearResult()
 void TFcgtj1::SB66Click()
 {
     showDialog(Fcxcgtj1, this, [this](TFcxcgtj1* d) {
-        connect(d, &TFcxcgtj1::regrouped, this, [this](const QString& title) {
+        ui::connectHandler(d, &TFcxcgtj1::regrouped, this, [this](const QString& title) {
             clearResult();
             showGrouping(title);
         });
-        connect(d, &TFcxcgtj1::counted, this, &TFcgtj1::recount);
+        ui::connectHandler(d, &TFcxcgtj1::counted, this, &TFcgtj1::recount);
     });
 }
 
@@ -102,13 +102,14 @@ void TFcgtj1::SB77Click()
 void TFcgtj1::SB88Click()
 {
     const QString by = grouping();
-    Fdycgtj1->QRD5->Color = by.isEmpty() ? Qt::white : Qt::black;
-    printList(*Fdycgtj1, {.titleSuffix = QStringLiteral("采购统计表"),
-                          .fields = {QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("zsl"),
-                                     QStringLiteral("zje"), QStringLiteral("fenzu")},
-                          .captions = {{Fdycgtj1->QRL5, by}},
-                          .notOpenText = NotCounted,
-                          .noDataText = ListPrint::NoDataStatistics});
+    TFdycgtj1& form = listForm(Fdycgtj1);
+    form.QRD5->Color = by.isEmpty() ? Qt::white : Qt::black;
+    printList(form, {.titleSuffix = QStringLiteral("采购统计表"),
+                     .fields = {QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("zsl"),
+                                QStringLiteral("zje"), QStringLiteral("fenzu")},
+                     .captions = {{form.QRL5, by}},
+                     .notOpenText = NotCounted,
+                     .noDataText = ListPrint::NoDataStatistics});
 }
 
 void TFcgtj1::SB99Click()

@@ -45,11 +45,11 @@ TFxgkcfx3::TFxgkcfx3(QWidget* owner)
     StockEntry::scanOnFocus(txm, sao);
     ghs->installEventFilter(this);   // a double click opens the picker
     txm->installEventFilter(this);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx3::SpeedButton1Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TFxgkcfx3::SpeedButton3Click);
-    connect(txm, &QLineEdit::textChanged, this, &TFxgkcfx3::txmChange);
-    connect(cgsl, &QLineEdit::textChanged, this, &TFxgkcfx3::cgslChange);
-    connect(cgjg, &QLineEdit::textChanged, this, &TFxgkcfx3::cgslChange);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx3::SpeedButton1Click);
+    ui::connectHandler(SpeedButton3, &QToolButton::clicked, this, &TFxgkcfx3::SpeedButton3Click);
+    ui::connectHandler(txm, &QLineEdit::textChanged, this, &TFxgkcfx3::txmChange);
+    ui::connectHandler(cgsl, &QLineEdit::textChanged, this, &TFxgkcfx3::cgslChange);
+    ui::connectHandler(cgjg, &QLineEdit::textChanged, this, &TFxgkcfx3::cgslChange);
 }
 
 void TFxgkcfx3::openEmpty()
@@ -86,9 +86,9 @@ bool TFxgkcfx3::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == ghs)
-            SpeedButton1Click();
+            ui::guard([this] { SpeedButton1Click(); });
         else if (watched == txm)
-            SpeedButton3Click();
+            ui::guard([this] { SpeedButton3Click(); });
     }
     return TFieldDialog::eventFilter(watched, event);
 }

@@ -54,8 +54,8 @@ bool refuse(const QString& text, QLineEdit* focus)
 }
 
 
-TStockEntryDialog::TStockEntryDialog(Query* query, QWidget* owner, Words words)
-    : TRecordDialog(query, owner), DateTimePicker1(ui::namedDate(this, "DateTimePicker1")), sao(new QLabel(StockEntry::Scan, this)),
+TStockEntryDialog::TStockEntryDialog(Query* rows, QWidget* owner, Words words)
+    : TRecordDialog(rows, owner), DateTimePicker1(ui::namedDate(this, "DateTimePicker1")), sao(new QLabel(StockEntry::Scan, this)),
       words_(std::move(words))
 {
     enterWalksFields = false;   // Enter opens the pickers on empty fields (FormKeyDown)
@@ -110,12 +110,12 @@ TStockEntryDialog::TStockEntryDialog(Query* query, QWidget* owner, Words words)
     requireText(Edit5, QStringLiteral("商品不可为空！"), Edit4);
     requireNonZero(Edit8, QStringLiteral("数量不可为0！"));
 
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, &TStockEntryDialog::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TStockEntryDialog::SpeedButton3Click);
-    connect(Edit4, &QLineEdit::textChanged, this, &TStockEntryDialog::Edit4Change);
-    connect(Edit7, &QLineEdit::textChanged, this, &TStockEntryDialog::computeAmount);
-    connect(Edit8, &QLineEdit::textChanged, this, &TStockEntryDialog::computeAmount);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    ui::connectHandler(SpeedButton2, &QToolButton::clicked, this, &TStockEntryDialog::SpeedButton2Click);
+    ui::connectHandler(SpeedButton3, &QToolButton::clicked, this, &TStockEntryDialog::SpeedButton3Click);
+    ui::connectHandler(Edit4, &QLineEdit::textChanged, this, &TStockEntryDialog::Edit4Change);
+    ui::connectHandler(Edit7, &QLineEdit::textChanged, this, &TStockEntryDialog::computeAmount);
+    ui::connectHandler(Edit8, &QLineEdit::textChanged, this, &TStockEntryDialog::computeAmount);
 }
 
 void TStockEntryDialog::openAdd()

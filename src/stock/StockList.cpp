@@ -51,15 +51,15 @@ TFkcfx1::TFkcfx1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategory
     SBpic = addButton(QStringLiteral("SBpic"), QStringLiteral("看图"), &TFkcfx1::SBpicClick);
     N1 = addPopupItem(QStringLiteral("N1"), QStringLiteral("单位换算"), SB66);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("补货"), SB44);
-    connect(DBGrid1, &ui::DBGrid::DblClick, SB44, &QAbstractButton::click);
+    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, SB44, &QAbstractButton::click);
 
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     N11 = PopupMenu2->addAction(QStringLiteral("1、不带库存价打印"));
     N22 = PopupMenu2->addAction(QStringLiteral("2、带库存价打印"));
     N11->setObjectName(QStringLiteral("N11"));
     N22->setObjectName(QStringLiteral("N22"));
-    connect(N11, &QAction::triggered, this, &TFkcfx1::N11Click);
-    connect(N22, &QAction::triggered, this, &TFkcfx1::N22Click);
+    ui::connectHandler(N11, &QAction::triggered, this, &TFkcfx1::N11Click);
+    ui::connectHandler(N22, &QAction::triggered, this, &TFkcfx1::N22Click);
 
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignRight);
     StatusBar1->addPanel(QString(), 40);
@@ -73,7 +73,7 @@ TFkcfx1::TFkcfx1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategory
 
     TreeView1->standLeftOf(DBGrid1);
     TreeView1->Treerefresh();
-    connect(TreeView1, &QTreeWidget::itemClicked, this, &TFkcfx1::TreeView1Click);
+    ui::connectHandler(TreeView1, &QTreeWidget::itemClicked, this, &TFkcfx1::TreeView1Click);
 }
 
 void TFkcfx1::FormShow()
@@ -105,7 +105,7 @@ void TFkcfx1::SB44Click()
     if (requireOpen())
         showDialog(Fxgkcfx3, this, [this](TFxgkcfx3* d) {
             d->openEmpty();
-            connect(d, &TFxgkcfx3::stockMoved, this, &TFkcfx1::recountStock);
+            ui::connectHandler(d, &TFxgkcfx3::stockMoved, this, &TFkcfx1::recountStock);
         });
 }
 
@@ -147,7 +147,7 @@ void TFkcfx1::SB66Click()
     if (requireRows(QStringLiteral("没有数据可换算，请先查询！")))
         showDialog(Fxgkcfx2, this, [this](TFxgkcfx2* d) {
             d->openForCurrentRow();
-            connect(d, &TFxgkcfx2::stockMoved, this, &TFkcfx1::recountStock);
+            ui::connectHandler(d, &TFxgkcfx2::stockMoved, this, &TFkcfx1::recountStock);
         });
 }
 
@@ -173,10 +173,11 @@ void TFkcfx1::SBpicClick()
 // Without stock prices the list prints on the gift stock form, its name and price columns renamed.
 void TFkcfx1::N11Click()
 {
-    printList(*Fdyzp1, {.titleSuffix = Title,
-                        .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("kcsl"),
-                                   QStringLiteral("xj")},
-                        .captions = {{Fdyzp1->QRL2, QStringLiteral("商品名称")}, {Fdyzp1->QRL5, QStringLiteral("销售单价")}}});
+    TFdyzp1& form = listForm(Fdyzp1);
+    printList(form, {.titleSuffix = Title,
+                     .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("kcsl"),
+                                QStringLiteral("xj")},
+                     .captions = {{form.QRL2, QStringLiteral("商品名称")}, {form.QRL5, QStringLiteral("销售单价")}}});
 }
 
 void TFkcfx1::N22Click()
@@ -185,7 +186,7 @@ void TFkcfx1::N22Click()
         ui::warn(QStringLiteral("库存价格未显示，不可打印！"));
         return;
     }
-    printList(*Fdykc1, {.titleSuffix = Title,
-                        .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("kcsl"),
-                                   QStringLiteral("kcjg"), QStringLiteral("kcje")}});
+    printList(listForm(Fdykc1), {.titleSuffix = Title,
+                                 .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("kcsl"),
+                                            QStringLiteral("kcjg"), QStringLiteral("kcje")}});
 }

@@ -76,12 +76,12 @@ TFxgkcfx2::TFxgkcfx2(QWidget* owner)
     ui::numberEdit(Edit8, ui::Sign::PositiveOnly, QStringLiteral("0"));
     ui::numberEdit(Edit9, ui::Sign::PositiveOnly, QStringLiteral("0"));
     Edit5->installEventFilter(this);   // a double click opens the picker
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx2::SpeedButton1Click);
-    connect(Edit5, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit5Change);
-    connect(Edit8, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit8Change);
-    connect(Edit9, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit8Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFxgkcfx2::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TFxgkcfx2::BitBtn2Click);
+    ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx2::SpeedButton1Click);
+    ui::connectHandler(Edit5, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit5Change);
+    ui::connectHandler(Edit8, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit8Change);
+    ui::connectHandler(Edit9, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit8Change);
+    ui::connectHandler(BitBtn1, &QPushButton::clicked, this, &TFxgkcfx2::BitBtn1Click);
+    ui::connectHandler(BitBtn2, &QPushButton::clicked, this, &TFxgkcfx2::BitBtn2Click);
 }
 
 void TFxgkcfx2::openForCurrentRow()
@@ -126,7 +126,7 @@ void TFxgkcfx2::FormKeyDown(int& key, Qt::KeyboardModifiers)
 bool TFxgkcfx2::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Edit5 && event->type() == QEvent::MouseButtonDblClick)
-        SpeedButton1Click();
+        ui::guard([this] { SpeedButton1Click(); });
     return ui::Dialog::eventFilter(watched, event);
 }
 

@@ -130,11 +130,15 @@ TEST_F(VendorRepayments, ABillThatCannotBeChangedLeavesNoRepaymentEither)
     vendorBill("YF202603010001", "100", "2026-03-01");
     exec("create trigger locked before update on yffx begin select raise(abort, '帐单已锁定'); end");
     open(Ffkfx1);
-    nextDialog<TFtjfkfx1>([](TFtjfkfx1* d) {
+    nextDialog<TFtjfkfx1>([this](TFtjfkfx1* d) {
         d->chooseBill({"华丰"}, "YF202603010001");
         d->Edit4->setText("5");
         d->Edit5->setText("王五");
-        EXPECT_ANY_THROW(d->BitBtn1->click());
+        click(d->BitBtn1);
+        // The refusal is shown and the dialog stays open with what was typed.
+        EXPECT_EQ(user.last().text, "数据未能保存：不符合数据表的约束。\n（详细信息：帐单已锁定）");
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->Edit4->text(), "5");
         d->close();
     });
     click(list->SB44);

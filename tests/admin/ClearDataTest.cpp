@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"CB3", {{"xsglz", 0}, {"xsglc", 0}, {"xsfx", 0}, {"xstj1", 0}, {"xstj2", 0}}},
         GroupCase{"CB4", {{"rkfx", 0}, {"ckfx", 0}}},
         GroupCase{"CB5", {{"yffx", 0}, {"ysfx", 0}, {"fkfx", 0}, {"skfx", 0}, {"szfx", 0}}}),
-    [](const auto& info) { return std::string(info.param.box); });
+    [](const auto& p) { return std::string(p.param.box); });
 
 TEST_F(ClearDataTest, EverythingTickedLeavesExactlyTheSeedRows)
 {

@@ -84,14 +84,14 @@ protected:
     TFtestghs2& showPicker(const QString& tag)
     {
         pickerCallerField = &caller;
-        picker = std::make_unique<TFtestghs2>(nullptr);
-        picker->xzbj->setText(tag);
-        picker->show();
-        QApplication::setActiveWindow(picker.get());
-        return *picker;
+        shown = std::make_unique<TFtestghs2>(nullptr);
+        shown->xzbj->setText(tag);
+        shown->show();
+        QApplication::setActiveWindow(shown.get());
+        return *shown;
     }
     QLineEdit caller;
-    std::unique_ptr<TFtestghs2> picker;
+    std::unique_ptr<TFtestghs2> shown;
 };
 
 TEST_F(PickerTest, SearchesAsYouTypeAndFillsTheCallerNamedByItsTag)

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     There, ModifiedElsewhere,
     testing::Values(ChangedThere{"Deleted", "delete from ghs where mc='乙'", {"甲 / 张", "丙 / 王"}},
                     ChangedThere{"Changed", "update ghs set lxr='刘' where mc='乙'", {"甲 / 张", "乙 / 刘", "丙 / 王"}}),
-    [](const testing::TestParamInfo<ChangedThere>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ChangedThere>& p) { return std::string(p.param.name); });
 
 // A business list opens its add dialog without the open guard; the shared query may have
 // been closed by another window on it meanwhile. The entry typed is stored all the same.

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"4", "53.25"}, "纸"},
         // another list of the table closes it as it closes
         OtherWindow{"ClosesIt", [](Query* q) { q->Close(); }, {"0", "0"}, ""}),
-    [](const testing::TestParamInfo<OtherWindow>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OtherWindow>& p) { return std::string(p.param.name); });
 
 // Saving a modified row brings the totals up to date and leaves the list on that row, not on
 // its last one (where a following 删除 or 反审 would act).

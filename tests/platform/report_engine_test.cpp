@@ -211,9 +211,9 @@ TEST_F(ReportTest, AWrappedTextTakesFurtherRowsThatPushTheRowsBelowAndThePageBre
 TEST_F(ReportTest, WritesEveryPageAsPdf)
 {
     fill(7);
-    const QString file = dir.filePath("list.pdf");
-    rpt.prepare()->writePdf(file);
-    EXPECT_EQ(PdfPrinters::pages(file), 3);
+    const QString pdfFile = dir.filePath("list.pdf");
+    rpt.prepare()->writePdf(pdfFile);
+    EXPECT_EQ(PdfPrinters::pages(pdfFile), 3);
 }
 
 TEST_F(ReportTest, DirectPrintGoesToTheDefaultPrinterAndFailsWithoutOne)
@@ -228,10 +228,10 @@ TEST_F(ReportTest, DirectPrintGoesToTheDefaultPrinterAndFailsWithoutOne)
             EXPECT_EQ(e.message(), "找不到打印机，请安装打印机！");
         }
     }
-    const QString file = dir.filePath("printed.pdf");
-    PdfPrinters pdf{file};
+    const QString pdfFile = dir.filePath("printed.pdf");
+    PdfPrinters pdf{pdfFile};
     rpt.Print();
-    EXPECT_EQ(PdfPrinters::pages(file), 2);
+    EXPECT_EQ(PdfPrinters::pages(pdfFile), 2);
 }
 
 TEST_F(ReportTest, WithoutAHookTheEnginesOwnPreviewShowsTheJob)

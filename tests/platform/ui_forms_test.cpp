@@ -1,5 +1,6 @@
 #include "ProgramFolderFixture.h"
 #include "platform/db/DbError.h"
+#include "platform/types/Currency.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/KeyFilters.h"
 #include <QClipboard>
@@ -9,6 +10,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <gtest/gtest-spi.h>
+#include <string_view>
 
 namespace {
 
@@ -158,16 +162,106 @@ TEST(ChildForms, FreeThemselvesAndTheirFrameWhenClosed)
     EXPECT_TRUE(area.subWindowList().isEmpty());
 }
 
-TEST(ErrorBox, AnExceptionInAHandlerIsShownAndTheProgramGoesOn)
+// A dialog whose handlers fail on demand, as a refused statement or a mistyped number does.
+class FailingHandlers : public ui::Dialog {
+public:
+    FailingHandlers()
+    {
+        KeyPreview = true;
+        Edit1->setParent(this);
+        BitBtn1->setParent(this);
+        ui::connectHandler(BitBtn1, &QPushButton::clicked, this, &FailingHandlers::BitBtn1Click);
+    }
+    void BitBtn1Click()
+    {
+        failIf("click");
+        ++saves;
+    }
+    void FormShow() override { failIf("show"); }
+    void FormClose() override { failIf("close"); }
+    void FormKeyDown(int& key, Qt::KeyboardModifiers) override
+    {
+        if (key == Qt::Key_F2)
+            failIf("key");
+    }
+    QLineEdit* Edit1 = new QLineEdit;
+    QPushButton* BitBtn1 = new QPushButton(QStringLiteral("保存"));
+    int saves = 0;
+    QString failing;   // the handler that fails next, once
+
+private:
+    void failIf(const char* handler)
+    {
+        if (failing != QLatin1String(handler))
+            return;
+        failing.clear();
+        if (handler == std::string_view("key"))
+            throw InvalidNumber(QStringLiteral("5-"));
+        throw DbError(QStringLiteral("数据库文件已被锁定"));
+    }
+};
+
+struct FailingCase {
+    const char* handler;
+    std::function<void(FailingHandlers&)> act;
+    const char* shown;
+    bool staysOpen;
+};
+
+class ErrorBox : public ::testing::TestWithParam<FailingCase> {};
+
+// The failure is shown where it happened (a critical message from the event loop, which an
+// escape would give, fails the test) and the dialog takes the next click and the next key.
+TEST_P(ErrorBox, AFailingHandlerShowsItsErrorAndTheDialogGoesOn)
+{
+    ScriptedInteraction user;
+    FailingHandlers d;
+    d.failing = QString::fromLatin1(GetParam().handler);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.Edit1->setFocus();
+    GetParam().act(d);
+    ASSERT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.last().text, QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(user.last().caption, QStringLiteral("错误"));
+    EXPECT_EQ(user.last().icon, ui::Icon::Error);
+    EXPECT_EQ(d.isVisible(), GetParam().staysOpen);
+    if (!d.isVisible())
+        return;
+    QTest::keyClicks(d.Edit1, QStringLiteral("12"));
+    EXPECT_EQ(d.Edit1->text(), QStringLiteral("12"));
+    QTest::mouseClick(d.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(d.saves, 1);
+    EXPECT_EQ(user.messages.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ErrorBox,
+    testing::Values(FailingCase{"click", [](FailingHandlers& d) { QTest::mouseClick(d.BitBtn1, Qt::LeftButton); },
+                                "数据库文件已被锁定", true},
+                    // the key stops at the form: the field never sees F2
+                    FailingCase{"key", [](FailingHandlers& d) { QTest::keyClick(d.Edit1, Qt::Key_F2); },
+                                "“5-”不是有效的数值。", true},
+                    // the first showing, above
+                    FailingCase{"show", [](FailingHandlers&) {}, "数据库文件已被锁定", true},
+                    // closing goes on: the window closes as asked
+                    FailingCase{"close", [](FailingHandlers& d) { d.close(); }, "数据库文件已被锁定", false}),
+    [](const testing::TestParamInfo<FailingCase>& p) { return std::string(p.param.handler); });
+
+// A slot connected past ui::connectHandler lets its exception unwind through the toolkit; the
+// event loop's last guard still shows it, and reports the escape as the fault it is.
+void clickAButtonWhoseSlotThrows()
 {
     ScriptedInteraction user;
     QPushButton button;
-    QObject::connect(&button, &QPushButton::clicked, [] { throw DbError(QStringLiteral("no such table: nowhere")); });
+    QObject::connect(&button, &QPushButton::clicked, [] { throw DbError(QStringLiteral("数据库文件已被锁定")); });
     QTest::mouseClick(&button, Qt::LeftButton);
-    ASSERT_EQ(user.messages.size(), 1u);
-    EXPECT_EQ(user.last().text, QStringLiteral("no such table: nowhere"));
-    EXPECT_EQ(user.last().caption, QStringLiteral("错误"));
-    EXPECT_EQ(user.last().icon, ui::Icon::Error);
+    EXPECT_EQ(user.texts(), QStringList{QStringLiteral("数据库文件已被锁定")});
+}
+
+TEST(ErrorBoxLastGuard, AnExceptionThatEscapesItsHandlerIsReportedAsAFault)
+{
+    EXPECT_NONFATAL_FAILURE(clickAButtonWhoseSlotThrows(), "escaped a handler");
 }
 
 }

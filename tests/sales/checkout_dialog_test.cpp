@@ -20,9 +20,9 @@ protected:
         addGoods("6901", "矿泉水", "20", "1.2");
     }
     // Rings up one line of `amount` and runs the checkout with `inside` acting as the cashier.
-    bool checkOut(const char* amount, const std::function<void(TFzhaoling1&)>& inside, const char* points = "0")
+    bool checkOut(const char* amount, const std::function<void(TFzhaoling1&)>& inside, const char* linePoints = "0")
     {
-        addLine("6901", "矿泉水", "1", amount, "1.2", points);
+        addLine("6901", "矿泉水", "1", amount, "1.2", linePoints);
         showTicket();
         user.modalSteps.push_back([&](QDialog* d) {
             auto* dialog = qobject_cast<TFzhaoling1*>(d);

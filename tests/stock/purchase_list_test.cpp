@@ -180,3 +180,18 @@ TEST_F(PurchaseList, PrintsTheDetailFormWithTheTotals)
     EXPECT_EQ(rows[3], QStringLiteral("2026-03-15 02 雪碧 瓶 -1 2 -2"));
     EXPECT_EQ(rows[4], QStringLiteral("总计 9 23"));
 }
+
+// A list used before start-up made its print form prints all the same: the form is made when
+// first needed.
+TEST_F(PurchaseList, PrintsAlsoBeforeStartUpMadeItsForm)
+{
+    delete Fdycgfx1;
+    ASSERT_EQ(Fdycgfx1, nullptr);
+    addPurchase(QStringLiteral("2026-03-15"), QStringLiteral("01"), QStringLiteral("可乐"), QStringLiteral("瓶"), "10", "2.5", "25");
+    open(Fcgfx1);
+    const auto pages = print(list->SB88);
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList rows = pages[0].rows();
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[2], QStringLiteral("2026-03-15 01 可乐 瓶 10 2.5 25"));
+}

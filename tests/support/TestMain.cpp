@@ -65,10 +65,21 @@ private:
     QStringList before_;
 };
 
+// A critical message is a fault of the program (an exception that escaped its handler into
+// the event loop reports itself so): it fails the test that caused it.
+QtMessageHandler toolkitHandler = nullptr;
+void failOnCritical(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        ADD_FAILURE() << "critical message: " << text.toStdString();
+    toolkitHandler(type, context, text);
+}
+
 }
 
 int main(int argc, char** argv)
 {
+    toolkitHandler = qInstallMessageHandler(failOnCritical);
 #ifdef REAL_SCREEN
     // Started before the application connects to it, ended after the application is gone;
     // not for a mere listing of the tests.

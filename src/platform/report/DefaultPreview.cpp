@@ -20,7 +20,7 @@ DefaultPreview::DefaultPreview(PreparedJob& job, QWidget* parent)
         auto* b = new QPushButton(caption, this);
         b->setObjectName(caption);
         b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, action);
+        ui::connectHandler(b, &QPushButton::clicked, this, action);
         buttons->addWidget(b);
     };
     button(QStringLiteral("首页"), [this] { go(1); });
@@ -41,7 +41,7 @@ DefaultPreview::DefaultPreview(PreparedJob& job, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(area_, 1);
     area_->setJob(&job);
-    connect(&job, &PreparedJob::pageAdded, this, [this] { go(area_->PageNumber()); });
+    ui::connectHandler(&job, &PreparedJob::pageAdded, this, [this] { go(area_->PageNumber()); });
 }
 
 void DefaultPreview::go(int page)

@@ -1,5 +1,6 @@
 #include "PreviewArea.h"
 #include "PreparedJob.h"
+#include "platform/ui/Handler.h"
 #include <QPainter>
 #include <QStyle>
 
@@ -53,7 +54,7 @@ void PreviewArea::setJob(PreparedJob* job)
 {
     job_ = job;
     page_ = 0;
-    connect(job, &PreparedJob::pageAdded, this, [this](int) {
+    ui::connectHandler(job, &PreparedJob::pageAdded, this, [this](int) {
         if (page_ == 0)
             setPageNumber(1);
     });
@@ -118,7 +119,7 @@ void PreviewArea::showEvent(QShowEvent* e)
 {
     QScrollArea::showEvent(e);
     if (job_)
-        job_->generate();
+        ui::guard([this] { job_->generate(); });
 }
 
 void PreviewArea::resizeEvent(QResizeEvent* e)

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Handler.h"
 #include "Interaction.h"
 #include "platform/db/DbError.h"
 #include <QFont>
@@ -20,6 +21,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
+        // The receiver may be gone with the frames unwound; the event still belongs to its sender.
+        qCritical("An exception escaped a handler into the event loop (event type %d): the handler "
+                  "must run through ui::guard",
+                  int(event->type()));
         showCurrentException();
         return false;
     }

@@ -3,17 +3,15 @@
 
 namespace ui {
 
-// The program's application object. An exception thrown by any event handler (a failed
-// statement's DbError, or any other) is shown in the standard error box through
-// ui::fail, and the program goes on: nothing fails silently and nothing crashes.
+// The program's application object. Handlers show their own failures (ui::guard in
+// Handler.h); an exception that still reaches the event loop is a fault of the program: it is
+// reported as one (a critical message, which fails a test) and shown in the error box, and the
+// program goes on.
 class Application : public QApplication {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
-
-// Shows the exception in flight in the error box (call from a catch block).
-void showCurrentException();
 
 }

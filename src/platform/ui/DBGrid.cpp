@@ -1,5 +1,6 @@
 #include "DBGrid.h"
 #include "Fonts.h"
+#include "Handler.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include <QAbstractTableModel>
@@ -30,16 +31,16 @@ public:
         links_.clear();
         query_ = q;
         if (q) {
-            links_ << connect(q, &Query::layoutReset, this, &Model::reset);
-            links_ << connect(q, &Query::rowAppended, this, [this](int row) {
+            links_ << connectHandler(q, &Query::layoutReset, this, &Model::reset);
+            links_ << connectHandler(q, &Query::rowAppended, this, [this](int row) {
                 beginInsertRows({}, row, row);
                 rows_ = query_->RecordCount();
                 endInsertRows();
             });
-            links_ << connect(q, &Query::rowChanged, this, [this](int row) {
+            links_ << connectHandler(q, &Query::rowChanged, this, [this](int row) {
                 emit dataChanged(index(row, 0), index(row, columnCount() - 1));
             });
-            links_ << connect(q, &Query::cursorMoved, grid_, &DBGrid::followCursor);
+            links_ << connectHandler(q, &Query::cursorMoved, grid_, &DBGrid::followCursor);
         }
         reset();
     }
@@ -106,7 +107,7 @@ private:
     {
         CellStyle s;
         if (grid_->DrawColumnCell)
-            grid_->DrawColumnCell(GridRow(query_, row), s);
+            guard([&] { grid_->DrawColumnCell(GridRow(query_, row), s); });
         return s;
     }
 
@@ -144,9 +145,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new Model(this))
     QPalette p = palette();
     p.setColor(QPalette::Base, QColor(240, 240, 240));   // grey
     setPalette(p);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DBGrid::TitleClick);
+    connectHandler(horizontalHeader(), &QHeaderView::sectionClicked, this, &DBGrid::TitleClick);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    connectHandler(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (popup_)
             popup_->popup(viewport()->mapToGlobal(at));
     });
@@ -221,7 +222,7 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     if (following_ || !q || !q->Active() || !current.isValid() || q->ControlsDisabled())
         return;
     if (current.row() != q->RecNo() || q->Eof())
-        q->MoveTo(current.row());
+        guard([&] { q->MoveTo(current.row()); });
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* e)

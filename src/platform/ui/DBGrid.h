@@ -48,8 +48,8 @@ struct CellStyle {
 //   DBGrid1->setDataSource(DM1->DSghs1);
 //   DBGrid1->setColumns({{"mc", "名称"}, {"lxr", "联系人"}});
 //   DBGrid1->DrawColumnCell = [](const ui::GridRow& row, ui::CellStyle& s) { … };
-//   connect(DBGrid1, &ui::DBGrid::TitleClick, this, &TFghs1::DBGrid1TitleClick);
-//   connect(DBGrid1, &ui::DBGrid::DblClick, this, &TFghs1::SB55Click);
+//   ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, &TFghs1::DBGrid1TitleClick);
+//   ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFghs1::SB55Click);
 class DBGrid : public QTableView {
     Q_OBJECT
 public:

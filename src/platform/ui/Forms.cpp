@@ -25,6 +25,7 @@ namespace {
 // Hands key presses to the nearest form with key preview before the control gets them.
 class KeyPreviewFilter : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         // Every new key press is announced by a shortcut override or follows a release.
@@ -52,7 +53,14 @@ public:
     }
 
 private:
+    // A key whose handler failed goes no further than the form.
     static bool swallowed(FormEvents& form, const QKeyEvent& key)
+    {
+        bool taken = true;
+        guard([&] { taken = previewed(form, key); });
+        return taken;
+    }
+    static bool previewed(FormEvents& form, const QKeyEvent& key)
     {
         int code = key.key();
         form.FormKeyDown(code, key.modifiers());
@@ -93,12 +101,12 @@ QWidget* mainWindow()
 
 FormEvents::FormEvents()
 {
-    static KeyPreviewFilter* filter = [] {
-        auto* f = new KeyPreviewFilter;
-        qApp->installEventFilter(f);
-        return f;
-    }();
-    (void)filter;
+    // One filter for the application, owned by it.
+    static QPointer<KeyPreviewFilter> filter;
+    if (!filter) {
+        filter = new KeyPreviewFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
 }
 
 ChildForm::ChildForm(QWidget* parent) : QWidget(parent)
@@ -127,7 +135,7 @@ void ChildForm::showChild()
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->show();
         // From its first showing on (FormShow has run), each later activation.
-        connect(mdiArea, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
+        connectHandler(mdiArea.data(), &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* active) {
             if (active == sub)
                 FormActivate();
         });
@@ -148,7 +156,7 @@ void ChildForm::showChild()
 bool ChildForm::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate && isWindow())
-        FormActivate();
+        guard([this] { FormActivate(); });
     return QWidget::event(e);
 }
 
@@ -159,13 +167,13 @@ void ChildForm::showEvent(QShowEvent* e)
     // restored or maximised beside others, and the window then keeps what it shows.
     if (!e->spontaneous() && !shown_) {
         shown_ = true;
-        FormShow();
+        guard([this] { FormShow(); });
     }
 }
 
 void ChildForm::closeEvent(QCloseEvent* e)
 {
-    FormClose();
+    guard([this] { FormClose(); });
     QWidget::closeEvent(e);
     // Closed from within (关闭, Esc), the frame in the MDI area goes too.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -193,12 +201,12 @@ void Dialog::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     if (!e->spontaneous())
-        FormShow();
+        guard([this] { FormShow(); });
 }
 
 void Dialog::closeEvent(QCloseEvent* e)
 {
-    FormClose();
+    guard([this] { FormClose(); });
     QDialog::closeEvent(e);
 }
 

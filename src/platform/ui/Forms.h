@@ -1,4 +1,5 @@
 #pragma once
+#include "Handler.h"
 #include <QDialog>
 #include <QWidget>
 #include <functional>

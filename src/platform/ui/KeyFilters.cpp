@@ -1,4 +1,5 @@
 #include "KeyFilters.h"
+#include "Handler.h"
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -145,7 +146,7 @@ public:
     {
         edit->installEventFilter(this);
         // A field takes no new text while it reports a change, so the refill follows it.
-        connect(edit, &QLineEdit::textChanged, this, &RefillWhenEmpty::refill, Qt::QueuedConnection);
+        connectHandler(edit, &QLineEdit::textChanged, this, &RefillWhenEmpty::refill, Qt::QueuedConnection);
     }
 
     // A field does not take a new text while it handles a key, so the key is handled here first.

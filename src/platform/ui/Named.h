@@ -1,4 +1,5 @@
 #pragma once
+#include "Handler.h"
 #include <QAbstractButton>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ inline QAction* namedItem(QMenu* menu, QAnyStringView name, const QString& capti
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
-    QObject::connect(item, &QAction::triggered, clicks, &QAbstractButton::click);
+    connectHandler(item, &QAction::triggered, clicks, &QAbstractButton::click);
     return item;
 }
 
