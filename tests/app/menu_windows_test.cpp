@@ -98,7 +98,7 @@ const MenuWindow Windows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachItem, MenuWindows, ::testing::ValuesIn(Windows),
-                         [](const ::testing::TestParamInfo<MenuWindow>& info) { return std::string(info.param.item); });
+                         [](const ::testing::TestParamInfo<MenuWindow>& each) { return std::string(each.param.item); });
 
 using MenuRights = MainWindowFixture;
 
