@@ -12,6 +12,9 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest-spi.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <string_view>
 
 namespace {
@@ -252,6 +255,11 @@ INSTANTIATE_TEST_SUITE_P(
 // event loop's last guard still shows it, and reports the escape as the fault it is.
 void clickAButtonWhoseSlotThrows()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The escape skips the clean-up of Qt's own frames, which is why handlers never let one
+    // through: what Qt then leaks is the fault shown here, not one of the program's.
+    __lsan::ScopedDisabler qtFramesSkipped;
+#endif
     ScriptedInteraction user;
     QPushButton button;
     QObject::connect(&button, &QPushButton::clicked, [] { throw DbError(QStringLiteral("数据库文件已被锁定")); });
