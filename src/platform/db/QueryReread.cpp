@@ -131,7 +131,9 @@ bool Query::showStoredRow()
     notifyReset();
     notifyCursor();
     return false;
-}DbError Query::changedElsewhere()
+}
+
+DbError Query::changedElsewhere()
 {
     return DbError(QStringLiteral("这条数据已被另一个程序或窗口修改或删除，本次操作没有保存。请重新查询后再试！"),
                    DbError::Kind::Changed);
