@@ -127,6 +127,9 @@ TEST_F(ExportTest, AFailureIsReportedAndNotTakenForSuccess)
     EXPECT_EQ(user.last().text, QStringLiteral("数据导出失败！"));
     EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
     EXPECT_EQ(user.last().icon, ui::Icon::Information);
+    // Nobody opened the workbook, so nobody is left to remove it.
+    ASSERT_EQ(user.shellOpened.size(), 1u);
+    EXPECT_FALSE(QFile::exists(user.shellOpened[0].toLocalFile()));
 
     user.messages.clear();
     user.shellSucceeds = true;

@@ -71,11 +71,12 @@ bool show(const Workbook& book)
         return false;
     const QString path = file.fileName();
     file.close();
-    if (!book.saveAs(path)) {
+    // A workbook nobody opens would stay in the temporary folder for good.
+    if (!book.saveAs(path) || !ui::interaction().shellOpen(QUrl::fromLocalFile(path))) {
         QFile::remove(path);
         return false;
     }
-    return ui::interaction().shellOpen(QUrl::fromLocalFile(path));
+    return true;
 }
 
 }

@@ -29,7 +29,7 @@ bool installed();
 void setInstalledCheck(std::function<bool()> check);
 
 // Makes the workbook visible: writes it to a new temporary .xlsx file and asks the desktop
-// to open it. False when either step fails.
+// to open it. False when either step fails; the file is then removed.
 bool show(const Workbook& book);
 
 }
