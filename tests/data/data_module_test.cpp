@@ -214,6 +214,8 @@ TEST_F(BadDatabaseTest, AFullDiskAtStartIsToldWithItsFolderAndTheDataWhole)
                                                 .arg(folder.path())});
         EXPECT_EQ(user.last().caption, "错误");
     }
+    // The failed start leaves the folder as it found it: no log or index made beside the file.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).join(' '), "filler QZLData1.mdb");
     filler.remove();
     user.messages.clear();
     TDM1 dm;

@@ -93,6 +93,35 @@ sqlite3* Connection::openKeyed(const QString& file, const QString& password, int
     }
 }
 
+namespace {
+
+// The write-ahead log and its index, made beside the file by the first connection to read it.
+const char* const logFiles[] = {"-wal", "-shm"};
+
+QStringList absentLogFiles(const QString& file)
+{
+    QStringList absent;
+    for (const char* suffix : logFiles)
+        if (!QFileInfo::exists(file + QLatin1String(suffix)))
+            absent << file + QLatin1String(suffix);
+    return absent;
+}
+
+// After an open that failed: removes the log files it made itself (`absent` before it) while
+// they hold nothing. An index with content means a program may be on the file since, and then
+// its log is not touched either.
+void removeEmptyLogFiles(const QString& file, const QStringList& absent)
+{
+    const QFileInfo index(file + QStringLiteral("-shm"));
+    if (index.exists() && index.size() > 0)
+        return;
+    for (const QString& made : absent)
+        if (QFileInfo(made).exists() && QFileInfo(made).size() == 0)
+            QFile::remove(made);
+}
+
+}
+
 void Connection::Open()
 {
     if (db_)
@@ -105,6 +134,7 @@ void Connection::Open()
     if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
         throw DbError(QStringLiteral("数据文件“%1”或它所在的文件夹不能写入（只读或没有写入权限）。").arg(file),
                       DbError::Kind::ReadOnly);
+    const QStringList absent = absentLogFiles(file);
     sqlite3* db = openKeyed(file, password(), LockWaitMs);
     try {
         // A wrong key or a file of another kind shows here, before anything is written; so does
@@ -135,6 +165,8 @@ void Connection::Open()
         run(db, QStringLiteral("PRAGMA cache_size = -131072"));
     } catch (...) {
         sqlite3_close_v2(db);
+        // A failed start leaves the folder as it found it.
+        removeEmptyLogFiles(file, absent);
         throw;
     }
     db_ = db;
