@@ -1,7 +1,6 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "LogFold.h"
-#include "Query.h"
 #include "Sql.h"
 #include "StatementCache.h"
 #include <QFileInfo>
@@ -212,15 +211,7 @@ QString Connection::firstValue(sqlite3* db, const QString& sql)
     return value;
 }
 
-std::unique_ptr<Query> Connection::Execute(const QString& sql)
-{
-    auto q = std::make_unique<Query>(this);
-    q->SQL.setText(sql);
-    q->execute();
-    return q;
-}
-
-void Connection::noteQueryUse(Query* query)
+void Connection::noteQueryUse(TransactionUser* query)
 {
     if (depth_ == 0)
         return;
@@ -243,7 +234,7 @@ void Connection::CommitTrans()
     run(handle(), depth_ == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE t%1").arg(depth_ - 1));
     --depth_;
     // What an inner level read or wrote is now part of the level around it.
-    std::vector<QPointer<Query>> done = std::move(used_.back());
+    std::vector<QPointer<TransactionUser>> done = std::move(used_.back());
     used_.pop_back();
     for (const auto& q : done)
         if (q)
@@ -255,7 +246,7 @@ void Connection::RollbackTrans()
     if (depth_ == 0)
         throw DbError(QStringLiteral("没有活动的事务。"));
     --depth_;
-    std::vector<QPointer<Query>> undone = std::move(used_.back());
+    std::vector<QPointer<TransactionUser>> undone = std::move(used_.back());
     used_.pop_back();
     const bool rolledBack = depth_ == 0 ? sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK
                                         : sqlite3_exec(db_, QStringLiteral("ROLLBACK TO t%1; RELEASE t%1").arg(depth_).toUtf8().constData(),

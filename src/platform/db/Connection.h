@@ -11,6 +11,16 @@ class LogFold;
 class Query;
 class StatementCache;
 
+// What reads or writes through a connection and must show the stored rows again when the
+// transaction it worked in rolls back: a query.
+class TransactionUser : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The pending edit or insert dropped and the rows read again.
+    virtual void reloadAfterRollback() = 0;
+};
+
 // The single database connection: an SQLCipher file keyed with the database password.
 // The connection string names the file ("Data Source=") and the key ("Database Password=").
 class Connection : public QObject {
@@ -35,7 +45,8 @@ public:
     void setConnected(bool on) { on ? Open() : Close(); }
 
     // Runs one statement. A statement with a result comes back as an open query whose Eof
-    // says whether it found a row; any other statement comes back closed.
+    // says whether it found a row; any other statement comes back closed. Made by the query
+    // (beside Query::execute): the connection itself works below queries.
     std::unique_ptr<Query> Execute(const QString& sql);
 
     // Nested transactions: the outermost level commits or rolls back, inner ones are savepoints.
@@ -46,7 +57,7 @@ public:
     void RollbackTrans();
     int transactionDepth() const { return depth_; }
     // Called by a query that reads or writes: inside a transaction it is re-read on rollback.
-    void noteQueryUse(Query* query);
+    void noteQueryUse(TransactionUser* query);
 
     QString fileName() const;
     QString password() const;
@@ -80,7 +91,7 @@ signals:
 private:
     sqlite3* db_ = nullptr;
     int depth_ = 0;
-    std::vector<std::vector<QPointer<Query>>> used_;   // per open transaction level
+    std::vector<std::vector<QPointer<TransactionUser>>> used_;   // per open transaction level
     std::unique_ptr<StatementCache> statements_;
     LogFold* fold_;
     QHash<QString, QHash<QString, bool>> numericColumns_;

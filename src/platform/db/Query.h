@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/types/Currency.h"
+#include "Connection.h"
 #include "Sql.h"
 #include "StatementCache.h"
 #include <QHash>
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class Connection;
 class DbError;
 class Query;
 
@@ -57,7 +57,7 @@ enum class DataSetState { Inactive, Browse, Edit, Insert };
 // A query over the connection with a static cursor: Open reads the whole result into
 // memory. Rows of a single-table select are written back at once on Post and Delete,
 // found by the rowid that is read beside them.
-class Query : public QObject {
+class Query : public TransactionUser {
     Q_OBJECT
 public:
     explicit Query(Connection* connection, QObject* parent = nullptr);
@@ -137,7 +137,7 @@ public:
 
     // After its transaction rolled back: the pending edit or insert is dropped and the rows
     // are read again, keeping the sort and the current row as far as the rows allow.
-    void reloadAfterRollback();
+    void reloadAfterRollback() override;
 
 signals:
     void layoutReset();          // opened, closed, sorted, rows removed

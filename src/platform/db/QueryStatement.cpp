@@ -5,6 +5,7 @@
 #include "Sql.h"
 #include "StatementCache.h"
 #include "SummedRows.h"
+#include "WorkbookSource.h"
 #include <stdexcept>
 #include <sqlcipher/sqlite3.h>
 
@@ -19,7 +20,7 @@ struct Statement {
 
 }
 
-Query::Query(Connection* connection, QObject* parent) : QObject(parent), conn_(connection)
+Query::Query(Connection* connection, QObject* parent) : TransactionUser(parent), conn_(connection)
 {
     disconnectWatch_ = QObject::connect(conn_, &Connection::aboutToDisconnect, this, &Query::Close);
 }
@@ -53,7 +54,18 @@ void Query::bindParams(void* stmt, const Sql::Parameterized& literals) const
 
 // The statement as the engine is given it: translated, workbooks attached, typed literals
 // taken out to be bound.
-Sql::Parameterized Query::parameterized() { return Sql::parameterize(Sql::prepare(*conn_, SQL.Text()).toUtf8()); }
+Sql::Parameterized Query::parameterized()
+{
+    return Sql::parameterize(WorkbookSource::attach(*conn_, Sql::translate(SQL.Text())).toUtf8());
+}
+
+std::unique_ptr<Query> Connection::Execute(const QString& sql)
+{
+    auto q = std::make_unique<Query>(this);
+    q->SQL.setText(sql);
+    q->execute();
+    return q;
+}
 
 void Query::execute()
 {

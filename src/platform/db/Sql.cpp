@@ -1,5 +1,4 @@
 #include "Sql.h"
-#include "WorkbookSource.h"
 #include <QRegularExpression>
 #include <cctype>
 #include <cstring>
@@ -29,14 +28,6 @@ QString translate(const QString& statement)
     QString s = statement;
     s.replace(deleteStar, QStringLiteral("delete from"));
     return s;
-}
-
-QString prepare(Connection& connection, const QString& statement)
-{
-    const QString s = translate(statement);
-    return s.contains(QLatin1Char('[')) && s.contains(QLatin1String("[excel"), Qt::CaseInsensitive)
-               ? WorkbookSource::attach(connection, s)
-               : s;
 }
 
 namespace {

@@ -1,5 +1,4 @@
 #include "WorkbookRecords.h"
-#include "WorkbookSource.h"
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -505,10 +504,10 @@ std::map<Cell, Formula> formulas(const QString& file, const QString& sheetName)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        throw WorkbookSource::Refused(QStringLiteral("无法读取文件“%1”。").arg(file));
+        throw Refused(QStringLiteral("无法读取文件“%1”。").arg(file));
     if (auto read = walkSheet(f.readAll(), sheetName, readSheet))
         return std::move(*read);
-    throw WorkbookSource::Refused(QStringLiteral("“%1”的工作表“%2”无法读取。").arg(file, sheetName));
+    throw Refused(QStringLiteral("“%1”的工作表“%2”无法读取。").arg(file, sheetName));
 }
 
 std::optional<LongText> longText(const QString& file, const QString& sheetName)

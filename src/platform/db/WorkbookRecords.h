@@ -1,4 +1,5 @@
 #pragma once
+#include "DbError.h"
 #include <QString>
 #include <QVariant>
 #include <map>
@@ -9,6 +10,13 @@
 // Each one's result as the office suite stored it beside the formula when it saved the file,
 // read from the workbook's own records.
 namespace WorkbookRecords {
+
+// A workbook that cannot be read as it stands; message() says why, in Chinese, naming the
+// file, the sheet or the cell, so that the one who made it can put it right.
+class Refused : public DbError {
+public:
+    using DbError::DbError;
+};
 
 struct Formula {
     // Read: the stored result is `value`: a number, a text, a QDate, QDateTime or QTime for a

@@ -1,7 +1,5 @@
 #include "WorkbookSource.h"
 #include "Connection.h"
-#include "DbError.h"
-#include "WorkbookRecords.h"
 #include <QDate>
 #include <QDateTime>
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "DbError.h"
+#include "WorkbookRecords.h"
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -12,12 +12,7 @@ class Connection;
 // an .xls worksheet read with FreeXL whose first row holds the column names.
 namespace WorkbookSource {
 
-// A workbook that cannot be read as it stands; message() says why, in Chinese, naming the
-// file, the sheet or the cell, so that the one who made it can put it right.
-class Refused : public DbError {
-public:
-    using DbError::DbError;
-};
+using WorkbookRecords::Refused;
 
 struct Sheet {
     QStringList headings;                    // trimmed; an empty heading is "F" + its number
