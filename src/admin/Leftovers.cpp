@@ -4,25 +4,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FileMaintenance.h"
-#include "platform/device/ProgramFolder.h"
-#include <QDir>
-#include <QRegularExpression>
 #include <sqlcipher/sqlite3.h>
 
 namespace Leftovers {
 
 namespace {
-
-// A backup's scratch copy: the target's name, a dot and six random letters or digits, with
-// the engine's companion files of it.
-void removeBackupScratch(const QString& folder)
-{
-    static const QRegularExpression scratch(QStringLiteral("^.+\\.bak.*\\.[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"));
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.bak*")}, QDir::Files | QDir::Hidden))
-        if (scratch.match(name).hasMatch())
-            QFile::remove(dir.filePath(name));
-}
 
 // The counters' work given up as each counter gives it up when its screen closes: lines
 // added and never stored go, stored lines deleted and never stored come back.
@@ -47,8 +33,7 @@ bool removeAtStart()
                        && sqlite3_exec(db, GiveUpUnstoredLines, nullptr, nullptr, nullptr) == SQLITE_OK;
     if (alone) {
         FileMaintenance::removeWithCompanions(DatabaseFile::path() + QStringLiteral(".tmp"));
-        removeBackupScratch(DatabaseFile::backupFolder());
-        removeBackupScratch(ProgramFolder::path());
+        FileMaintenance::removeScratchCopies(DatabaseFile::path());
     } else if (!sqlite3_get_autocommit(db)) {
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     }

@@ -273,6 +273,35 @@ TEST_F(CrashSafetyTest, ScratchCopiesOfAKilledBackupOrCompactionGoAtTheNextStart
     EXPECT_GE(killedWithScratch, 4);
 }
 
+// A backup to a folder the user chose, killed part-way, leaves its scratch copy there: the next
+// start alone on the file finds and removes it; while another program is on the file (whose own
+// backup may be writing it) it stays.
+TEST_F(CrashSafetyTest, AKilledBackupsScratchCopyInAChosenFolderGoesAtTheNextStartAloneOnly)
+{
+    fillMembers();
+    const QString file = DatabaseFile::path();
+    QTemporaryDir chosen;
+    const QString target = QDir(chosen.path()).filePath(QStringLiteral("店里的备份.bak"));
+    auto leftovers = [&] {
+        QStringList left = QDir(chosen.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeOne(QFileInfo(target).fileName());
+        return (left + QDir(folder.path()).entryList({QStringLiteral("*scratch*")}, QDir::Files | QDir::Hidden)).join(' ');
+    };
+    int killedWithScratch = 0;
+    killAtRandom([&] { FileMaintenance::snapshot(file, Schema::DatabasePassword, target); }, 6, [&](int) {
+        const QString left = leftovers();
+        killedWithScratch += !left.isEmpty();
+        EXPECT_FALSE(Leftovers::removeAtStart());   // this program's data module is on the file
+        EXPECT_EQ(leftovers(), left);
+        DM1->ADOC1->Close();
+        EXPECT_TRUE(Leftovers::removeAtStart());
+        DM1->ADOC1->Open();
+        EXPECT_EQ(leftovers(), "");
+    });
+    EXPECT_GE(killedWithScratch, 2);
+    EXPECT_TRUE(DatabaseFile::isShopDatabase(target));
+}
+
 // A counter killed with lines rung up and a stored line deleted leaves them to the next program
 // alone on the file, which gives them up as the counter's close would have; while a second
 // counter is open on the file, its lines (and so any) stay.

@@ -3,9 +3,13 @@
 #include "Sql.h"
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <fcntl.h>
 #include <sqlcipher/sqlite3.h>
+#include <unistd.h>
 
 namespace FileMaintenance {
 
@@ -109,6 +113,72 @@ void check(Handle& file, const QStringList& tables)
 
 const char* const companionSuffixes[] = {"-journal", "-wal", "-shm"};
 
+// A record of a snapshot's scratch copy: the database file's name, this mark and six letters,
+// beside it; it names the copy on one line.
+const QString recordMark = QStringLiteral(".scratch-");
+
+// A snapshot's scratch copy beside `target`, wherever the user chose to put it, recorded beside
+// the database `file` before it is made: a copy cut off by a killed program or a power cut is
+// found again there, not only in the folders a backup goes to by default.
+class ScratchCopy {
+public:
+    ScratchCopy(const QString& file, const QString& target)
+    {
+        static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        path = target + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            path += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+        record(file);
+        QFile copy(path);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            forget();
+            throw DbError(QStringLiteral("无法创建文件“%1”。").arg(path));
+        }
+    }
+    // Once the copy is moved into place or removed.
+    void forget() { QFile::remove(record_); }
+
+    QString path;
+
+private:
+    // On the disk (the record and its name in the folder) before the copy exists.
+    void record(const QString& file)
+    {
+        QTemporaryFile record(file + recordMark + QStringLiteral("XXXXXX"));
+        record.setAutoRemove(false);
+        const QByteArray line = QFile::encodeName(path) + '\n';
+        const bool written = record.open() && record.write(line) == line.size() && record.flush() && ::fsync(record.handle()) == 0;
+        record_ = record.fileName();
+        record.close();
+        const int folder = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+        const bool synced = folder >= 0 && ::fsync(folder) == 0;
+        if (folder >= 0)
+            ::close(folder);
+        if (!written || !synced) {
+            forget();
+            throw DbError(QStringLiteral("无法在数据库文件“%1”旁写入记录。").arg(file));
+        }
+    }
+    QString record_;
+};
+
+}
+
+void removeScratchCopies(const QString& file)
+{
+    const QDir folder = QFileInfo(file).absoluteDir();
+    for (const QString& name : folder.entryList({QFileInfo(file).fileName() + recordMark + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
+        QFile record(folder.filePath(name));
+        const QByteArray line = record.open(QIODevice::ReadOnly) ? record.readAll() : QByteArray();
+        record.close();
+        // A record cut off while it was written names no copy: none was made yet.
+        const QString copy = line.endsWith('\n') ? QFile::decodeName(line.chopped(1)) : QString();
+        // A copy on a disk that is not there now waits for a start that finds it.
+        if (!copy.isEmpty() && !QFileInfo(copy).absoluteDir().exists())
+            continue;
+        if (copy.isEmpty() || removeWithCompanions(copy))
+            record.remove();
+    }
 }
 
 void verify(const QString& file, const QString& password, const QStringList& tables)
@@ -134,12 +204,8 @@ void snapshot(const QString& file, const QString& password, const QString& targe
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(file).canonicalFilePath())
         throw DbError(QStringLiteral("备份文件不能是数据库文件“%1”本身。").arg(file));
-    QTemporaryFile scratch(target + QStringLiteral(".XXXXXX"));
-    scratch.setAutoRemove(false);
-    if (!scratch.open())
-        throw DbError(QStringLiteral("无法创建文件“%1”。").arg(scratch.fileTemplate()));
-    const QString copy = scratch.fileName();
-    scratch.close();
+    ScratchCopy scratch(file, target);
+    const QString& copy = scratch.path;
     // Readable by whoever may read the database, not only by the owner of a scratch file.
     QFile::setPermissions(copy, QFile::permissions(file));
     try {
@@ -161,9 +227,11 @@ void snapshot(const QString& file, const QString& password, const QString& targe
         if (!removeWithCompanions(target) || std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0)
             throw DbError(QStringLiteral("无法写入文件“%1”。").arg(target));
     } catch (...) {
-        removeWithCompanions(copy);
+        if (removeWithCompanions(copy))
+            scratch.forget();
         throw;
     }
+    scratch.forget();
 }
 
 ExclusiveHold::ExclusiveHold(const QString& file, const QString& password)

@@ -23,10 +23,16 @@ void verify(const QString& file, const QString& password, const QStringList& tab
 
 // Writes a consistent snapshot of the database `file` to `target`, replacing it, while other
 // connections may go on writing: copied by the engine in one read transaction into a new file
-// beside `target`, made a rollback-journal file, checked, and only then moved into place with
-// no companion file of an earlier `target` left beside it. Throws DbError; `target` is then
-// as it was and nothing else is left behind.
+// beside `target` (recorded beside `file` first, for removeScratchCopies), made a rollback-journal
+// file, checked, and only then moved into place with no companion file of an earlier `target`
+// left beside it. Throws DbError; `target` is then as it was and nothing else is left behind.
 void snapshot(const QString& file, const QString& password, const QString& target);
+
+// Removes the scratch copies that snapshots of the database `file` were writing when they were
+// cut off (a killed program, a power cut), wherever their targets lie. Only while no program
+// is on the file: a snapshot running meanwhile would lose its copy. A copy on a disk that is
+// not there now is left for a later call.
+void removeScratchCopies(const QString& file);
 
 // Removes a file with its journal, log and shared-memory files; answers whether none is left.
 bool removeWithCompanions(const QString& file);
