@@ -1,4 +1,5 @@
 #include "CopyAlone.h"
+#include "FileLayer.h"
 #include "db_fixture.h"
 #include "platform/db/LogFold.h"
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <unistd.h>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -75,10 +78,9 @@ struct ExclusiveHolder {
     sqlite3* db = nullptr;
 };
 
-TEST_F(DbFixture, TheFileIsOpenedWithAWriteAheadLogAndFullSync)
+TEST_F(DbFixture, TheFileIsOpenedWithAWriteAheadLog)
 {
     EXPECT_EQ(scalar("PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(scalar("PRAGMA synchronous"), "2");
 }
 
 // Sees the engine pause while it waits for a lock: a copy of the default file-system layer,
@@ -217,6 +219,93 @@ TEST_F(DbFixture, EveryCommitIsInTheFileAloneOnceNoReadHoldsItBack)
         if (!c.folds)
             sqlite3_close_v2(reader);
     }
+}
+
+// What the engine asks of the disk while it lives: how often a file is synced, and which files
+// hold a write made since their last sync (and so could lose it to a power cut).
+class DiskWatch {
+public:
+    DiskWatch()
+    {
+        current = this;
+        FileLayer::install(&DiskWatch::changing, &DiskWatch::synced);
+    }
+    ~DiskWatch()
+    {
+        FileLayer::uninstall();
+        current = nullptr;
+    }
+    void clear()
+    {
+        syncs = 0;
+        unsynced_.clear();
+    }
+    // The names of the files with unsynced writes, without their folder.
+    QString unsynced() const
+    {
+        QStringList names;
+        for (const std::string& file : unsynced_)
+            names << QFileInfo(QString::fromStdString(file)).fileName();
+        return names.join(' ');
+    }
+    int syncs = 0;
+
+private:
+    static void changing(const char* file)
+    {
+        if (*file)
+            current->unsynced_.insert(file);
+    }
+    static void synced(const char* file)
+    {
+        ++current->syncs;
+        current->unsynced_.erase(file);
+    }
+    static inline DiskWatch* current = nullptr;
+    std::set<std::string> unsynced_;
+};
+
+// A commit is safe on the disk when it returns, in the file's log and, once folded, in the file,
+// with no more syncs than the engine needs: the log's new start, the log before it is folded
+// and the file after; a fold that another program's read holds back syncs the log itself.
+TEST_F(DbFixture, ACommitIsOnTheDiskWhenItReturnsWithTheFewestSyncs)
+{
+    conn.Close();
+    std::optional<DiskWatch> disk(std::in_place);
+    conn.Open();
+    exec("insert into sp (txm,kcsl) values('a',10)");
+    struct Case {
+        const char* reader;
+        bool holdsBack;
+        int syncs;
+    } cases[] = {{"nobody reads", false, 3}, {"another program's read holds the fold back", true, 2}};
+    int sold = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        sqlite3* reader = Connection::openKeyed(file, QStringLiteral("secret"), 0);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(reader, "select txm from sp", -1, &st, nullptr), SQLITE_OK);
+        if (c.holdsBack) {
+            ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        }
+        disk->clear();
+        {
+            // A checkout's several rows in one transaction.
+            Transaction t(conn);
+            exec(QStringLiteral("insert into yhsz (yhmc) values('XS%1')").arg(++sold));
+            exec("update sp set kcsl=kcsl-1 where txm='a'");
+            exec(QStringLiteral("insert into sp (txm,kcsl) values('XS%1',1)").arg(sold));
+            t.commit();
+        }
+        EXPECT_EQ(disk->syncs, c.syncs);
+        EXPECT_EQ(disk->unsynced().toStdString(), "");
+        sqlite3_finalize(st);
+        sqlite3_close_v2(reader);
+    }
+    conn.Close();   // before the watch goes
+    disk.reset();
+    conn.Open();
+    EXPECT_EQ(scalar("select (select count(*) from yhsz) || '/' || cast(kcsl as integer) from sp where txm='a'"), "2/8");
 }
 
 TEST_F(DbFixture, EngineFailuresReachTheOperatorInChinese)

@@ -147,7 +147,7 @@ void Connection::Open()
         }
         if (sqlite3_db_readonly(db, "main") == 1)
             throw DbError::fromEngine(SQLITE_READONLY, QStringLiteral("attempt to write a readonly database"));
-        // One sync per commit, and readers (a long statistics) never block the counter's writes.
+        // Readers (a long statistics) never block the counter's writes.
         // (The log lies beside the file: a folder that cannot be written refuses it.)
         QString mode;
         try {
@@ -159,7 +159,6 @@ void Connection::Open()
         }
         if (mode.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             throw DbError::fromEngine(SQLITE_READONLY, mode);
-        run(db, QStringLiteral("PRAGMA synchronous = FULL"));
         // Pages are decrypted as they are read: a large cache keeps a shop's lists in memory.
         run(db, QStringLiteral("PRAGMA cache_size = -131072"));
     } catch (...) {

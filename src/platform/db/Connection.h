@@ -33,9 +33,9 @@ public:
     // How long a statement waits for another program's lock before it gives up.
     int LockWaitMs = 10000;
 
-    // Opens the existing file named by the connection string, in write-ahead-log mode with
-    // full sync; the log is folded back into the file after each commit, so that the file
-    // alone holds every committed change. A missing file, another password, a file that is no
+    // Opens the existing file named by the connection string, in write-ahead-log mode; the log
+    // is folded back into the file after each commit, so that the file alone holds every
+    // committed change, safe on the disk when the commit returns. A missing file, another password, a file that is no
     // such database or one that cannot be written throws DbError and writes nothing; so does
     // a file another program holds beyond the lock wait (a DbError of kind Busy) and a disk
     // that is full or refuses writes (DiskFull or Io).

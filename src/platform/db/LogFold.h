@@ -8,7 +8,8 @@ struct sqlite3;
 // after each write transaction of a connection the write-ahead log is folded back into the
 // file at once, without waiting for anybody. A read of another connection may hold a part
 // back: a connection folding this way folds again once its own long read ends, and a part
-// held back is tried again once the program has been idle for a second.
+// held back is tried again once the program has been idle for a second. The fold is what makes
+// a commit safe on the disk: the log is then synced once per commit, by the fold, not twice.
 class LogFold : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ private:
     bool fold();
     // Folds, and when a part is held back tries it again later.
     void foldOrRetry();
+    // Syncs what the log holds to the disk; answers whether it could.
+    bool syncLog();
     static int committed(void* self, sqlite3* db, const char* name, int frames);
     static int finished(unsigned type, void* self, void* statement, void* nanoseconds);
 
