@@ -12,7 +12,8 @@ TFqingkong1* Fqingkong1 = nullptr;
 
 namespace {
 
-// One statement, run on the shared query of the table it empties.
+// One statement, run on the shared query of the table it empties; a step without a query
+// restores a row the program relies on.
 struct Step {
     Query* TDM1::*query;
     QString sql;
@@ -42,6 +43,8 @@ const std::vector<Group>& groups()
           {&TDM1::AQquanxian1, QStringLiteral("delete from quanxian where yh<>") + Sql::quote(Schema::Administrator)}}},
         {&TFqingkong1::CB0, "CB0", "清除所有会员数据（会员、赠品、兑换）",
          {{&TDM1::AQkh1, QStringLiteral("delete from kh")},
+          // The walk-in customer comes back as a new shop holds it, with no points or spending.
+          {nullptr, Schema::walkInMemberInsert()},
           {&TDM1::AQdj1, QStringLiteral("delete from dj where dj<>") + Sql::quote(Schema::WalkInLevel)},
           {&TDM1::AQzp1, QStringLiteral("delete from zp")},
           {&TDM1::AQduihuan1, QStringLiteral("delete from duihuan")}}},
@@ -105,7 +108,8 @@ void TFqingkong1::BitBtn1Click()
     // The lists of the cleared tables show nothing until queried again: each table's shared
     // query is left closed on its statement.
     for (const Step* s : ticked)
-        leaveClosedOn(DM1->*s->query, {s->sql});
+        if (s->query)
+            leaveClosedOn(DM1->*s->query, {s->sql});
     ui::inform(QStringLiteral("数据清除完毕！"));
     accept();
 }

@@ -195,6 +195,14 @@ void insertSeedRows(Connection& c)
         exec(c, QStringLiteral("insert into quanxian (yh,qx) values(%1,%2)")
                     .arg(Sql::quote(Administrator), Sql::quote(right)));
     exec(c, QStringLiteral("insert into dj (dj,zk) values(%1,1)").arg(Sql::quote(WalkInLevel)));
+    exec(c, walkInMemberInsert());
+}
+
+QString walkInMemberInsert()
+{
+    return QStringLiteral("insert into kh (bm,mc,xb,dj,zk,zjf,zxf,zj,yb,csrq,lxdh,lxdz,bz,kkrq,ztbj) "
+                          "values(%1,%2,'',%3,1,0,0,'','','','','','','','可用')")
+        .arg(Sql::quote(WalkInCard), Sql::quote(WalkInName), Sql::quote(WalkInLevel));
 }
 
 void createDatabaseFile(const QString& file, const QString& password)

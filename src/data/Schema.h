@@ -30,6 +30,9 @@ const QStringList& rightNames();
 inline const QString Administrator = QStringLiteral("系统管理员");
 inline const QString AdministratorPassword = QStringLiteral("681");
 inline const QString WalkInLevel = QStringLiteral("无卡顾客");
+// The walk-in customer: walk-in tickets are credited to this member row and reversed from it.
+inline const QString WalkInCard = QStringLiteral("0");
+inline const QString WalkInName = QStringLiteral("无卡顾客");
 
 // The fixed password the database file is keyed with.
 inline const QString DatabasePassword = QStringLiteral("Dp6hWj4j");
@@ -41,8 +44,11 @@ void createTables(Connection& c);
 // whose rows already break a unique key keeps a plain index there and opens all the same.
 void upgrade(Connection& c);
 // The rows the program relies on: the shop row, the administrator with all rights,
-// the walk-in level.
+// the walk-in level and the walk-in customer.
 void insertSeedRows(Connection& c);
+// The statement that writes the walk-in customer as a new shop holds it: full price, no points,
+// no spending, card in use.
+QString walkInMemberInsert();
 // A new encrypted database file with tables and seed rows; refuses to touch an existing file.
 void createDatabaseFile(const QString& file, const QString& password = DatabasePassword);
 

@@ -205,7 +205,7 @@ TEST_F(BackupRestoreTest, ADamagedBackupIsRefusedBeforeAnythingIsReplaced)
         EXPECT_EQ(user.last().text, QStringLiteral("数据库恢复失败！"));
         ASSERT_TRUE(DM1->ADOC1->Connected());
         EXPECT_EQ(vendors(), QStringLiteral("老王's 批发|后来的"));
-        EXPECT_EQ(count("kh"), 2000);
+        EXPECT_EQ(count("kh"), 2001);
         EXPECT_EQ(scalar("PRAGMA integrity_check"), QStringLiteral("ok"));
         EXPECT_EQ(scratch(), QStringList());
     }

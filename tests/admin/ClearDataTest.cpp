@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GroupCase{"CB1", {{"ghs", 0}, {"yg", 0}, {"sp", 0}, {"lb", 0}, {"dw", 0}, {"rklx", 0}, {"cklx", 0}, {"szxm", 0},
                           {"yhsz", 1}, {"quanxian", 9}}},
-        GroupCase{"CB0", {{"kh", 0}, {"dj", 1}, {"zp", 0}, {"duihuan", 0}}},
+        GroupCase{"CB0", {{"kh", 1}, {"dj", 1}, {"zp", 0}, {"duihuan", 0}}},
         GroupCase{"CB2", {{"cgfx", 0}, {"cgtj1", 0}}},
         GroupCase{"CB3", {{"xsglz", 0}, {"xsglc", 0}, {"xsfx", 0}, {"xstj1", 0}, {"xstj2", 0}}},
         GroupCase{"CB4", {{"rkfx", 0}, {"ckfx", 0}}},
@@ -84,17 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClearDataTest, EverythingTickedLeavesExactlyTheSeedRows)
 {
+    exec(QStringLiteral("update kh set zjf=12,zxf=345,dj='金卡',zk=0.9 where bm='0'"));
     for (const char* box : {"CB1", "CB0", "CB2", "CB3", "CB4", "CB5"})
         tick(box);
     clickClear();
     for (const Schema::TableDef& t : Schema::tables()) {
         const int seed = t.name == QLatin1String("quanxian") ? 9
-                       : QStringList{"danwei", "yhsz", "dj"}.contains(t.name) ? 1 : 0;
+                       : QStringList{"danwei", "yhsz", "dj", "kh"}.contains(t.name) ? 1 : 0;
         EXPECT_EQ(count(t.name), seed) << t.name.toStdString();
     }
     EXPECT_EQ(scalar("select yhmc from yhsz"), Schema::Administrator);
     EXPECT_EQ(count("quanxian", "yh<>'系统管理员'"), 0);
     EXPECT_EQ(scalar("select dj from dj"), Schema::WalkInLevel);
+    EXPECT_EQ(scalar("select bm||'/'||mc||'/'||xb||'/'||dj||'/'||zk||'/'||zjf||'/'||zxf||'/'||kkrq||'/'||ztbj from kh"),
+              QStringLiteral("0/无卡顾客//无卡顾客/1.0/0.0/0.0//可用"));
 }
 
 TEST_F(ClearDataTest, StockDataKeepsTheGoodsWithNoStockButTheirUnitCost)

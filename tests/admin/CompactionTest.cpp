@@ -61,7 +61,7 @@ TEST_F(CompactionTest, KeepsTheDataAndThePasswordAndMakesTheFileSmaller)
     EXPECT_LT(fileSize(), before / 10);
     // Numbering goes on where it was.
     exec(QStringLiteral("insert into kh (bm) values('新')"));
-    EXPECT_EQ(scalar("select max(id) from kh"), QStringLiteral("3001"));
+    EXPECT_EQ(scalar("select max(id) from kh"), QStringLiteral("3002"));
     EXPECT_TRUE(whole(DatabaseFile::path()));
     EXPECT_TRUE(DatabaseFile::isShopDatabase(DatabaseFile::path()));
 }

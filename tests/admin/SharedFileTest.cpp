@@ -93,7 +93,7 @@ TEST_F(SharedFileTest, BackupsWhileAnotherProgramSellsAreWholeSnapshotsAndTheCon
     }
     const int committed = seller->kill();
     EXPECT_GE(count("ghs", "mc like '售%'"), 5 * committed);
-    EXPECT_EQ(count("kh"), 5);
+    EXPECT_EQ(count("kh"), 6);
 }
 
 // A large file backed up while the other program sells: the backup is whole and holds each

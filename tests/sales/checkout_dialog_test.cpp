@@ -61,7 +61,7 @@ TEST_F(CheckoutDialogTest, ShowsTheAmountDueToOneDecimalAndPostsThatAmountWhileT
     EXPECT_TRUE(stored);
     EXPECT_TRUE(user.messages.empty());
     EXPECT_EQ(rows("select shbj,hjje from xsglz"), QStringList{"已审核 / 12.36"});
-    EXPECT_EQ(rows("select zxf from kh"), QStringList{"512.4"});
+    EXPECT_EQ(rows("select zxf from kh order by id"), (QStringList{"0", "512.4"}));
     EXPECT_EQ(count("ysfx"), 0);
     EXPECT_EQ(Fzhaoling1, nullptr);
 }

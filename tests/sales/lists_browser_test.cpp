@@ -153,8 +153,8 @@ TEST_F(TicketBrowser, ShowsTheListsTicketAndStepsThroughTheListWhichFollows)
     ASSERT_NE(browseRow(1), nullptr);
     EXPECT_EQ(Fllxsd1->windowTitle(), "浏览销售出库单");
     EXPECT_EQ(QStringList({Fllxsd1->ST1->text(), Fllxsd1->Label1->text()}), QStringList({"浏览", "销售出库单"}));
-    // The walk-in card names no member: the ticket's own name, full price.
-    EXPECT_EQ(header(), ("已审核: " + WalkIn + "|2026-03-15|张三|0|无卡顾客|||1||0||1|10").toStdString());
+    // The walk-in card names the walk-in customer: her card in use, the walk-in level, full price.
+    EXPECT_EQ(header(), ("已审核: " + WalkIn + "|2026-03-15|张三|0|无卡顾客|可用|无卡顾客|1||0||1|10").toStdString());
     EXPECT_EQ(markColour(), list->palette().color(QPalette::WindowText));
     EXPECT_EQ(DM1->AQxsc1->SQL.Text(), "SELECT *FROM xsglc\nwhere dh='" + WalkIn + "'\nand bj<>'dz'\norder by id");
     EXPECT_EQ(lines(), QStringList({"A 商品A 个 1 10 10"}));

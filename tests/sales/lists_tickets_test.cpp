@@ -149,6 +149,7 @@ TEST_F(TicketList, ReversalIsRefusedWithoutItsMemberOrOnCancelAndChangesNothing)
 TEST_F(TicketList, AWalkInTicketNeedsTheWalkInMemberRow)
 {
     exec("update xsglz set hybm='0', hymc='无卡顾客' where dh='" + Dh + "'");
+    exec("delete from kh where bm='0'");   // a shop file made before the walk-in customer came with a new shop
     openOnFirst();
     user.answers = {ui::Answer::Ok};
     click(list->SB44);

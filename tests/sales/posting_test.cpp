@@ -86,13 +86,14 @@ TEST_F(PostingTest, TheMemberGetsThePointsAndTheRoundedAmountDue)
 
     Posting::checkOut(ticket, money("12.3"), money("12.3"));
 
-    EXPECT_EQ(rows("select mc,zjf,zxf from kh order by id"), (QStringList{"王五 / 112.34 / 512.3", "王六 / 7 / 7"}));
+    EXPECT_EQ(rows("select mc,zjf,zxf from kh order by id"), (QStringList{"无卡顾客 / 0 / 0", "王五 / 112.34 / 512.3", "王六 / 7 / 7"}));
     EXPECT_EQ(rows("select hjje,bcjf from xsglz"), QStringList{"12.34 / 12.34"});
     EXPECT_EQ(rows("select je from xsfx"), QStringList{"12.34"});
 }
 
 TEST_F(PostingTest, AWalkInSaleCreditsOnlyAWalkInMemberRowThatExists)
 {
+    exec("delete from kh");   // a shop file made before the walk-in customer came with a new shop
     addGoods("6901", "矿泉水", "20", "1.2");
     addLine("6901", "矿泉水", "1", "8", "1.2");
     showTicket();
@@ -178,7 +179,7 @@ TEST_F(PostingTest, AFailurePartWayLeavesNothingOfTheSaleBehind)
     EXPECT_EQ(count("xsfx"), 0);
     EXPECT_EQ(count("xsglc", "bj='dz'"), 1);
     EXPECT_EQ(rows("select kcsl,kcje from sp"), QStringList{"20 / 24"});
-    EXPECT_EQ(rows("select zjf,zxf from kh"), QStringList{"100 / 500"});
+    EXPECT_EQ(rows("select zjf,zxf from kh order by id"), (QStringList{"0 / 0", "100 / 500"}));
     // Nor do the shared queries show what was undone.
     EXPECT_EQ(DM1->AQxsz1->RecordCount(), 0);
     EXPECT_EQ(DM1->AQxsfx1->RecordCount(), 0);
