@@ -71,13 +71,14 @@ void TFkh1::SB55Click()
         showDialog(Ftjkh1, this, [](TFtjkh1* d) { d->openModifyMember(); });
 }
 
-// The walk-in customer (named after the walk-in level) stays; its card number decides nothing.
-// The name is judged as the file holds it (another program may have renamed the row since the
-// list read it), and the delete then takes the row only while it still holds that name.
+// The walk-in customer stays: walk-in tickets are posted to her row and reversed from it. Her
+// name decides, not the card number. The name is judged as the file holds it (another program
+// may have renamed the row since the list read it), and the delete then takes the row only
+// while it still holds that name.
 void TFkh1::SB66Click()
 {
     deleteRow([] {
-        if (DM1->AQkh1->FieldByName(QStringLiteral("mc")).AsString() != Schema::WalkInLevel)
+        if (DM1->AQkh1->FieldByName(QStringLiteral("mc")).AsString() != Schema::WalkInName)
             return true;
         ui::warn(QStringLiteral("不可删除“无卡顾客”！"));
         return false;

@@ -81,6 +81,9 @@ TEST_F(DataModuleTest, NewDatabaseHoldsEveryTableInOrderAndTheSeedRows)
               (QStringList{"系统设置", "基本资料", "会员管理", "采购管理", "销售管理", "其他出入库", "财务管理", "库存归零", "显示库存价格"}));
     EXPECT_EQ(scalar("select zk from dj where dj='无卡顾客'"), "1");
     EXPECT_EQ(count("dj"), 1);
+    // The walk-in customer: full price, no points, no spending, card in use.
+    EXPECT_EQ(rows("select bm,mc,xb,dj,zk,zjf,zxf,zj,yb,csrq,lxdh,lxdz,bz,kkrq,ztbj from kh"),
+              QStringList{"0 / 无卡顾客 /  / 无卡顾客 / 1 / 0 / 0 /  /  /  /  /  /  /  / 可用"});
     EXPECT_TRUE(DM1->ATdanwei1->Active());
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 // The goods list and the member list open: a goods item that is discounted, one that is not,
-// and a member whose card can be used.
+// and, after the walk-in customer a new shop holds, a member whose card can be used.
 class MasterChanges : public ChangeFixture, public ::testing::WithParamInterface<ChangeFixture::Case<MasterChanges>> {
 public:
     void SetUp() override
@@ -52,8 +52,12 @@ const ChangeFixture::Case<MasterChanges> Cases[] = {
     {"GoodsNotDiscounted_Refused", "before update on sp", [](MasterChanges& t) { t.mark(t.goods, 0, t.goods->N3); }},
     {"GoodsDiscounted_Refused", "before update on sp", [](MasterChanges& t) { t.mark(t.goods, 1, t.goods->N4); }},
     {"GoodsDelete_Refused", "before delete on sp", [](MasterChanges& t) { t.confirm(t.goods->SB66); }},
-    {"CardUnusable_Refused", "before update on kh", [](MasterChanges& t) { t.mark(t.members, 0, t.members->N3); }},
-    {"MemberDelete_Refused", "before delete on kh", [](MasterChanges& t) { t.confirm(t.members->SB66); }},
+    {"CardUnusable_Refused", "before update on kh", [](MasterChanges& t) { t.mark(t.members, 1, t.members->N3); }},
+    {"MemberDelete_Refused", "before delete on kh",
+     [](MasterChanges& t) {
+         t.members->DBGrid1->dataSet()->MoveTo(1);
+         t.confirm(t.members->SB66);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWrite, MasterChanges, ::testing::ValuesIn(Cases), caseName<ChangeFixture::Case<MasterChanges>>);

@@ -1,4 +1,5 @@
 #include "ProgramFolderFixture.h"
+#include "SmallWorkbook.h"
 #include "masterdata/Import.h"
 #include <QDir>
 #include <QFile>
@@ -71,9 +72,25 @@ TEST_F(ImportDialog, AMemberSheetInsertsOnlyTheCardsNotKnown)
     exec(QStringLiteral("insert into kh (bm, mc) values ('0002', '已有会员')"));
     EXPECT_EQ(import(QStringLiteral("kh"), fixture(QStringLiteral("members.xls"))), QDialog::Accepted);
     EXPECT_EQ(scalar(QStringLiteral("select group_concat(bm||':'||mc, ' ') from (select * from kh order by id)")),
-              QStringLiteral("0002:已有会员 0001:李一 0003:李三"));
+              QStringLiteral("0:无卡顾客 0002:已有会员 0001:李一 0003:李三"));
     EXPECT_EQ(scalar(QStringLiteral("select typeof(zk)||zk||'/'||zxf||'/'||csrq||'/'||kkrq||'/'||ztbj from kh where bm='0001'")),
               QStringLiteral("real0.9/100.0/19800101/2024-01-05/可用"));
+}
+
+// A sheet that holds card "0" cannot replace or double the walk-in customer: her card is known.
+// (Every cell holds a text: the small workbook writer stores no empty cells.)
+TEST_F(ImportDialog, AMemberSheetLeavesTheWalkInCustomerAsSheIs)
+{
+    const QString sheet = folder.filePath(QStringLiteral("walk-in.xls"));
+    ASSERT_TRUE(SmallWorkbook({QStringLiteral("会员卡号,会员姓名,性别,会员等级,会员折扣,总积分,总消费,证件编码,邮政编码,出生日期,"
+                                              "联系方式,联系地址,备注,开卡日期,可用标记").split(u','),
+                               QStringLiteral("0,张三,男,金卡,0.8,500,900,110101,100080,19800101,139,北京,老顾客,2024-01-05,不可用").split(u','),
+                               QStringLiteral("0005,李五,女,普通,1,0,0,110102,100081,19900202,138,上海,新顾客,2024-01-05,可用").split(u',')})
+                    .write(sheet));
+    EXPECT_EQ(import(QStringLiteral("kh"), sheet), QDialog::Accepted) << user.texts().join(u'|').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select bm,mc,xb,dj,zk,zjf,zxf,kkrq,ztbj from kh order by id")),
+              QStringList({QStringLiteral("0 / 无卡顾客 /  / 无卡顾客 / 1 / 0 / 0 /  / 可用"),
+                           QStringLiteral("0005 / 李五 / 女 / 普通 / 1 / 0 / 0 / 2024-01-05 / 可用")}));
 }
 
 TEST_F(ImportDialog, AGoodsSheetImportedTwiceDoublesItsRows)
@@ -122,7 +139,7 @@ TEST_F(ImportDialog, OfARepeatedCardOrVendorNameOnlyTheFirstRowIsInserted)
     EXPECT_EQ(import(QStringLiteral("kh"), fixture(QStringLiteral("members-repeated.xls"))), QDialog::Accepted);
     EXPECT_EQ(import(QStringLiteral("ghs"), fixture(QStringLiteral("vendors-repeated.xls"))), QDialog::Accepted);
     EXPECT_EQ(scalar(QStringLiteral("select group_concat(bm||':'||mc||':'||ifnull(kkrq,''), ' ') from (select * from kh order by id)")),
-              QStringLiteral("0009:已有会员: 0101:李一:2024-01-05 0102:李二:2024-01-05"));
+              QStringLiteral("0:无卡顾客: 0009:已有会员: 0101:李一:2024-01-05 0102:李二:2024-01-05"));
     EXPECT_EQ(scalar(QStringLiteral("select group_concat(mc||':'||lxr, ' ') from (select * from ghs order by id)")),
               QStringLiteral("宏达五金:张三 新兴食品:李四"));
     EXPECT_EQ(DM1->AQghs1->RecordCount(), 2);
@@ -142,7 +159,7 @@ TEST_F(ImportDialog, DateCellsAreStoredAsTheProgramWritesThoseDates)
 {
     EXPECT_EQ(import(QStringLiteral("kh"), fixture(QStringLiteral("members-dates.xls"))), QDialog::Accepted);
     EXPECT_EQ(scalar(QStringLiteral("select group_concat(bm||':'||ifnull(csrq,'')||':'||kkrq, ' ') from (select * from kh order by id)")),
-              QStringLiteral("0101:19810205:2024-02-29 0102:19901231:2024-03-01 0103:19850615:2024-03-02 09:30:00 "
+              QStringLiteral("0:: 0101:19810205:2024-02-29 0102:19901231:2024-03-01 0103:19850615:2024-03-02 09:30:00 "
                              "0104:19700101:2024-01-05"));
 }
 

@@ -77,7 +77,7 @@ TEST_F(Levels, TheWalkInLevelStaysAndOthersGoWhileMembersKeepTheirLevelText)
     });
     expectMessages({{"不可删除“无卡顾客”！", "警告"}, {"确定要删除此等级么？", "提示"}, {"确定要删除此等级么？", "提示"}});
     EXPECT_EQ(levels(), "无卡顾客:1.0");
-    EXPECT_EQ(scalar("select dj||'/'||zk from kh"), "金卡/0.8");
+    EXPECT_EQ(scalar("select group_concat(mc||'/'||dj||'/'||zk, ' ') from (select * from kh order by id)"), "无卡顾客/无卡顾客/1.0 甲/金卡/0.8");
     EXPECT_EQ(memberLevel, "/1");   // closing chooses nothing
     EXPECT_TRUE(DM1->AQdj1->Active());
 }

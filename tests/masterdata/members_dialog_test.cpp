@@ -98,6 +98,9 @@ TEST_F(MemberDialog, CardNumbersAreUniqueWhenTrimmedAndAQuoteIsJustACharacter)
         QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
         EXPECT_TRUE(d->bm->hasFocus());
         EXPECT_EQ(d->mc->text(), "乙");   // refused: nothing cleared
+        d->bm->setText(" 0");   // the walk-in customer's card
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(d->bm->hasFocus());
         d->bm->setText("A'2");
         QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
         d->bm->setText("A' or '1'='1");
@@ -105,10 +108,10 @@ TEST_F(MemberDialog, CardNumbersAreUniqueWhenTrimmedAndAQuoteIsJustACharacter)
         QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
     });
     QTest::mouseClick(list->SB44, Qt::LeftButton);
-    expectMessages({{"会员卡号不可重复！", "警告"}});
+    expectMessages({{"会员卡号不可重复！", "警告"}, {"会员卡号不可重复！", "警告"}});
     EXPECT_EQ(scalar("select group_concat(bm||':'||mc, ' ') from (select * from kh order by id)"),
-              "A'1:甲 A'2:乙 A' or '1'='1:丙");
-    EXPECT_EQ(DM1->AQkh1->RecordCount(), 3);   // the added rows stay in the list
+              "0:无卡顾客 A'1:甲 A'2:乙 A' or '1'='1:丙");
+    EXPECT_EQ(DM1->AQkh1->RecordCount(), 4);   // the added rows stay in the list
 }
 
 TEST_F(MemberDialog, ModifyIsTheAdministratorsAndRenewsTheCardDateButNotTheState)
@@ -126,6 +129,7 @@ TEST_F(MemberDialog, ModifyIsTheAdministratorsAndRenewsTheCardDateButNotTheState
     user.messages.clear();
     LoggedIn::operatorName = Schema::Administrator;
     DM1->AQkh1->First();
+    DM1->AQkh1->Next();   // past the walk-in customer
     inDialog<TFtjkh1>([](TFtjkh1* d) {
         EXPECT_EQ(d->windowTitle(), "修改会员资料");
         EXPECT_EQ(d->ST1->text(), "修改");
@@ -141,7 +145,7 @@ TEST_F(MemberDialog, ModifyIsTheAdministratorsAndRenewsTheCardDateButNotTheState
     emit list->DBGrid1->DblClick();
     EXPECT_TRUE(user.messages.empty());
     EXPECT_EQ(scalar("select group_concat(bm||':'||mc||':'||ifnull(kkrq,'')||':'||ifnull(ztbj,''), ' ') from (select * from kh order by id)"),
-              "3:甲改:2026-03-15:不可用 2:乙::");
+              "0:无卡顾客::可用 3:甲改:2026-03-15:不可用 2:乙::");
 }
 
 // A birthday and a postal code stored longer than anyone may type them (an import, an older
@@ -151,7 +155,7 @@ TEST_F(MemberDialog, AModifyKeepsStoredTextsLongerThanTypingAllows)
     addMember("1", "甲", {{"xb", "男"}, {"dj", "普通"}, {"csrq", "1990.01.01"}, {"yb", "1000801"}});
     openMembers();
     LoggedIn::operatorName = Schema::Administrator;
-    DM1->AQkh1->First();
+    DM1->AQkh1->Last();
     inDialog<TFtjkh1>([](TFtjkh1* d) {
         EXPECT_EQ(d->csrq->text(), "1990.01.01");
         EXPECT_EQ(d->yb->text(), "1000801");
@@ -172,6 +176,7 @@ TEST_F(MemberDialog, AModifyKeepsItsOwnCardButNeverTakesAnotherMembersCard)
     addMember("7", "丁", required);   // held twice from before cards were checked on a modify
     openMembers();
     DM1->AQkh1->First();
+    DM1->AQkh1->Next();   // past the walk-in customer
     inDialog<TFtjkh1>([](TFtjkh1* d) {
         d->bm->setText(" 2 ");
         d->mc->setText("甲改");
@@ -192,7 +197,7 @@ TEST_F(MemberDialog, AModifyKeepsItsOwnCardButNeverTakesAnotherMembersCard)
     });
     emit list->DBGrid1->DblClick();
     expectMessages({{"会员卡号不可重复！", "警告"}});
-    EXPECT_EQ(scalar("select group_concat(bm||':'||mc, ' ') from (select * from kh order by id)"), "1:甲改 2:乙 7:丙 7:丁改");
+    EXPECT_EQ(scalar("select group_concat(bm||':'||mc, ' ') from (select * from kh order by id)"), "0:无卡顾客 1:甲改 2:乙 7:丙 7:丁改");
 }
 
 TEST_F(MemberDialog, EnterWalksTheFieldsPicksALevelWhenNoneAndSavesFromTheRemark)
@@ -240,7 +245,7 @@ TEST_F(MemberDialog, ANumberThatIsNoNumberShowsTheErrorAndSavesNothing)
     QTest::mouseClick(list->SB44, Qt::LeftButton);
     ASSERT_EQ(user.messages.size(), 1u);
     EXPECT_EQ(user.last().icon, ui::Icon::Error);
-    EXPECT_EQ(count("kh"), 0);
+    EXPECT_EQ(scalar("select group_concat(bm||':'||mc, ' ') from kh"), "0:无卡顾客");
     EXPECT_EQ(DM1->AQkh1->State(), DataSetState::Browse);
 }
 

@@ -5,6 +5,7 @@
 #include "common/PreviewWindow.h"
 #include "platform/types/Clock.h"
 #include "masterdata/MemberList.h"
+#include "masterdata/MemberQuery.h"
 #include "platform/db/Sql.h"
 #include "platform/report/PreviewArea.h"
 #include "reports/MemberPrintForm.h"
@@ -57,6 +58,22 @@ protected:
             if (QWidget* owner = d->parentWidget())   // as the end of a modal run does
                 QApplication::setActiveWindow(owner->window());
         });
+    }
+    // Runs the list's 查询 with the conditions that `set` enters.
+    void query(std::function<void(TFcxkh1*)> set)
+    {
+        inDialog<TFcxkh1>([set](TFcxkh1* d) {
+            set(d);
+            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+            EXPECT_FALSE(d->isVisible());
+        });
+        QTest::mouseClick(list->SB77, Qt::LeftButton);
+    }
+    // A query that finds no member: a new shop always holds the walk-in customer, so an empty
+    // list is one that a search has emptied.
+    void queryNobody()
+    {
+        query([](TFcxkh1* d) { d->Edit1->setText(QStringLiteral("没有这张卡")); });
     }
     // The pages that the preview window shows for the next print.
     std::vector<PageText>* capturePreview()

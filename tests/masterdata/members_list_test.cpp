@@ -23,7 +23,9 @@ TEST_F(MemberList, OpensOnEveryMemberWithItsCountAndColumns)
     openMembers();
     EXPECT_EQ(list->windowTitle(), "会员资料");
     EXPECT_EQ(list->StatusBar1->panelText(0), "记录数：");
-    EXPECT_EQ(list->StatusBar1->panelText(1), "2");
+    // A new shop holds the walk-in customer before any member is added.
+    EXPECT_EQ(shownNames(), QStringList({"无卡顾客", "甲", "乙"}));
+    EXPECT_EQ(list->StatusBar1->panelText(1), "3");
     EXPECT_EQ(list->StatusBar1->panelText(2), "");
     EXPECT_EQ(DM1->AQkh1->SQL.Text(), "SELECT * FROM kh\norder by id");
     QStringList titles;
@@ -41,7 +43,6 @@ TEST_F(MemberList, OpensOnEveryMemberWithItsCountAndColumns)
 
 TEST_F(MemberList, TheWalkInCustomerStaysAndAnotherMemberWithCardZeroGoes)
 {
-    addMember("0", "无卡顾客");
     addMember("0", "张三");
     addMember("5", "李四");
     openMembers();
@@ -60,21 +61,23 @@ TEST_F(MemberList, TheWalkInCustomerStaysAndAnotherMemberWithCardZeroGoes)
 // the row is judged as the file holds it, and the walk-in customer stays.
 TEST_F(MemberList, TheWalkInCustomerStaysWhenAnotherProgramRenamedTheShownRowToIt)
 {
-    addMember("0", "张三");
+    addMember("7", "张三");
     addMember("5", "李四");
     openMembers();
     DM1->AQkh1->First();
-    OtherProgram().exec("update kh set mc='无卡顾客' where bm='0'");
+    DM1->AQkh1->Next();
+    OtherProgram().exec("update kh set mc='无卡顾客' where bm='7'");
     QTest::mouseClick(list->SB66, Qt::LeftButton);   // refused before any question
     expectMessages({{"不可删除“无卡顾客”！", "警告"}});
-    EXPECT_EQ(scalar("select group_concat(mc, ' ') from (select * from kh order by id)"), "无卡顾客 李四");
-    EXPECT_EQ(shownNames(), QStringList({"无卡顾客", "李四"}));
-    EXPECT_EQ(list->StatusBar1->panelText(1), "2");
+    EXPECT_EQ(scalar("select group_concat(bm||':'||mc, ' ') from (select * from kh order by id)"), "0:无卡顾客 7:无卡顾客 5:李四");
+    EXPECT_EQ(shownNames(), QStringList({"无卡顾客", "无卡顾客", "李四"}));
+    EXPECT_EQ(list->StatusBar1->panelText(1), "3");
 }
 
 TEST_F(MemberList, ListGuardsRefuseAClosedOrEmptyQuery)
 {
     openMembers();
+    queryNobody();
     QTest::mouseClick(list->SB66, Qt::LeftButton);
     QTest::mouseClick(list->SB55, Qt::LeftButton);
     QTest::mouseClick(list->SB88, Qt::LeftButton);
@@ -84,32 +87,35 @@ TEST_F(MemberList, ListGuardsRefuseAClosedOrEmptyQuery)
     const QString closed = "数据表未打开，请先查询！";
     expectMessages({{"没有数据可删除，请先查询！", "警告"}, {"没有数据可修改，请先查询！", "警告"}, {"没有数据可打印，请先查询！", "警告"},
                     {closed, "警告"}, {closed, "警告"}, {closed, "警告"}, {closed, "警告"}, {closed, "警告"}, {closed, "警告"}});
-    EXPECT_TRUE(user.modalClasses.empty());
+    EXPECT_EQ(user.modalClasses, std::vector<QString>{"TFcxkh1"});   // only the search that emptied the list
 }
 
 TEST_F(MemberList, MarksChangeOnlyTheCardStateForAnyOperatorAndUnusableRowsAreRed)
 {
     LoggedIn::operatorName = "收银员";
     openMembers();
+    queryNobody();
     list->N3->trigger();
     DM1->AQkh1->Close();
     list->N4->trigger();
     addMember("1", "甲", {{"ztbj", "可用"}, {"kkrq", "2020-01-01"}});
     addMember("2", "乙", {{"ztbj", "可用"}});
-    DM1->AQkh1->Open();
+    query([](TFcxkh1*) {});   // every member again
 
     DM1->AQkh1->First();
+    DM1->AQkh1->Next();
     list->N3->trigger();
     list->N3->trigger();
     EXPECT_EQ(count("kh", "bm='1' and ztbj='不可用'"), 1);
-    EXPECT_EQ(fontOfRow(0), QColor(255, 0, 0));
-    EXPECT_FALSE(fontOfRow(1).isValid());
+    EXPECT_FALSE(fontOfRow(0).isValid());
+    EXPECT_EQ(fontOfRow(1), QColor(255, 0, 0));
+    EXPECT_FALSE(fontOfRow(2).isValid());
     list->N4->trigger();
     list->N4->trigger();
     expectMessages({{"没有会员可修改！", "警告"}, {"数据表未打开，请先查询！", "警告"},
                     {"“不可用”标记，无须修改！", "警告"}, {"“可用”标记，无须修改！", "警告"}});
-    EXPECT_EQ(scalar("select group_concat(mc||':'||ztbj||':'||ifnull(kkrq,''), ' ') from kh"), "甲:可用:2020-01-01 乙:可用:");
-    EXPECT_FALSE(fontOfRow(0).isValid());
+    EXPECT_EQ(scalar("select group_concat(mc||':'||ztbj||':'||ifnull(kkrq,''), ' ') from kh"), "无卡顾客:可用: 甲:可用:2020-01-01 乙:可用:");
+    EXPECT_FALSE(fontOfRow(1).isValid());
 }
 
 TEST_F(MemberList, PrintsTheShownMembersOnTheMemberForm)
@@ -124,7 +130,7 @@ TEST_F(MemberList, PrintsTheShownMembersOnTheMemberForm)
     QTest::mouseClick(list->SB88, Qt::LeftButton);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].rows(), QStringList({"测试店会员信息表", "卡号 姓名 性别 等级 折扣 联系方式", "2 乙 女 无卡顾客 1",
-                                            "1 甲 男 金卡 0.9 138", "（1"}));
+                                            "1 甲 男 金卡 0.9 138", "0 无卡顾客 无卡顾客 1", "（1"}));
     EXPECT_EQ(Fdykh1->QuickRep1->ReportTitle, "打印预览");
 }
 
@@ -141,8 +147,8 @@ TEST_F(MemberList, ImportAddsTheNewCardsAndCountsTheList)
     });
     QTest::mouseClick(list->SB33, Qt::LeftButton);
     EXPECT_EQ(user.last().text, "批量导入成功!");
-    EXPECT_EQ(count("kh"), 3);
-    EXPECT_EQ(list->StatusBar1->panelText(1), "3");
+    EXPECT_EQ(scalar("select group_concat(bm, ' ') from (select * from kh order by id)"), "0 0002 0001 0003");
+    EXPECT_EQ(list->StatusBar1->panelText(1), "4");
 }
 
 TEST_F(MemberList, ExportHandsTheGridToTheSpreadsheet)

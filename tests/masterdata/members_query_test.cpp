@@ -1,4 +1,3 @@
-#include "masterdata/MemberQuery.h"
 #include "members_fixture.h"
 
 namespace {
@@ -14,16 +13,6 @@ protected:
         addMember("103", "除夕", {{"csrq", "19801231"}, {"ztbj", "可用"}, {"kkrq", "2026-12-31"}, {"lxdz", "O'Hara街"}});
         addMember("104", "短日期", {{"csrq", "0102"}, {"ztbj", "可用"}});
         openMembers();
-    }
-    // Runs 查询 with the conditions that `set` enters.
-    void query(std::function<void(TFcxkh1*)> set)
-    {
-        inDialog<TFcxkh1>([set](TFcxkh1* d) {
-            set(d);
-            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
-            EXPECT_FALSE(d->isVisible());
-        });
-        QTest::mouseClick(list->SB77, Qt::LeftButton);
     }
 };
 

@@ -40,7 +40,7 @@ TEST_F(PeoplePickers, TheMemberPickerSearchesAsYouTypeAndNeedsBothColumns)
         EXPECT_EQ(p->Label2->text(), QStringLiteral("按会员姓名查询"));
         EXPECT_EQ(p->DBGrid1->columnCount(), 15);
         EXPECT_EQ(p->DBGrid1->Columns(14).Title, QStringLiteral("可用标记"));
-        EXPECT_EQ(column(DM1->AQkh1, QStringLiteral("bm")), QStringList({"1001", "1002"}));
+        EXPECT_EQ(column(DM1->AQkh1, QStringLiteral("bm")), QStringList({"0", "1001", "1002"}));
         QTest::keyClicks(p->Edit1, QStringLiteral("10"));
         EXPECT_EQ(column(DM1->AQkh1, QStringLiteral("bm")), QStringList({"1001", "1002"}));
         p->Edit2->setText(QStringLiteral("李"));
@@ -61,13 +61,13 @@ TEST_F(PeoplePickers, AnUnusableMemberIsRedAndCanStillBeChosen)
     addMember(QStringLiteral("1002"), QStringLiteral("李四"), QStringLiteral("不可用"));
     pick<TFkh2>(Fkh2, QStringLiteral("tjdui"), [](TFkh2* p) {
         ui::CellStyle usable, unusable;
-        p->DBGrid1->DrawColumnCell(ui::GridRow(DM1->AQkh1, 0), usable);
-        p->DBGrid1->DrawColumnCell(ui::GridRow(DM1->AQkh1, 1), unusable);
+        p->DBGrid1->DrawColumnCell(ui::GridRow(DM1->AQkh1, 1), usable);
+        p->DBGrid1->DrawColumnCell(ui::GridRow(DM1->AQkh1, 2), unusable);   // row 0: the walk-in customer
         EXPECT_FALSE(usable.font.isValid());
         EXPECT_EQ(unusable.font, QColor(255, 0, 0));
         DM1->AQkh1->Last();
         QTest::mouseDClick(p->DBGrid1->viewport(), Qt::LeftButton, {},
-                           p->DBGrid1->visualRect(p->DBGrid1->model()->index(1, 0)).center());
+                           p->DBGrid1->visualRect(p->DBGrid1->model()->index(2, 0)).center());
         EXPECT_FALSE(p->isVisible());
     });
     EXPECT_EQ(filled(), QStringList({"Edit1=1002"}));
@@ -84,7 +84,10 @@ TEST_F(PeoplePickers, EachTagFillsItsCallersFieldOnly)
         {"tjdui", "Edit1=1001"}, {"tjxs", "hybm=1001"}, {"tjysfx", "Edit1=1001"}, {"tjcg", ""}};
     for (auto [tag, expected] : members) {
         clearFields();
-        pick<TFkh2>(Fkh2, QLatin1String(tag), choose);
+        pick<TFkh2>(Fkh2, QLatin1String(tag), [&](TFkh2* p) {
+            QTest::keyClicks(p->Edit1, QStringLiteral("1001"));   // past the walk-in customer
+            choose(p);
+        });
         EXPECT_EQ(filled().join(u','), QLatin1String(expected)) << tag;
     }
     const std::vector<std::pair<const char*, const char*>> vendors{
@@ -182,11 +185,11 @@ TEST_F(PeoplePickers, AMemberAddedFromThePickerIsTheOneChosen)
     });
     pick<TFkh2>(Fkh2, QStringLiteral("tjysfx"), [](TFkh2* p) {
         click(p->xin);
-        EXPECT_EQ(column(DM1->AQkh1, QStringLiteral("bm")), QStringList({"1001", "3003"}));
+        EXPECT_EQ(column(DM1->AQkh1, QStringLiteral("bm")), QStringList({"0", "1001", "3003"}));
         click(p->xuan);
     });
     EXPECT_EQ(filled(), QStringList({"Edit1=3003"}));
-    EXPECT_EQ(count(QStringLiteral("kh")), 2);
+    EXPECT_EQ(count(QStringLiteral("kh")), 3);
     EXPECT_TRUE(user.messages.empty()) << user.texts().join(u'|').toStdString();
 }
 

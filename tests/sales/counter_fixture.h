@@ -3,6 +3,7 @@
 #include "platform/types/Clock.h"
 #include "platform/db/Sql.h"
 #include "sales/SalesEntry.h"
+#include "sales/SuspendedTickets.h"
 #include "sales/TicketGoodsPicker.h"
 #include <QApplication>
 #include <QPointer>
@@ -71,6 +72,19 @@ protected:
     void inDialog(std::function<void(D*)> act)
     {
         user.inDialog<D>(std::move(act));
+    }
+    // F5, the suspended ticket `dh` chosen among all suspended tickets.
+    void resume(const QString& dh)
+    {
+        inDialog<TFxzxs1>([dh](TFxzxs1* chooser) {
+            chooser->Edit1->clear();
+            chooser->Edit2->clear();
+            chooser->cha->click();
+            for (DM1->AQxsz1->First(); DM1->AQxsz1->FieldByName("dh").AsString() != dh;)
+                DM1->AQxsz1->Next();
+            chooser->xuan->click();
+        });
+        key(screen->txm, Qt::Key_F5);
     }
 
     QPointer<TFtjxsd1> screen;

@@ -39,18 +39,6 @@ protected:
              "('XS202603060005', 'yz', '6902', '茶壶', '个', '不打折', 1, 25, 0.8, 25, 25, 1, 25, 15, 15, 10)");
         exec("update kh set zxf=0 where bm='888'");
     }
-    void resume(const QString& dh)
-    {
-        inDialog<TFxzxs1>([dh](TFxzxs1* chooser) {
-            chooser->Edit1->clear();
-            chooser->Edit2->clear();
-            chooser->cha->click();
-            for (DM1->AQxsz1->First(); DM1->AQxsz1->FieldByName("dh").AsString() != dh;)
-                DM1->AQxsz1->Next();
-            chooser->xuan->click();
-        });
-        key(screen->txm, Qt::Key_F5);
-    }
     // F7, the customer pays what is due.
     void checkOut()
     {

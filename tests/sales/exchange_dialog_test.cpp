@@ -186,15 +186,15 @@ TEST_F(ExchangeDialog, TheSaveMeasuresThePointsTheMemberHoldsNowNotThoseShownWhe
         const char* elsewhere;
         QString refusal, shownPoints, storedPoints;
     } cases[] = {
-        {"update kh set zjf=0", QStringLiteral("积分不够，不可兑换！"), QStringLiteral("0"), QStringLiteral("0")},
-        {"update kh set zjf=59", QStringLiteral("积分不够，不可兑换！"), QStringLiteral("59"), QStringLiteral("59")},
-        {"delete from kh", QStringLiteral("会员不可为空！"), QStringLiteral("0"), QString()},
+        {"update kh set zjf=0 where bm='1001'", QStringLiteral("积分不够，不可兑换！"), QStringLiteral("0"), QStringLiteral("0")},
+        {"update kh set zjf=59 where bm='1001'", QStringLiteral("积分不够，不可兑换！"), QStringLiteral("59"), QStringLiteral("59")},
+        {"delete from kh where bm='1001'", QStringLiteral("会员不可为空！"), QStringLiteral("0"), QString()},
     };
     addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("30"));
     open(Fduihuan1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elsewhere);
-        exec(QStringLiteral("delete from kh"));
+        exec(QStringLiteral("delete from kh where bm='1001'"));
         addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("60"));
         user.messages.clear();
         nextDialog<TFtjdui1>([this, &c](TFtjdui1* d) {

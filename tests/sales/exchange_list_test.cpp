@@ -132,7 +132,7 @@ TEST_F(ExchangeList, AnExchangeReversedElsewhereIsRefusedAsAlreadyReversed)
     open(Fduihuan1);
     OtherProgram other;
     other.exec(QStringLiteral("update duihuan set shbj='未审核'"));
-    other.exec(QStringLiteral("update kh set zjf=130"));
+    other.exec(QStringLiteral("update kh set zjf=130 where bm='1001'"));
     user.answers = {ui::Answer::Ok};
     click(list->SB33);
     EXPECT_EQ(user.texts(), (QStringList{"确定要反审么？", "数据已经反审！"}));
@@ -152,7 +152,7 @@ TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGive
     } cases[] = {
         {"reversed", {}, {"确定要反审么？", "数据已经反审！"}, "未审核"},
         {"reversed and modified",
-         {"update duihuan set shbj='已审核', sl=2, bcjf=60", "update kh set zjf=zjf-60", "update zp set sl=sl-2, je=(sl-2)*jg"},
+         {"update duihuan set shbj='已审核', sl=2, bcjf=60", "update kh set zjf=zjf-60 where bm='1001'", "update zp set sl=sl-2, je=(sl-2)*jg"},
          {"确定要反审么？"}, "未审核"},
     };
     addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
@@ -161,7 +161,7 @@ TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGive
     open(Fduihuan1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        exec(QStringLiteral("update kh set zjf=100"));
+        exec(QStringLiteral("update kh set zjf=100 where bm='1001'"));
         exec(QStringLiteral("update zp set sl=8, je=16"));
         exec(QStringLiteral("update duihuan set shbj='已审核', sl=1, bcjf=30"));
         list->FormShow();
@@ -170,7 +170,7 @@ TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGive
         answering.meanwhile = [&c] {
             OtherProgram other;   // its reversal of the exchange
             other.exec(QStringLiteral("update duihuan set shbj='未审核'"));
-            other.exec(QStringLiteral("update kh set zjf=zjf+30"));
+            other.exec(QStringLiteral("update kh set zjf=zjf+30 where bm='1001'"));
             other.exec(QStringLiteral("update zp set sl=sl+1, je=(sl+1)*jg"));
             for (const QString& sql : c.elsewhere)
                 other.exec(sql);

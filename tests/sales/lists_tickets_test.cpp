@@ -128,11 +128,11 @@ TEST_F(TicketList, ARefundIsReversedTheSameWay)
 
 TEST_F(TicketList, ReversalIsRefusedWithoutItsMemberOrOnCancelAndChangesNothing)
 {
-    exec("update kh set mc='王六'");
+    exec("update kh set mc='王六' where bm='8001'");
     openOnFirst();
     user.answers = {ui::Answer::Ok};
     click(list->SB44);
-    exec("update kh set mc='王五'");
+    exec("update kh set mc='王五' where bm='8001'");
     user.answers = {ui::Answer::Cancel};
     click(list->SB44);
     DM1->AQxsz1->Next();   // the suspended walk-in ticket
@@ -343,19 +343,19 @@ TEST_F(TicketList, AReversalAnsweredAfterAnotherProgramReversedTheTicketGivesNot
         {"reversed", {"update xsglz set shbj='未审核' where dh='" + Dh + "'"}, {"确定要反审此单据么？", "本单据已经反审！"},
          "90.0 450.0", "已审核 未审核 未审核"},
         {"reversed and checked out again",
-         {"update xsglz set shbj='已审核', bcjf=4, hjje=20 where dh='" + Dh + "'", "update kh set zjf=zjf+4, zxf=zxf+20"},
+         {"update xsglz set shbj='已审核', bcjf=4, hjje=20 where dh='" + Dh + "'", "update kh set zjf=zjf+4, zxf=zxf+20 where bm='8001'"},
          {"确定要反审此单据么？"}, "90.0 450.0", "已审核 未审核 未审核"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        exec("update kh set zjf=100, zxf=500");
+        exec("update kh set zjf=100, zxf=500 where bm='8001'");
         exec("update xsglz set shbj='已审核', bcjf=10, hjje=50 where dh='" + Dh + "'");
         openOnFirst();
         AnsweredWhileAnotherProgramWorks answering;
         answering.answers = {ui::Answer::Ok};
         answering.meanwhile = [&c] {
             OtherProgram other;
-            other.exec("update kh set zjf=zjf-10, zxf=zxf-50");   // its reversal of the ticket
+            other.exec("update kh set zjf=zjf-10, zxf=zxf-50 where bm='8001'");   // its reversal of the ticket
             for (const QString& sql : c.elsewhere)
                 other.exec(sql);
         };
