@@ -1,6 +1,7 @@
 // The till worked with the keyboard and a barcode scanner alone, in the main window among
 // other child windows: every key goes where the focus is, as on the shop's display, and no
 // test puts the focus anywhere itself.
+#include "ChooserKeys.h"
 #include "MainWindowFixture.h"
 #include "masterdata/EmployeePicker.h"
 #include "masterdata/MemberPicker.h"
@@ -211,14 +212,8 @@ protected:
         scan("88000001");
         ASSERT_EQ(Ftjxsd1->hymc->text(), "王芳");
         user.inDialog<TFxzxs1>([this, card](TFxzxs1* chooser) {
-            QTest::mouseClick(chooser->Edit1, Qt::LeftButton);
-            press(Qt::Key_A, Qt::ControlModifier);
-            type(card);
-            press(Qt::Key_Return);
-            press(Qt::Key_A, Qt::ControlModifier);
-            press(Qt::Key_Backspace);
-            press(Qt::Key_Return);
-            press(Qt::Key_Return);
+            takeUpByCard(
+                chooser, card, [this](Qt::Key k, Qt::KeyboardModifiers m) { press(k, m); }, [this](const QString& t) { type(t); });
         });
         press(Qt::Key_F5);
         ASSERT_EQ(Ftjxsd1->dh->text(), "XS202603070001");

@@ -1,6 +1,7 @@
 #pragma once
 #include "../app/MainWindowFixture.h"
 #include "RealScreen.h"
+#include "ScriptedInteraction.h"
 #include "data/Schema.h"
 #include "platform/types/Clock.h"
 #include "platform/ui/Forms.h"
@@ -8,6 +9,8 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +29,74 @@ inline QStringList frameActions(QWidget* window)
         actions << atom.trimmed().section(QStringLiteral("_ACTION_"), 1);
     return actions;
 }
+
+// The user on the real screen: each modal dialog runs for real, in the toolkit's modal loop and
+// activated by the window manager, and its scripted step acts in it once the manager has given
+// it the keyboard. With `showsMessages` the program's own message boxes are shown too, each
+// closed once active, its frame's title kept in `boxTitles`; questions get the scripted answer.
+// A window still open a while after it came is closed and fails the test: no test hangs on it.
+class ModalRunsOnScreen : public ScriptedInteraction {
+public:
+    bool showsMessages = false;
+    QStringList boxTitles;
+
+    ModalRunsOnScreen()
+    {
+        ui::setInteraction(nullptr);
+        desktop_ = &ui::interaction();
+        ui::setInteraction(this);
+    }
+    ui::Answer message(QWidget* parent, const QString& text, const QString& caption, ui::Icon icon, ui::Buttons buttons) override
+    {
+        const ui::Answer answer = ScriptedInteraction::message(parent, text, caption, icon, buttons);
+        if (showsMessages) {
+            const QObject running;
+            whenActive<QMessageBox>(&running, [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                       [this](QMessageBox* box) {
+                           boxTitles << frameTitle(box);
+                           box->buttons().constFirst()->click();
+                       });
+            desktop_->message(parent, text, caption, icon, buttons);
+        }
+        return answer;
+    }
+    int runModal(QDialog* dialog) override
+    {
+        modalClasses.push_back(QString::fromLatin1(dialog->metaObject()->className()));
+        if (modalSteps.empty()) {
+            ADD_FAILURE() << "a modal dialog nobody scripted: " << modalClasses.back().toStdString();
+            return QDialog::Rejected;
+        }
+        const ModalStep step = modalSteps.front();
+        modalSteps.pop_front();
+        whenActive<QDialog>(dialog, [dialog] { return dialog; }, [step](QDialog* d) { step.act(d); });
+        return dialog->exec();
+    }
+
+private:
+    // From the modal run's own loop: `act` on the window that `find` answers once the manager
+    // has given that window the keyboard (Qt counts a dialog active as soon as the window it
+    // belongs to is). The run of `running` ends these waits.
+    template <class W>
+    static void whenActive(const QObject* running, std::function<W*()> find, std::function<void(W*)> act)
+    {
+        QTimer::singleShot(0, running, [find, act] {
+            W* window = nullptr;
+            if (QTest::qWaitFor([&] { return (window = find()) && QGuiApplication::focusWindow() == window->windowHandle(); }, 5000))
+                act(window);
+            else
+                ADD_FAILURE() << "the window manager never gave the keyboard to " << (window ? window->metaObject()->className() : "the window");
+        });
+        QTimer::singleShot(10000, running, [find] {
+            if (W* window = find(); window && window->isVisible()) {
+                ADD_FAILURE() << window->metaObject()->className() << " stayed open";
+                window->close();
+            }
+        });
+    }
+
+    ui::Interaction* desktop_;
+};
 
 // The main window maximised for the administrator on the test program's own X display under
 // a window manager, as a shop keeps it, on 2026-12-13. Keys go where the focus is.
@@ -49,6 +120,31 @@ protected:
     }
 
     void menu(const char* item) { main->findChild<QAction*>(QLatin1String(item))->trigger(); }
+    // Keys go to the widget that has the keyboard, as the keyboard's and the scanner's do, once
+    // the window manager has given it back after a window closed (a moment a cashier never
+    // notices).
+    static QWidget* focus()
+    {
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 3000);
+        QWidget* w = QApplication::focusWidget();
+        EXPECT_NE(w, nullptr) << "no field has the keyboard";
+        return w ? w : QApplication::activeWindow();
+    }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        if (QWidget* w = focus())
+            QTest::keyClick(w, key, modifiers);
+    }
+    static void type(const QString& text)
+    {
+        if (QWidget* w = focus())
+            QTest::keyClicks(w, text);
+    }
+    static void scan(const QString& code)
+    {
+        type(code);
+        press(Qt::Key_Return);
+    }
     QMdiSubWindow* activeFrame() { return ui::ChildForm::area()->activeSubWindow(); }
     // Lets the window manager and the toolkit finish what the last action started.
     static void settle() { QTest::qWait(200); }

@@ -7,6 +7,8 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "app/Termination.h"
+#include "masterdata/VendorDialog.h"
+#include "masterdata/VendorList.h"
 #include "platform/device/ProgramFolder.h"
 #include <QComboBox>
 #include <QPushButton>
@@ -75,6 +77,29 @@ TEST_F(WindowFrames, EachWindowIsTitledWithItsCaptionAndTheLoginAndLockScreenHav
     Fmain1->N109->trigger();
     EXPECT_EQ(Flikai1, nullptr);
     EXPECT_FALSE(App::Terminated());
+}
+
+// The program's message boxes and dialogs, shown for real over the maximised main window: the
+// window manager titles each with its caption alone.
+class TitlesOnScreen : public OnScreen {
+protected:
+    ModalRunsOnScreen onScreen;
+};
+
+TEST_F(TitlesOnScreen, AMessageBoxAndADialogAreTitledWithTheirCaptionAlone)
+{
+    onScreen.showsMessages = true;
+    menu("N202");
+    ASSERT_NE(Fghs1, nullptr);
+    QTest::mouseClick(Fghs1->SB55, Qt::LeftButton);   // 修改 in the empty list
+    onScreen.inDialog<TFtjghs1>([](TFtjghs1* dialog) {
+        EXPECT_EQ(frameTitle(dialog).toStdString(), "新增厂商资料");
+        QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);   // 保存 without a name
+        press(Qt::Key_Escape);
+    });
+    QTest::mouseClick(Fghs1->SB44, Qt::LeftButton);
+    EXPECT_EQ(onScreen.texts().join(QLatin1Char('|')).toStdString(), "没有数据可修改，请先查询！|名称不可为空！");
+    EXPECT_EQ(onScreen.boxTitles.join(QLatin1Char('|')).toStdString(), "警告|提示");
 }
 
 }
