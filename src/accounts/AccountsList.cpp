@@ -4,20 +4,15 @@
 
 TAccountsList::TAccountsList(const Debts::Side& debtSide, DataSource* source, const QString& table,
                              const QString& amountColumn, const Texts& windowTexts, QWidget* parent)
-    : TListWindow(parent), side(debtSide), texts(windowTexts), amountField(amountColumn)
+    : TRecordList(parent), side(debtSide), texts(windowTexts), amountField(amountColumn)
 {
     setWindowTitle(texts.title);
     setTable(source, table);
     rows.totals = {amountField};
     DBGrid1->setColumns(texts.columns);
     addLegend(texts.legend);
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TAccountsList::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TAccountsList::SB55Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TAccountsList::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TAccountsList::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TAccountsList::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TAccountsList::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TAccountsList::SB100Click);
+    addButtons({{"SB44", "新增"}, {"SB55", "修改"}, {"SB66", "删除"}, {"SB77", "查询"},
+                {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55Click(); });
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
@@ -27,7 +22,6 @@ TAccountsList::TAccountsList(const Debts::Side& debtSide, DataSource* source, co
     StatusBar1->addPanel(texts.shownNote, 0);
     totalPanels = {2};
     redRule = [amountColumn](const ui::GridRow& row) { return row.number(amountColumn) < Currency(); };
-    closeButton = SB100;
 }
 
 void TAccountsList::placeFirst(QToolButton* button)
@@ -36,8 +30,6 @@ void TAccountsList::placeFirst(QToolButton* button)
     row->insertWidget(row->indexOf(SB44), button);
 }
 
-void TAccountsList::SB66Click() { deleteRow(); }
-
 void TAccountsList::SB88Click()
 {
     TDebtPrintForm& form = printForm();
@@ -45,7 +37,3 @@ void TAccountsList::SB88Click()
                      .fields = {QStringLiteral("rq"), QStringLiteral("dh"), texts.partyField, amountField, QStringLiteral("jsr")},
                      .captions = {{form.QRL3, texts.partyCaption}, {form.QRL4, texts.amountCaption}}});
 }
-
-void TAccountsList::SB99Click() { exportGrid(); }
-
-void TAccountsList::SB100Click() { close(); }

@@ -1,6 +1,6 @@
 #pragma once
 #include "Debts.h"
-#include "common/ListWindow.h"
+#include "common/RecordList.h"
 
 class TDebtPrintForm;
 
@@ -8,7 +8,7 @@ class TDebtPrintForm;
 // panel 2, rows below 0 in red with the legend saying what that means, and the buttons
 // 新增 修改 删除 查询 打印 导出 关闭 (新增 and 修改 open the side's dialog, 查询 its query
 // dialog); the print form titles the party and amount columns for the side.
-class TAccountsList : public TListWindow {
+class TAccountsList : public TRecordList {
     Q_OBJECT
 public:
     struct Texts {
@@ -21,16 +21,10 @@ public:
     TAccountsList(const Debts::Side& side, DataSource* source, const QString& table, const QString& amountField,
                   const Texts& texts, QWidget* parent);
 
-    QToolButton *SB44, *SB55, *SB66, *SB77, *SB88, *SB99, *SB100;
-    QAction* N2;
-
-    virtual void SB44Click() = 0;
-    virtual void SB55Click() = 0;
-    void SB66Click();
-    virtual void SB77Click() = 0;
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB44Click() override = 0;
+    void SB55Click() override = 0;
+    void SB77Click() override = 0;
+    void SB88Click() override;
 
 protected:
     // The side's print form, and a button placed before 新增.

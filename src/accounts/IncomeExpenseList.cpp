@@ -13,7 +13,7 @@ namespace {
 using ui::GridColumn;
 }
 
-TFszfx1::TFszfx1(QWidget* parent) : TListWindow(parent)
+TFszfx1::TFszfx1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fszfx1);
     setWindowTitle(QStringLiteral("其他收支"));
@@ -28,13 +28,8 @@ TFszfx1::TFszfx1(QWidget* parent) : TListWindow(parent)
                          GridColumn{QStringLiteral("jsr"), QStringLiteral("经办人")},
                          GridColumn{QStringLiteral("bz"), QStringLiteral("备注")}});
     addLegend(QStringLiteral("其他支出费用"));
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFszfx1::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFszfx1::SB55Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFszfx1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFszfx1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFszfx1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFszfx1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFszfx1::SB100Click);
+    addButtons({{"SB44", "新增"}, {"SB55", "修改"}, {"SB66", "删除"}, {"SB77", "查询"},
+                {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55->click(); });
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
@@ -47,7 +42,6 @@ TFszfx1::TFszfx1(QWidget* parent) : TListWindow(parent)
     totalPanels = {2, 3};
     balancePanel = 4;
     redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("ze")) > Currency(); };
-    closeButton = SB100;
 }
 
 void TFszfx1::SB44Click()
@@ -63,8 +57,6 @@ void TFszfx1::SB55Click()
         showDialog(Ftjszfx1, this, [](TFtjszfx1* d) { d->startModifying(); });
 }
 
-void TFszfx1::SB66Click() { deleteRow(); }
-
 void TFszfx1::SB77Click()
 {
     openQuery(Fcxszfx1, this);
@@ -76,7 +68,3 @@ void TFszfx1::SB88Click()
                                    .fields = {QStringLiteral("rq"), QStringLiteral("lb"), QStringLiteral("xm"), QStringLiteral("se"),
                                               QStringLiteral("ze"), QStringLiteral("jsr")}});
 }
-
-void TFszfx1::SB99Click() { exportGrid(); }
-
-void TFszfx1::SB100Click() { close(); }

@@ -17,7 +17,7 @@ TRepaymentList::TRepaymentList(const Debts::Side& debtSide, const Texts& windowT
 {
     opening = Opening::TodaysRows;
     audited = true;
-    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), &TRepaymentList::SB33Click);
+    addButtons({{"SB33", "反审"}});
     placeFirst(SB33);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
 }

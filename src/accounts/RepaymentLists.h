@@ -9,10 +9,7 @@ class TRepaymentList : public TAccountsList {
 public:
     TRepaymentList(const Debts::Side& side, const Texts& texts, QWidget* parent);
 
-    QToolButton* SB33;
-    QAction* N3;
-
-    void SB33Click();
+    void SB33Click() override;
     void SB77Click() override;
 
 protected:

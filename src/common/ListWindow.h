@@ -45,6 +45,7 @@ inline const QString NotAudited = QStringLiteral("未审核");
 //   void TFghs1::SB66Click() { deleteRow(); }
 //   void TFghs1::SB55Click() { if (requireModifiable()) showDialog(Ftjghs1, this, …openModify…); }
 //
+// (The vendor list itself is a TRecordList, which makes the standard button row SB33 … SB100.)
 // A query dialog (TQueryDialog) runs the same ListQuery and hands the list showResult().
 //
 // Shared handlers: FormShow fills the list as `opening` says; FormClose closes the query;

@@ -9,22 +9,17 @@ namespace {
 const QString Kind = QStringLiteral("员工资料");
 }
 
-TFyg1::TFyg1(QWidget* parent) : TListWindow(parent)
+TFyg1::TFyg1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fyg1);
     setWindowTitle(Kind);
     setTable(DM1->DSyg1, QStringLiteral("yg"));
     DBGrid1->setColumns(columns());
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("新增"), &TFyg1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("修改"), &TFyg1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("删除"), &TFyg1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFyg1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFyg1::SB100Click);
+    addButtons({{"SB66", "新增"}, {"SB77", "修改"}, {"SB88", "删除"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB88);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFyg1::SB77Click);
     useRowCountPanels();
     deleteQuestion = QStringLiteral("确定要删除此员工么？");
-    closeButton = SB100;
 }
 
 std::vector<ui::GridColumn> TFyg1::columns()
@@ -54,7 +49,3 @@ void TFyg1::SB77Click()
 }
 
 void TFyg1::SB88Click() { deleteRow(); }
-
-void TFyg1::SB99Click() { exportGrid(); }
-
-void TFyg1::SB100Click() { close(); }

@@ -1,20 +1,15 @@
 #pragma once
-#include "common/ListWindow.h"
+#include "common/RecordList.h"
 
 // The employee list: every employee, with add, modify, delete and export.
-class TFyg1 : public TListWindow {
+class TFyg1 : public TRecordList {
     Q_OBJECT
 public:
     explicit TFyg1(QWidget* parent = nullptr);
 
-    QToolButton *SB66, *SB77, *SB88, *SB99, *SB100;
-    QAction* N2;
-
-    void SB66Click();
-    void SB77Click();
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB66Click() override;
+    void SB77Click() override;
+    void SB88Click() override;
 
     // The nine columns of an employee grid, shared with the employee picker.
     static std::vector<ui::GridColumn> columns();

@@ -8,7 +8,7 @@
 
 TFzp1* Fzp1 = nullptr;
 
-TFzp1::TFzp1(QWidget* parent) : TListWindow(parent)
+TFzp1::TFzp1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fzp1);
     setWindowTitle(TFtjzp1::Kind);
@@ -24,14 +24,8 @@ TFzp1::TFzp1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("je"), QStringLiteral("库存金额"), right},
                          {QStringLiteral("jfjs"), QStringLiteral("所需积分"), right}});
     addLegend(QStringLiteral("数量＜＝0：不正常库存"));
-    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFzp1::SB33Click);
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFzp1::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFzp1::SB55Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFzp1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFzp1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFzp1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFzp1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFzp1::SB100Click);
+    addButtons({{"SB33", "导入"}, {"SB44", "新增"}, {"SB55", "修改"}, {"SB66", "删除"},
+                {"SB77", "查询"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFzp1::SB55Click);
 
@@ -45,7 +39,6 @@ TFzp1::TFzp1(QWidget* parent) : TListWindow(parent)
     totalPanels = {2, 4};
     redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("sl")) <= Currency(); };
     deleteQuestion = QStringLiteral("确定要删除此赠品么？");
-    closeButton = SB100;
 }
 
 void TFzp1::SB33Click()
@@ -67,8 +60,6 @@ void TFzp1::SB55Click()
         showDialog(Ftjzp1, this, [](TFtjzp1* d) { d->openModify(TFtjzp1::Kind); });
 }
 
-void TFzp1::SB66Click() { deleteRow(); }
-
 void TFzp1::SB77Click() { openQuery(Fcxzp1, this); }
 
 void TFzp1::SB88Click()
@@ -79,7 +70,3 @@ void TFzp1::SB88Click()
                                 QStringLiteral("jfjs")},
                      .captions = {{form.QRL2, QStringLiteral("赠品名称")}, {form.QRL5, QStringLiteral("所需积分")}}});
 }
-
-void TFzp1::SB99Click() { exportGrid(); }
-
-void TFzp1::SB100Click() { close(); }

@@ -19,7 +19,7 @@ const QString NoGoodsToMark = QStringLiteral("没有商品可修改！");
 
 }
 
-TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree(this))
+TFsp1::TFsp1(QWidget* parent) : TRecordList(parent), TreeView1(new TCategoryTree(this))
 {
     bindGlobal(Fsp1);
     setWindowTitle(TFtjsp1::Kind);
@@ -41,15 +41,9 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
                          {QStringLiteral("ztbj"), QStringLiteral("打折标记"), Qt::AlignRight | Qt::AlignVCenter},
                          {QStringLiteral("lb"), QStringLiteral("类别")}});
     addLegend(QStringLiteral("不打折商品"));
-    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFsp1::SB33Click);
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFsp1::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFsp1::SB55Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFsp1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFsp1::SB77Click);
+    addButtons({{"SB33", "导入"}, {"SB44", "新增"}, {"SB55", "修改"}, {"SB66", "删除"}, {"SB77", "查询"}});
     SBpic = addButton(QStringLiteral("SBpic"), QStringLiteral("看图"), &TFsp1::SBpicClick);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFsp1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFsp1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFsp1::SB100Click);
+    addButtons({{"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = PopupMenu1->addAction(QStringLiteral("改标记：不打折"));
     N4 = PopupMenu1->addAction(QStringLiteral("改标记：打折"));
@@ -61,7 +55,6 @@ TFsp1::TFsp1(QWidget* parent) : TListWindow(parent), TreeView1(new TCategoryTree
     useRowCountPanels();
     redRule = [](const ui::GridRow& row) { return row.text(QStringLiteral("ztbj")) == NotDiscounted; };
     deleteQuestion = QStringLiteral("确定要删除此商品么？\n\n一旦删除，对应的库存资料也会删除  ");
-    closeButton = SB100;
 
     // The category tree stands on the left of the grid.
     TreeView1->standLeftOf(DBGrid1);
@@ -93,8 +86,6 @@ void TFsp1::SB55Click()
         showDialog(Ftjsp1, this, [](TFtjsp1* d) { d->openModify(TFtjsp1::Kind); });
 }
 
-void TFsp1::SB66Click() { deleteRow(); }
-
 void TFsp1::SB77Click()
 {
     openQuery(Fcxsp1, this, [](TFcxsp1* d) { d->ST1->setText(QStringLiteral("sp")); });
@@ -106,10 +97,6 @@ void TFsp1::SB88Click()
                                         .fields = {QStringLiteral("txm"), QStringLiteral("lb"), QStringLiteral("ppgg"),
                                                    QStringLiteral("dw"), QStringLiteral("xj")}});
 }
-
-void TFsp1::SB99Click() { exportGrid(); }
-
-void TFsp1::SB100Click() { close(); }
 
 void TFsp1::SBpicClick()
 {

@@ -20,21 +20,15 @@ const QString Usable = QStringLiteral("可用");
 
 }
 
-TFkh1::TFkh1(QWidget* parent) : TListWindow(parent)
+TFkh1::TFkh1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fkh1);
     setWindowTitle(QStringLiteral("会员资料"));
     setTable(DM1->DSkh1, QStringLiteral("kh"));
     DBGrid1->setColumns(MemberRows::columns());
     addLegend(QStringLiteral("不可用会员"));
-    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFkh1::SB33Click);
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFkh1::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFkh1::SB55Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFkh1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFkh1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFkh1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFkh1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFkh1::SB100Click);
+    addButtons({{"SB33", "导入"}, {"SB44", "新增"}, {"SB55", "修改"}, {"SB66", "删除"},
+                {"SB77", "查询"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = ui::addHandlerAction(PopupMenu1, QStringLiteral("改标记：不可用"), this, &TFkh1::N3Click);
     N3->setObjectName(QStringLiteral("N3"));
@@ -44,7 +38,6 @@ TFkh1::TFkh1(QWidget* parent) : TListWindow(parent)
     useRowCountPanels();
     redRule = [](const ui::GridRow& row) { return row.text(QStringLiteral("ztbj")) == Unusable; };
     deleteQuestion = QStringLiteral("确定要删除此会员么？");
-    closeButton = SB100;
 }
 
 void TFkh1::SB33Click()
@@ -87,8 +80,6 @@ void TFkh1::SB66Click()
 
 void TFkh1::SB77Click() { openQuery(Fcxkh1, this); }
 void TFkh1::SB88Click() { printList(listForm(Fdykh1), MemberRows::printJob()); }
-void TFkh1::SB99Click() { exportGrid(); }
-void TFkh1::SB100Click() { close(); }
 
 void TFkh1::N3Click() { mark(Unusable, QStringLiteral("“不可用”标记，无须修改！")); }
 void TFkh1::N4Click() { mark(Usable, QStringLiteral("“可用”标记，无须修改！")); }

@@ -1,24 +1,21 @@
 #pragma once
-#include "common/ListWindow.h"
+#include "common/RecordList.h"
 
 // The member list: every member, with import, add, modify (the administrator only), delete,
 // the card state marks, query, print and export. Unusable cards are drawn red.
-class TFkh1 : public TListWindow {
+class TFkh1 : public TRecordList {
     Q_OBJECT
 public:
     explicit TFkh1(QWidget* parent = nullptr);
 
-    QToolButton *SB33, *SB44, *SB55, *SB66, *SB77, *SB88, *SB99, *SB100;
-    QAction *N2, *N3, *N4;
+    QAction* N4;
 
-    void SB33Click();
-    void SB44Click();
-    void SB55Click();
-    void SB66Click();
-    void SB77Click();
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB33Click() override;
+    void SB44Click() override;
+    void SB55Click() override;
+    void SB66Click() override;
+    void SB77Click() override;
+    void SB88Click() override;
     void N3Click();
     void N4Click();
 

@@ -13,25 +13,18 @@ namespace {
 const QString Kind = QStringLiteral("厂商资料");
 }
 
-TFghs1::TFghs1(QWidget* parent) : TListWindow(parent)
+TFghs1::TFghs1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fghs1);
     setWindowTitle(Kind);
     setTable(DM1->DSghs1, QStringLiteral("ghs"));
     DBGrid1->setColumns(columns());
-    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("导入"), &TFghs1::SB33Click);
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFghs1::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFghs1::SB55Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFghs1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFghs1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFghs1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFghs1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFghs1::SB100Click);
+    addButtons({{"SB33", "导入"}, {"SB44", "新增"}, {"SB55", "修改"}, {"SB66", "删除"},
+                {"SB77", "查询"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFghs1::SB55Click);
     useRowCountPanels();
     deleteQuestion = QStringLiteral("确定要删除此厂商么？");
-    closeButton = SB100;
 }
 
 std::vector<ui::GridColumn> TFghs1::columns()
@@ -65,8 +58,6 @@ void TFghs1::SB55Click()
         showDialog(Ftjghs1, this, [](TFtjghs1* d) { d->openModify(Kind); });
 }
 
-void TFghs1::SB66Click() { deleteRow(); }
-
 void TFghs1::SB77Click() { openQuery(Fcxghs1, this); }
 
 void TFghs1::SB88Click()
@@ -75,7 +66,3 @@ void TFghs1::SB88Click()
                                          .fields = {QStringLiteral("mc"), QStringLiteral("lxr"), QStringLiteral("lxdh"),
                                                     QStringLiteral("lxdz")}});
 }
-
-void TFghs1::SB99Click() { exportGrid(); }
-
-void TFghs1::SB100Click() { close(); }

@@ -1,23 +1,17 @@
 #pragma once
-#include "common/ListWindow.h"
+#include "common/RecordList.h"
 
 // The vendor list: every vendor, with import, add, modify, delete, query, print and export.
-class TFghs1 : public TListWindow {
+class TFghs1 : public TRecordList {
     Q_OBJECT
 public:
     explicit TFghs1(QWidget* parent = nullptr);
 
-    QToolButton *SB33, *SB44, *SB55, *SB66, *SB77, *SB88, *SB99, *SB100;
-    QAction* N2;
-
-    void SB33Click();
-    void SB44Click();
-    void SB55Click();
-    void SB66Click();
-    void SB77Click();
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB33Click() override;
+    void SB44Click() override;
+    void SB55Click() override;
+    void SB77Click() override;
+    void SB88Click() override;
 
     // The nine columns of a vendor grid, shared with the vendor picker.
     static std::vector<ui::GridColumn> columns();

@@ -11,7 +11,7 @@
 
 TFduihuan1* Fduihuan1 = nullptr;
 
-TFduihuan1::TFduihuan1(QWidget* parent) : TListWindow(parent)
+TFduihuan1::TFduihuan1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fduihuan1);
     setWindowTitle(QStringLiteral("积分兑换赠品"));
@@ -33,14 +33,8 @@ TFduihuan1::TFduihuan1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("bz"), QStringLiteral("备注"), Qt::AlignLeft, true, 200}});
 
     addLegend(ListText::NotAudited + QStringLiteral("数据"), QColor(225, 255, 225));
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFduihuan1::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFduihuan1::SB55Click);
-    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), &TFduihuan1::SB33Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFduihuan1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFduihuan1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFduihuan1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFduihuan1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFduihuan1::SB100Click);
+    addButtons({{"SB44", "新增"}, {"SB55", "修改"}, {"SB33", "反审"}, {"SB66", "删除"},
+                {"SB77", "查询"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, [this] { SB55->click(); });
@@ -53,7 +47,6 @@ TFduihuan1::TFduihuan1(QWidget* parent) : TListWindow(parent)
     StatusBar1->addPanel(QString(), 60);
     StatusBar1->addPanel(QStringLiteral("默认显示当天兑换"), 0, Qt::AlignRight);
     totalPanels = {2, 4};
-    closeButton = SB100;
 }
 
 // The points go back to the member and the quantity to the gift stock, together with the row
@@ -96,8 +89,6 @@ void TFduihuan1::SB55Click()
         showDialog(Ftjdui1, this, [](TFtjdui1* d) { d->openModify(); });
 }
 
-void TFduihuan1::SB66Click() { deleteRow(); }
-
 void TFduihuan1::SB77Click() { openQuery(Fcxdui1, this); }
 
 // The quantity total goes under the quantity; the points total is not printed.
@@ -107,7 +98,3 @@ void TFduihuan1::SB88Click()
                                   .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
                                              QStringLiteral("sl"), QStringLiteral("hybm"), QStringLiteral("hymc")}});
 }
-
-void TFduihuan1::SB99Click() { exportGrid(); }
-
-void TFduihuan1::SB100Click() { close(); }

@@ -32,7 +32,7 @@ namespace {
 const QColor NumberColumns(222, 253, 254);
 }
 
-TOtherStockList::TOtherStockList(OtherStockSide side, QWidget* parent) : TListWindow(parent), side_(std::move(side))
+TOtherStockList::TOtherStockList(OtherStockSide side, QWidget* parent) : TRecordList(parent), side_(std::move(side))
 {
     setWindowTitle(side_.caption);
     setTable(side_.source, side_.table);
@@ -52,15 +52,9 @@ TOtherStockList::TOtherStockList(OtherStockSide side, QWidget* parent) : TListWi
                          {QStringLiteral("bz"), QStringLiteral("备注")}});
 
     addLegend(QStringLiteral("未审核数据"), QColor(225, 255, 225));
-    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), &TOtherStockList::SB33Click);
+    addButtons({{"SB33", "反审"}, {"SB44", "新增"}, {"SB55", "修改"}, {"SB66", "删除"},
+                {"SB77", "查询"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     SB33->setToolTip(QStringLiteral("取消审核"));
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TOtherStockList::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TOtherStockList::SB55Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TOtherStockList::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TOtherStockList::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TOtherStockList::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TOtherStockList::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TOtherStockList::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TOtherStockList::SB55Click);
@@ -69,7 +63,6 @@ TOtherStockList::TOtherStockList(OtherStockSide side, QWidget* parent) : TListWi
                                 QString(), QStringLiteral("默认显示当天数据")})
         StatusBar1->addPanel(text, 100);
     totalPanels = {2, 4};
-    closeButton = SB100;
 }
 
 // The row's stock effect taken back by the plain rule; goods deleted meanwhile come back as
@@ -96,8 +89,6 @@ void TOtherStockList::SB55Click()
         openEntry(false);
 }
 
-void TOtherStockList::SB66Click() { deleteRow(); }
-
 void TOtherStockList::SB77Click() { showQuery(side_, this); }
 
 void TOtherStockList::SB88Click()
@@ -106,10 +97,6 @@ void TOtherStockList::SB88Click()
                                    .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
                                               QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
 }
-
-void TOtherStockList::SB99Click() { exportGrid(); }
-
-void TOtherStockList::SB100Click() { close(); }
 
 TFrkfx1::TFrkfx1(QWidget* parent) : TOtherStockList(stockIn(), parent) { bindGlobal(Frkfx1); }
 

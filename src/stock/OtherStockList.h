@@ -1,25 +1,19 @@
 #pragma once
 #include "OtherStockSide.h"
-#include "common/ListWindow.h"
+#include "common/RecordList.h"
 
 // The other stock-in or stock-out rows: today's on opening; add, modify after a reverse
 // audit, reverse audit (the stock effect taken back), delete, query, print and export.
-class TOtherStockList : public TListWindow {
+class TOtherStockList : public TRecordList {
     Q_OBJECT
 public:
     TOtherStockList(OtherStockSide side, QWidget* parent);
 
-    QToolButton *SB33, *SB44, *SB55, *SB66, *SB77, *SB88, *SB99, *SB100;
-    QAction *N2, *N3;
-
-    void SB33Click();
-    void SB44Click();
-    void SB55Click();
-    void SB66Click();
-    void SB77Click();
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB33Click() override;
+    void SB44Click() override;
+    void SB55Click() override;
+    void SB77Click() override;
+    void SB88Click() override;
 
 protected:
     // The twin's entry dialog, in mode "新增" or "修改".

@@ -16,7 +16,7 @@ void addReturnsNote(QWidget* panel)
     panel->layout()->addWidget(new QLabel(QStringLiteral("<span style='color:red'>■</span>数量＜0：采购退货"), panel));
 }
 
-TFcgfx1::TFcgfx1(QWidget* parent) : TListWindow(parent)
+TFcgfx1::TFcgfx1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fcgfx1);
     setWindowTitle(QStringLiteral("采购入库"));
@@ -38,15 +38,9 @@ TFcgfx1::TFcgfx1(QWidget* parent) : TListWindow(parent)
     redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("sl")) <= Currency(); };
 
     addReturnsNote(Panel1);
-    SB33 = addButton(QStringLiteral("SB33"), QStringLiteral("反审"), &TFcgfx1::SB33Click);
+    addButtons({{"SB33", "反审"}, {"SB44", "新增"}, {"SB55", "修改"}, {"SB66", "删除"},
+                {"SB77", "查询"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     SB33->setToolTip(QStringLiteral("取消审核"));
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("新增"), &TFcgfx1::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("修改"), &TFcgfx1::SB55Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFcgfx1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFcgfx1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFcgfx1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFcgfx1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFcgfx1::SB100Click);
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB33);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFcgfx1::SB55Click);
@@ -55,7 +49,6 @@ TFcgfx1::TFcgfx1(QWidget* parent) : TListWindow(parent)
                                 QString(), QStringLiteral("默认显示当天数据")})
         StatusBar1->addPanel(text, 100);
     totalPanels = {2, 4};
-    closeButton = SB100;
 }
 
 // The purchase's stock effect taken back by the moving-average rule; a goods row deleted
@@ -81,8 +74,6 @@ void TFcgfx1::SB55Click()
         showDialog(Ftjcg1, this, [](TFtjcg1* d) { d->openModify(); });
 }
 
-void TFcgfx1::SB66Click() { deleteRow(); }
-
 void TFcgfx1::SB77Click() { openQuery(Fcxcg1, this); }
 
 void TFcgfx1::SB88Click()
@@ -91,7 +82,3 @@ void TFcgfx1::SB88Click()
                                    .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
                                               QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
 }
-
-void TFcgfx1::SB99Click() { exportGrid(); }
-
-void TFcgfx1::SB100Click() { close(); }
