@@ -146,7 +146,7 @@ private:
     {
         QTemporaryFile record(file + recordMark + QStringLiteral("XXXXXX"));
         record.setAutoRemove(false);
-        const QByteArray line = QFile::encodeName(path) + '\n';
+        const QByteArray line = QFile::encodeName(QFileInfo(path).absoluteFilePath()) + '\n';
         const bool written = record.open() && record.write(line) == line.size() && record.flush() && ::fsync(record.handle()) == 0;
         record_ = record.fileName();
         record.close();
