@@ -1,4 +1,5 @@
 #include "CopyAlone.h"
+#include "DiskWatch.h"
 #include "DyingFileLayer.h"
 #include "SharedFileFixture.h"
 #include "admin/CompactDatabase.h"
@@ -90,17 +91,10 @@ private:
     }
 };
 
-// The counter rings up a ticket of three lines and checks it out paid in full.
-void sellTicket()
+// The counter rings up a ticket of three lines on the data module's connection, as the entry
+// screen leaves it for the checkout.
+SaleTicket ringUpTicket()
 {
-    static TDM1* dm = nullptr;
-    if (!dm) {
-        dm = new TDM1;
-        DM1 = dm;
-        if (!dm->DataModuleCreate())
-            throw std::runtime_error("no database");
-        LoggedIn::operatorName = QStringLiteral("收银员");
-    }
     auto run = [](const QString& sql) {
         Query q(DM1->ADOC1);
         q.SQL.setText(sql);
@@ -127,8 +121,51 @@ void sellTicket()
                             .card = QStringLiteral("0"), .member = QStringLiteral("无卡顾客"), .level = QStringLiteral("无卡顾客"),
                             .points = QStringLiteral("0"), .memberPoints = QStringLiteral("0"), .addressPhone = {}, .remark = {},
                             .totalQuantity = QStringLiteral("3"), .totalAmount = QStringLiteral("7.5"), .edits = rungUp};
+    return ticket;
+}
+
+void checkOutPaidInFull(const SaleTicket& ticket)
+{
     const Currency due = *Currency::parse(QStringLiteral("7.5"));
     Posting::checkOut(ticket, due, due);
+}
+
+// Another program's counter rings up a ticket of three lines and checks it out paid in full.
+void sellTicket()
+{
+    static TDM1* dm = nullptr;
+    if (!dm) {
+        dm = new TDM1;
+        DM1 = dm;
+        if (!dm->DataModuleCreate())
+            throw std::runtime_error("no database");
+        LoggedIn::operatorName = QStringLiteral("收银员");
+    }
+    checkOutPaidInFull(ringUpTicket());
+}
+
+// A checkout shown as stored is safe on the disk, in the file itself, after three syncs: the
+// log's new start, the log before it is folded and the file after.
+TEST_F(CrashSafetyTest, ACheckoutShownAsStoredIsSafeOnTheDiskAfterThreeSyncs)
+{
+    exec(QStringLiteral("insert into sp (txm,ppgg,dw,lb,kcsl,kcjg,kcje) values ('6901','矿泉水','瓶','饮料',100,1,100)"));
+    LoggedIn::operatorName = QStringLiteral("收银员");
+    DM1->ADOC1->Close();
+    {
+        DiskWatch disk;
+        DM1->ADOC1->Open();
+        const SaleTicket ticket = ringUpTicket();
+        disk.clear();
+        checkOutPaidInFull(ticket);
+        EXPECT_EQ(disk.syncs, 3);
+        EXPECT_EQ(disk.unsynced().toStdString(), "");
+        DM1->ADOC1->Close();
+    }
+    LoggedIn::operatorName.clear();
+    EXPECT_EQ(inCopyAlone(DatabaseFile::path(), Schema::DatabasePassword,
+                          QStringLiteral("select count(*) || '/' || (select count(*) from xsfx) from xsglz where shbj='已审核'")),
+              "1/3");
+    DM1->ADOC1->Open();
 }
 
 TEST_F(CrashSafetyTest, ACheckoutKilledAtAnyMomentLeavesEverySaleWholeOrAbsent)

@@ -1,5 +1,5 @@
 #include "CopyAlone.h"
-#include "FileLayer.h"
+#include "DiskWatch.h"
 #include "db_fixture.h"
 #include "platform/db/LogFold.h"
 #include <QFile>
@@ -10,7 +10,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
 
 namespace {
@@ -220,50 +219,6 @@ TEST_F(DbFixture, EveryCommitIsInTheFileAloneOnceNoReadHoldsItBack)
             sqlite3_close_v2(reader);
     }
 }
-
-// What the engine asks of the disk while it lives: how often a file is synced, and which files
-// hold a write made since their last sync (and so could lose it to a power cut).
-class DiskWatch {
-public:
-    DiskWatch()
-    {
-        current = this;
-        FileLayer::install(&DiskWatch::changing, &DiskWatch::synced);
-    }
-    ~DiskWatch()
-    {
-        FileLayer::uninstall();
-        current = nullptr;
-    }
-    void clear()
-    {
-        syncs = 0;
-        unsynced_.clear();
-    }
-    // The names of the files with unsynced writes, without their folder.
-    QString unsynced() const
-    {
-        QStringList names;
-        for (const std::string& file : unsynced_)
-            names << QFileInfo(QString::fromStdString(file)).fileName();
-        return names.join(' ');
-    }
-    int syncs = 0;
-
-private:
-    static void changing(const char* file)
-    {
-        if (*file)
-            current->unsynced_.insert(file);
-    }
-    static void synced(const char* file)
-    {
-        ++current->syncs;
-        current->unsynced_.erase(file);
-    }
-    static inline DiskWatch* current = nullptr;
-    std::set<std::string> unsynced_;
-};
 
 // A commit is safe on the disk when it returns, in the file's log and, once folded, in the file,
 // with no more syncs than the engine needs: the log's new start, the log before it is folded
