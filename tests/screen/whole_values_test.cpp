@@ -3,9 +3,11 @@
 #include "ScreenFixture.h"
 #include "masterdata/GoodsList.h"
 #include "platform/ui/DBGrid.h"
+#include "sales/Commission.h"
 #include "sales/TicketBrowser.h"
 #include "sales/TicketList.h"
 #include "stock/PurchaseList.h"
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -57,6 +59,18 @@ protected:
         const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
         EXPECT_GE(end - start, field->fontMetrics().horizontalAdvance(text)) << field->objectName().toStdString() << ": " << text.toStdString();
     }
+    // A control is as wide as it needs to show its text in the program's font, and a label's
+    // text, placed as the label aligns it, lies within the label.
+    static void expectWholeControl(QWidget* control)
+    {
+        const std::string name = control->metaObject()->className() + (" " + control->objectName().toStdString());
+        EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            const QRect room = label->contentsRect();
+            const QRect text = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
+            EXPECT_TRUE(room.contains(text)) << label->text().toStdString() << " needs " << text.width() << " px, has " << room.width();
+        }
+    }
     void open(const char* item)
     {
         menu(item);
@@ -78,6 +92,28 @@ TEST_F(WholeValues, TicketNumbersCodesAndDatesInTheListsAndTheBrowser)
     expectWholeColumn(Fllxsd1->DBGrid1, "txm");
     expectWholeField(Fllxsd1->dh);
     expectWholeField(Fllxsd1->rq);
+}
+
+// The commission window's selection (员　　工 and its field, the date range, the buttons) shows
+// whole at the screen sizes shops use, the window maximised and not; the grid keeps its widths.
+TEST_F(WholeValues, TheCommissionSelectionShowsWholeAtTheScreenSizesShopsUse)
+{
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768)})
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2%3").arg(screen.width()).arg(screen.height()).arg(maximised ? " maximised" : "").toStdString());
+            Fmain1->showNormal();
+            Fmain1->setGeometry(QRect(QPoint(0, 0), screen));
+            open("N404");
+            ASSERT_NE(Fxstj2, nullptr);
+            if (maximised)
+                activeFrame()->showMaximized();
+            settle();
+            for (QWidget* control : Fxstj2->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                expectWholeControl(control);
+            EXPECT_EQ(Fxstj2->DBGrid1->columnWidth(0), 305);
+            Fxstj2->close();
+            settle();
+        }
 }
 
 }
