@@ -14,9 +14,6 @@ public:
     QLineEdit* Edit2;       // 经办人
 
     void FormShow() override;
-
-protected:
-    QStringList extraConditions() const override;
 };
 
 extern TFcxszfx1* Fcxszfx1;

@@ -1,4 +1,5 @@
 #include "QueryDialog.h"
+#include "platform/db/Sql.h"
 #include "platform/types/Clock.h"
 #include "platform/ui/Named.h"
 #include <QLabel>
@@ -34,6 +35,25 @@ void TQueryDialog::addDateRange(const QString& column, bool keptInOrder)
 
 void TQueryDialog::condition(QLineEdit* edit, const QString& column, When when) { conditions_.push_back({edit, column, when}); }
 
+QComboBox* TQueryDialog::addChoice(const QString& name, const QString& label, const std::vector<Choice>& choices)
+{
+    auto* box = new QComboBox(Panel1);
+    box->setObjectName(name);
+    for (const Choice& c : choices)
+        box->addItem(c.text);
+    addField(label, box);
+    choices_.emplace_back(box, choices);
+    return box;
+}
+
+std::vector<TQueryDialog::Choice> TQueryDialog::valueChoices(const QString& column, const QStringList& values)
+{
+    std::vector<Choice> choices{{QStringLiteral("全部"), QString()}};
+    for (const QString& value : values)
+        choices.push_back({value, column + QLatin1Char('=') + Sql::quote(value)});
+    return choices;
+}
+
 void TQueryDialog::DateTimePicker1CloseUp()
 {
     if (DateTimePicker1->date() > DateTimePicker2->date())
@@ -50,6 +70,8 @@ void TQueryDialog::FormShow()
 {
     for (QLineEdit* e : edits_)
         e->clear();
+    for (const auto& [box, choices] : choices_)
+        box->setCurrentIndex(0);
     if (CheckBox1) {
         CheckBox1->setChecked(false);
         DateTimePicker2->setDate(Clock::today());
@@ -66,6 +88,9 @@ QStringList TQueryDialog::conditions() const
             continue;
         lines << likeLine(lines.isEmpty() ? QStringLiteral("where") : QStringLiteral("and"), c.column, c.edit->text());
     }
+    for (const auto& [box, choices] : choices_)
+        if (const QString& chosen = choices[std::size_t(box->currentIndex())].condition; !chosen.isEmpty())
+            lines << (lines.isEmpty() ? QStringLiteral("where ") : QStringLiteral("and ")) + chosen;
     lines << extraConditions();
     if (CheckBox1 && CheckBox1->isChecked())
         lines << dateRangeLine(lines.isEmpty() ? QStringLiteral("where") : QStringLiteral("and"),

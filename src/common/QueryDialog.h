@@ -3,6 +3,7 @@
 #include "FieldDialog.h"
 #include "ModalUse.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <functional>
 #include <vector>
@@ -17,7 +18,7 @@
 //   }
 //
 // On showing: every edit empty, the date box unticked, from = a month back, to = today; the
-// dates keep from ≤ to unless the dialog leaves them as chosen. 查询 (BitBtn1): the declared conditions, then extraConditions(), then
+// dates keep from ≤ to unless the dialog leaves them as chosen. 查询 (BitBtn1): the declared conditions, the choices, then extraConditions(), then
 // the date range when ticked; the list's totals and rows are opened over them, `queried`
 // hands on the sums, and the dialog closes. A list opens its query with openQuery, so that its
 // status bar gets the sums and the row count.
@@ -47,6 +48,15 @@ protected:
     void addDateRange(const QString& column = QStringLiteral("rq"), bool keptInOrder = true);
     // "where|and column like '%text%'"; WhenFilled skips a blank text.
     void condition(QLineEdit* edit, const QString& column, When when);
+    // A choice box as the field `label`: each item with the condition it adds after the declared
+    // ones (none for the first, 全部). Showing the dialog chooses the first item again.
+    struct Choice {
+        QString text;
+        QString condition;   // "sl>0"
+    };
+    QComboBox* addChoice(const QString& name, const QString& label, const std::vector<Choice>& choices);
+    // 全部, then each of `values`, which adds "column='value'".
+    static std::vector<Choice> valueChoices(const QString& column, const QStringList& values);
     // Lines after the declared conditions and before the date range (for example "and sl>0").
     virtual QStringList extraConditions() const { return {}; }
     QStringList conditions() const;
@@ -61,6 +71,7 @@ private:
     };
     std::vector<QLineEdit*> edits_;
     std::vector<Condition> conditions_;
+    std::vector<std::pair<QComboBox*, std::vector<Choice>>> choices_;
     QString dateColumn_;
 };
 

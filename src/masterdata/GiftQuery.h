@@ -12,10 +12,6 @@ public:
     QLineEdit *Edit1, *Edit2;
     QComboBox* ComboBox1;
 
-    void FormShow() override;
-
-protected:
-    QStringList extraConditions() const override;
 };
 
 extern TFcxzp1* Fcxzp1;

@@ -1,19 +1,16 @@
 #include "ExchangeQuery.h"
 #include "common/ListWindow.h"
 #include "data/DataModule.h"
-#include "platform/db/Sql.h"
 
 TFcxdui1* Fcxdui1 = nullptr;
 
 TFcxdui1::TFcxdui1(QWidget* owner)
-    : TQueryDialog({DM1->AQduihuan1, QStringLiteral("duihuan"), {QStringLiteral("sl"), QStringLiteral("bcjf")}}, owner),
-      ComboBox1(new QComboBox(this))
+    : TQueryDialog({DM1->AQduihuan1, QStringLiteral("duihuan"), {QStringLiteral("sl"), QStringLiteral("bcjf")}}, owner)
 {
     bindGlobal(Fcxdui1);
     addDateRange();
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("全部"), ListText::NotAudited, ListText::Audited});
-    addField(QStringLiteral("审　核"), ComboBox1);
+    ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("审　核"),
+                          valueChoices(QStringLiteral("shbj"), {ListText::NotAudited, ListText::Audited}));
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("会　员"));
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("编　　码"));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("赠品名称"));
@@ -27,13 +24,5 @@ TFcxdui1::TFcxdui1(QWidget* owner)
 void TFcxdui1::FormShow()
 {
     TQueryDialog::FormShow();
-    ComboBox1->setCurrentIndex(0);
     Edit1->setFocus();
-}
-
-QStringList TFcxdui1::extraConditions() const
-{
-    if (ComboBox1->currentIndex() == 0)
-        return {};
-    return {QStringLiteral("and shbj=") + Sql::quote(ComboBox1->currentText())};
 }

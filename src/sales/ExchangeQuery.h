@@ -13,9 +13,6 @@ public:
     QLineEdit *Edit4, *Edit1, *Edit2, *Edit3;   // member card, code, gift name, employee
 
     void FormShow() override;
-
-protected:
-    QStringList extraConditions() const override;
 };
 
 extern TFcxdui1* Fcxdui1;

@@ -11,10 +11,11 @@ TSalesLineQuery::TSalesLineQuery(const ListQuery& listRows, QWidget* owner, cons
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("商品名称"));
     Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("员　　工"));
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("会　员"));
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("全部"), QStringLiteral("销货"), QStringLiteral("退货")});
-    addField(QStringLiteral("类　型"), ComboBox1);
+    // A line of quantity 0 is neither a sale nor a return.
+    ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("类　型"),
+                          {{QStringLiteral("全部"), QString()},
+                           {QStringLiteral("销货"), QStringLiteral("sl>0")},
+                           {QStringLiteral("退货"), QStringLiteral("sl<0")}});
     addDateRange();
     condition(Edit4, QStringLiteral("hybm"), Always);
     condition(Edit1, QStringLiteral("txm"), Always);
@@ -31,22 +32,6 @@ void TSalesLineQuery::routeEnter(QWidget* afterDirection, const std::vector<QWid
         ui::enterMovesNext({w, Edit1}, nullptr);
     ui::enterMovesNext({Edit4, ComboBox1, afterDirection}, nullptr);
     ui::enterMovesNext({Edit1, Edit2, Edit3}, BitBtn1);
-}
-
-void TSalesLineQuery::FormShow()
-{
-    TQueryDialog::FormShow();
-    ComboBox1->setCurrentIndex(0);
-}
-
-// A line of quantity 0 is neither a sale nor a return.
-QStringList TSalesLineQuery::extraConditions() const
-{
-    switch (ComboBox1->currentIndex()) {
-    case 1: return {QStringLiteral("and sl>0")};
-    case 2: return {QStringLiteral("and sl<0")};
-    default: return {};
-    }
 }
 
 TFcxxs1::TFcxxs1(QWidget* owner)

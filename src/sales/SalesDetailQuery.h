@@ -13,10 +13,7 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
     QComboBox* ComboBox1;
 
-    void FormShow() override;
-
 protected:
-    QStringList extraConditions() const override;
     // Enter: from the dates and from each of `toCode` to the code; from the card to the
     // direction and on to `afterDirection`; code, name, salesperson, then the main button.
     void routeEnter(QWidget* afterDirection, const std::vector<QWidget*>& toCode = {});

@@ -1,6 +1,5 @@
 #include "TicketListQuery.h"
 #include "data/DataModule.h"
-#include "platform/db/Sql.h"
 #include "platform/ui/KeyFilters.h"
 
 TFcxxsd1* Fcxxsd1 = nullptr;
@@ -13,10 +12,8 @@ TFcxxsd1::TFcxxsd1(QWidget* owner)
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("会员卡号"));
     Edit3 = addEdit(QStringLiteral("Edit3"), QStringLiteral("会员姓名"));
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("员　　工"));
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("全部"), QStringLiteral("未审核"), QStringLiteral("已审核")});
-    addField(QStringLiteral("审　核"), ComboBox1);
+    ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("审　核"),
+                          valueChoices(QStringLiteral("shbj"), {QStringLiteral("未审核"), QStringLiteral("已审核")}));
     addDateRange(QStringLiteral("rq"), false);   // a from-date after the to-date simply finds nothing
     condition(Edit1, QStringLiteral("dh"), Always);
     condition(Edit2, QStringLiteral("hybm"), Always);
@@ -28,17 +25,4 @@ TFcxxsd1::TFcxxsd1(QWidget* owner)
     ui::enterMovesNext({ComboBox1, Edit1}, nullptr);
     ui::enterMovesNext({CheckBox1, DateTimePicker1, DateTimePicker2, Edit1}, nullptr);
     ui::enterMovesNext({Edit1, Edit2, Edit3, Edit4}, BitBtn1);
-}
-
-void TFcxxsd1::FormShow()
-{
-    TQueryDialog::FormShow();
-    ComboBox1->setCurrentIndex(0);
-}
-
-QStringList TFcxxsd1::extraConditions() const
-{
-    if (ComboBox1->currentIndex() == 0)
-        return {};
-    return {QStringLiteral("and shbj=") + Sql::quote(ComboBox1->currentText())};
 }

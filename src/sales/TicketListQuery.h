@@ -13,10 +13,6 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4;
     QComboBox* ComboBox1;
 
-    void FormShow() override;
-
-protected:
-    QStringList extraConditions() const override;
 };
 
 extern TFcxxsd1* Fcxxsd1;

@@ -1,21 +1,19 @@
 #include "OtherStockQuery.h"
 #include "common/ListWindow.h"
-#include "platform/db/Sql.h"
 #include <QLabel>
 
 TFcxrk1* Fcxrk1 = nullptr;
 
 TFcxrk1::TFcxrk1(const OtherStockSide& side, QWidget* owner)
     : TQueryDialog({side.query, side.table, {QStringLiteral("sl"), QStringLiteral("je")}}, owner),
-      ST1(new QLabel(side.table, this)), ComboBox1(new QComboBox(this))
+      ST1(new QLabel(side.table, this))
 {
     bindGlobal(Fcxrk1);
     ST1->setObjectName(QStringLiteral("ST1"));
     ST1->hide();
     addDateRange();
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("全部"), ListText::Audited, ListText::NotAudited});
-    addField(QStringLiteral("审　核"), ComboBox1);
+    ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("审　核"),
+                          valueChoices(QStringLiteral("shbj"), {ListText::Audited, ListText::NotAudited}));
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("类　型"));
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("编　　码"));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("商品名称"));
@@ -29,7 +27,6 @@ TFcxrk1::TFcxrk1(const OtherStockSide& side, QWidget* owner)
 void TFcxrk1::FormShow()
 {
     TQueryDialog::FormShow();
-    ComboBox1->setCurrentIndex(0);
     Edit1->setFocus();
 }
 
@@ -42,13 +39,6 @@ void TFcxrk1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
         return;
     }
     TQueryDialog::FormKeyDown(key, shift);
-}
-
-QStringList TFcxrk1::extraConditions() const
-{
-    if (ComboBox1->currentIndex() == 0)
-        return {};
-    return {QStringLiteral("and shbj=") + Sql::quote(ComboBox1->currentText())};
 }
 
 void showQuery(const OtherStockSide& side, TListWindow* list)

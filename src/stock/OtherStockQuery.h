@@ -19,9 +19,6 @@ public:
 
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-
-protected:
-    QStringList extraConditions() const override;
 };
 
 extern TFcxrk1* Fcxrk1;

@@ -13,9 +13,4 @@ public:
 
     QComboBox* ComboBox1;   // 类型: 全部, 进货, 退货
     QLineEdit *Edit4, *Edit1, *Edit2, *Edit3;   // vendor, code, name, employee
-
-    void FormShow() override;
-
-protected:
-    QStringList extraConditions() const override;
 };
