@@ -13,7 +13,6 @@
 #include "platform/db/Query.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
-#include <QEvent>
 
 TFxgkcfx3* Fxgkcfx3 = nullptr;
 
@@ -43,8 +42,8 @@ TFxgkcfx3::TFxgkcfx3(QWidget* owner)
     sao->setObjectName(QStringLiteral("sao"));
     ui::numberEdit(cgsl, ui::Sign::PositiveOnly, QStringLiteral("0"));
     StockEntry::scanOnFocus(txm, sao);
-    ghs->installEventFilter(this);   // a double click opens the picker
-    txm->installEventFilter(this);
+    ui::doubleClickClicks(ghs, SpeedButton1);
+    ui::doubleClickClicks(txm, SpeedButton3);
     ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx3::SpeedButton1Click);
     ui::connectHandler(SpeedButton3, &QToolButton::clicked, this, &TFxgkcfx3::SpeedButton3Click);
     ui::connectHandler(txm, &QLineEdit::textChanged, this, &TFxgkcfx3::txmChange);
@@ -80,17 +79,6 @@ void TFxgkcfx3::FormKeyDown(int& key, Qt::KeyboardModifiers)
         cgsl->setFocus();
     else if (at == cgsl)
         BitBtn1->click();
-}
-
-bool TFxgkcfx3::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == ghs)
-            ui::guard([this] { SpeedButton1Click(); });
-        else if (watched == txm)
-            ui::guard([this] { SpeedButton3Click(); });
-    }
-    return TFieldDialog::eventFilter(watched, event);
 }
 
 void TFxgkcfx3::SpeedButton1Click()

@@ -33,9 +33,6 @@ signals:
     // The goods' stock row was topped up.
     void stockMoved();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     bool refused();
     void replenish();

@@ -10,7 +10,6 @@
 #include "platform/db/Query.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -75,7 +74,7 @@ TFxgkcfx2::TFxgkcfx2(QWidget* owner)
 
     ui::numberEdit(Edit8, ui::Sign::PositiveOnly, QStringLiteral("0"));
     ui::numberEdit(Edit9, ui::Sign::PositiveOnly, QStringLiteral("0"));
-    Edit5->installEventFilter(this);   // a double click opens the picker
+    ui::doubleClickClicks(Edit5, SpeedButton1);
     ui::connectHandler(SpeedButton1, &QToolButton::clicked, this, &TFxgkcfx2::SpeedButton1Click);
     ui::connectHandler(Edit5, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit5Change);
     ui::connectHandler(Edit8, &QLineEdit::textChanged, this, &TFxgkcfx2::Edit8Change);
@@ -121,13 +120,6 @@ void TFxgkcfx2::FormKeyDown(int& key, Qt::KeyboardModifiers)
         Edit9->setFocus();
     else if (at == Edit9 || at == Edit10)
         BitBtn1->click();
-}
-
-bool TFxgkcfx2::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Edit5 && event->type() == QEvent::MouseButtonDblClick)
-        ui::guard([this] { SpeedButton1Click(); });
-    return ui::Dialog::eventFilter(watched, event);
 }
 
 void TFxgkcfx2::SpeedButton1Click()

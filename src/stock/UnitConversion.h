@@ -34,9 +34,6 @@ signals:
     // Stock went from the source row onto the target row.
     void stockMoved();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     bool refused();
     void convert();

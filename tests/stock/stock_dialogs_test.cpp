@@ -99,6 +99,20 @@ TEST_F(UnitConversionTest, EnterOnAnUnknownTargetOpensTheGoodsPickerWhoseRowIsTa
     EXPECT_EQ(stockOf(QStringLiteral("可乐"), QStringLiteral("箱")), QStringLiteral("4 / 24 / 96"));
 }
 
+TEST_F(UnitConversionTest, ADoubleClickOnTheTargetCodeOpensTheGoodsPicker)
+{
+    user.inDialog<TFxgkcfx2>([this](TFxgkcfx2* d) {
+        user.inDialog<TFsp2>([](TFsp2* picker) {
+            DM1->AQsp1->MoveTo(1);
+            QTest::keyClick(picker->DBGrid1, Qt::Key_Return);
+        });
+        QTest::mouseDClick(d->Edit5, Qt::LeftButton);
+        EXPECT_EQ(QStringList({d->Edit5->text(), d->Edit6->text(), d->Edit7->text()}), QStringList({"69", "可乐", "瓶"}));
+    });
+    QTest::mouseClick(list->SB66, Qt::LeftButton);
+    EXPECT_EQ(user.modalClasses, std::vector<QString>({"TFxgkcfx2", "TFsp2"}));
+}
+
 TEST_F(UnitConversionTest, RefusalsSaveNothing)
 {
     struct Case {
@@ -279,6 +293,24 @@ TEST_F(ReplenishTest, EnterOnAnEmptyVendorOpensTheVendorPickerWhichFillsIt)
     });
     QTest::mouseClick(list->SB44, Qt::LeftButton);
     EXPECT_EQ(user.modalClasses, std::vector<QString>({"TFxgkcfx3", "TFghs2"}));
+}
+
+TEST_F(ReplenishTest, ADoubleClickOnTheVendorOrTheCodeOpensItsPicker)
+{
+    exec(QStringLiteral("insert into ghs(mc) values('城东批发')"));
+    user.inDialog<TFxgkcfx3>([this](TFxgkcfx3* d) {
+        user.inDialog<TFghs2>([](TFghs2* picker) { QTest::keyClick(picker->DBGrid1, Qt::Key_Return); });
+        QTest::mouseDClick(d->ghs, Qt::LeftButton);
+        EXPECT_EQ(d->ghs->text(), QStringLiteral("城东批发"));
+        user.inDialog<TFsp2>([](TFsp2* picker) {
+            DM1->AQsp1->MoveTo(0);
+            QTest::keyClick(picker->DBGrid1, Qt::Key_Return);
+        });
+        QTest::mouseDClick(d->txm, Qt::LeftButton);
+        EXPECT_EQ(QStringList({d->txm->text(), d->ppgg->text()}), QStringList({"11", "牛奶"}));
+    });
+    QTest::mouseClick(list->SB44, Qt::LeftButton);
+    EXPECT_EQ(user.modalClasses, std::vector<QString>({"TFxgkcfx3", "TFghs2", "TFsp2"}));
 }
 
 TEST_F(ReplenishTest, TheGoodsPickerFillsTheGoodsAndItsPurchasePrice)

@@ -175,6 +175,25 @@ private:
     QString whenEmpty_;
 };
 
+// Clicks the picker button when its field is double-clicked.
+class DoubleClickClicks : public QObject {
+public:
+    DoubleClickClicks(QWidget* field, QAbstractButton* button) : QObject(field), button_(button)
+    {
+        field->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick && button_)
+            button_->click();
+        return false;
+    }
+
+private:
+    QPointer<QAbstractButton> button_;
+};
+
 }
 
 void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish)
@@ -214,5 +233,7 @@ void clearEdit(QLineEdit* edit)
         if (auto* refill = dynamic_cast<RefillWhenEmpty*>(child))
             refill->refill();
 }
+
+void doubleClickClicks(QWidget* field, QAbstractButton* button) { new DoubleClickClicks(field, button); }
 
 }

@@ -6,7 +6,7 @@ class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
-// Keyboard behaviour of entry fields, installed once in a dialog's constructor:
+// Keyboard (and mouse) behaviour of entry fields, installed once in a dialog's constructor:
 //
 //   ui::enterMovesNext({Edit1, Edit2, Edit3}, BitBtn1);   // Enter = next field; in Edit3 = 保存
 //   ui::digitsOnly(Edit6);                                // postal code
@@ -35,5 +35,8 @@ void numberEdit(QLineEdit* edit, Sign sign, const QString& whenEmpty);
 
 // Empties a field; a number field shows its empty value at once.
 void clearEdit(QLineEdit* edit);
+
+// A double click in `field` clicks `button` (the picker beside it).
+void doubleClickClicks(QWidget* field, QAbstractButton* button);
 
 }
