@@ -1,7 +1,6 @@
 #include "BillPickers.h"
 #include "common/ListQuery.h"
 #include "common/SharedQuery.h"
-#include "common/TitleSort.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
@@ -18,21 +17,10 @@ using ui::GridColumn;
 }
 
 TBillPicker::TBillPicker(const Debts::Side& side, const QString& caption, QWidget* owner)
-    : ui::Dialog(owner), DBGrid1(new ui::DBGrid(this)), cha(new QPushButton(QStringLiteral("查询"), this)),
-      xuan(new QPushButton(QStringLiteral("选择"), this)), guan(new QPushButton(QStringLiteral("关闭"), this)), side_(side)
+    : TChooser(side.billSource(), owner), side_(side)
 {
-    KeyPreview = true;
     setWindowTitle(caption);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    cha->setObjectName(QStringLiteral("cha"));
-    xuan->setObjectName(QStringLiteral("xuan"));
-    guan->setObjectName(QStringLiteral("guan"));
-    DBGrid1->setDataSource(side.billSource());
-    ui::connectHandler(cha, &QPushButton::clicked, this, &TBillPicker::chaClick);
-    ui::connectHandler(xuan, &QPushButton::clicked, this, &TBillPicker::xuanClick);
-    ui::connectHandler(guan, &QPushButton::clicked, this, &TBillPicker::guanClick);
-    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
-    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
+    makeButtons();
     ui::enterMovesNext({DBGrid1}, xuan);
     resize(760, 460);
 }
@@ -63,14 +51,6 @@ void TBillPicker::FormShow()
     for (const auto& [edit, column] : fields_)
         edit->clear();
     cha->click();
-}
-
-void TBillPicker::FormKeyDown(int& key, Qt::KeyboardModifiers)
-{
-    if (key == Qt::Key_Escape) {
-        key = 0;
-        guan->click();
-    }
 }
 
 void TBillPicker::chaClick()

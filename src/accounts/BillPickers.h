@@ -1,7 +1,6 @@
 #pragma once
 #include "Debts.h"
-#include "platform/ui/DBGrid.h"
-#include "platform/ui/Forms.h"
+#include "common/Chooser.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <vector>
@@ -10,19 +9,14 @@
 // party and number to the repayment dialog that opened the picker (chosen). Showing searches
 // every bill; Enter in the last search field searches, in the others moves on; Enter in the
 // grid or a double click chooses; Esc closes.
-class TBillPicker : public ui::Dialog {
+class TBillPicker : public TChooser {
     Q_OBJECT
 public:
     TBillPicker(const Debts::Side& side, const QString& caption, QWidget* owner);
 
-    ui::DBGrid* DBGrid1;
-    QPushButton *cha, *xuan, *guan;   // 查询, 选择, 关闭
-
     void FormShow() override;
-    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-    void chaClick();
-    void xuanClick();
-    void guanClick() { close(); }
+    void chaClick() override;
+    void xuanClick() override;
 
 signals:
     // The party's columns and the number of the bill chosen.

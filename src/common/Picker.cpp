@@ -1,7 +1,6 @@
 #include "Picker.h"
 #include "ListQuery.h"
 #include "SharedQuery.h"
-#include "TitleSort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
@@ -12,16 +11,14 @@
 
 TPicker::TPicker(DataSource* source, const QString& table, const QString& caption, const QString& noRowsText,
                  QWidget* owner)
-    : ui::Dialog(owner), DBGrid1(ui::named<ui::DBGrid>(this, "DBGrid1")), Label1(new QLabel(this)),
-      Edit1(ui::namedEdit(this, "Edit1")), Label2(new QLabel(this)), Edit2(ui::namedEdit(this, "Edit2")),
-      cha(ui::named<QPushButton>(this, "cha", QStringLiteral("查询"))), xuan(ui::named<QPushButton>(this, "xuan", QStringLiteral("选择"))),
-      xin(ui::named<QPushButton>(this, "xin", QStringLiteral("新增"))), guan(ui::named<QPushButton>(this, "guan", QStringLiteral("关闭"))),
-      xzbj(ui::named<QLabel>(this, "xzbj")), query(source->DataSet),
-      table_(table), noRowsText_(noRowsText)
+    : TChooser(source, owner), Label1(new QLabel(this)), Edit1(ui::namedEdit(this, "Edit1")), Label2(new QLabel(this)),
+      Edit2(ui::namedEdit(this, "Edit2")), query(source->DataSet), table_(table), noRowsText_(noRowsText)
 {
-    KeyPreview = true;
     setWindowTitle(caption);
-    DBGrid1->setDataSource(source);
+    makeButtons();
+    xin = ui::named<QPushButton>(this, "xin", QStringLiteral("新增"));
+    setTabOrder(xuan, xin);
+    xzbj = ui::named<QLabel>(this, "xzbj");
     cha->hide();
     xzbj->hide();
     auto* bottom = new QHBoxLayout;
@@ -35,17 +32,12 @@ TPicker::TPicker(DataSource* source, const QString& table, const QString& captio
     layout->addLayout(bottom);
     resize(760, 460);
 
-    ui::connectHandler(cha, &QPushButton::clicked, this, [this] { chaClick(); });
-    ui::connectHandler(xuan, &QPushButton::clicked, this, [this] { xuanClick(); });
     ui::connectHandler(xin, &QPushButton::clicked, this, [this] {
         if (addRecord)
             addRecord();
     });
-    ui::connectHandler(guan, &QPushButton::clicked, this, [this] { guanClick(); });
     ui::connectHandler(Edit1, &QLineEdit::textChanged, cha, &QPushButton::click);
     ui::connectHandler(Edit2, &QLineEdit::textChanged, cha, &QPushButton::click);
-    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
-    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
     ui::enterMovesNext({Edit1, Edit2}, xuan);
     ui::enterMovesNext({DBGrid1}, xuan);
 }
@@ -69,14 +61,6 @@ void TPicker::FormShow()
     Edit2->clear();
     cha->click();
     Edit1->setFocus();
-}
-
-void TPicker::FormKeyDown(int& key, Qt::KeyboardModifiers)
-{
-    if (key == Qt::Key_Escape) {
-        key = 0;
-        guan->click();
-    }
 }
 
 void TPicker::chaClick()

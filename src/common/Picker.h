@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/ui/DBGrid.h"
-#include "platform/ui/Forms.h"
+#include "Chooser.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,27 +25,21 @@ class Query;
 // Showing empties the searches and searches (every row); a change in either search edit
 // searches again; 选择, a double click, Enter in the grid or in Edit2 choose; Esc and 关闭
 // close without choosing.
-class TPicker : public ui::Dialog {
+class TPicker : public TChooser {
     Q_OBJECT
 public:
     TPicker(DataSource* source, const QString& table, const QString& caption, const QString& noRowsText, QWidget* owner);
 
-    ui::DBGrid* DBGrid1;
     QLabel* Label1;
     QLineEdit* Edit1;
     QLabel* Label2;
     QLineEdit* Edit2;
-    QPushButton* cha;    // 查询, hidden
-    QPushButton* xuan;   // 选择
-    QPushButton* xin;    // 新增
-    QPushButton* guan;   // 关闭
+    QPushButton* xin;    // 新增, beside 选择 and 关闭 (查询 is hidden)
     QLabel* xzbj;        // the caller's tag, hidden
 
     void FormShow() override;
-    void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-    virtual void chaClick();
-    virtual void xuanClick();
-    virtual void guanClick() { close(); }
+    void chaClick() override;
+    void xuanClick() override;
 
 protected:
     enum Second { SecondAlways, SecondWhenFilled };

@@ -1,7 +1,6 @@
 #include "sales/SuspendedTickets.h"
 #include "common/ListQuery.h"
 #include "common/SharedQuery.h"
-#include "common/TitleSort.h"
 #include "common/WholeValues.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
@@ -13,25 +12,19 @@
 TFxzxs1* Fxzxs1 = nullptr;
 
 TFxzxs1::TFxzxs1(QWidget* owner)
-    : ui::Dialog(owner), DBGrid1(new ui::DBGrid(this)), CheckBox1(new QCheckBox(QStringLiteral("日期"), this)),
+    : TChooser(DM1->DSxsz1, owner), CheckBox1(new QCheckBox(QStringLiteral("日期"), this)),
       DateTimePicker1(ui::namedDate(this, "DateTimePicker1")), DateTimePicker2(ui::namedDate(this, "DateTimePicker2")),
-      Edit1(new QLineEdit(this)), Edit2(new QLineEdit(this)), cha(new QPushButton(QStringLiteral("查询"), this)),
-      xuan(new QPushButton(QStringLiteral("选择"), this)), guan(new QPushButton(QStringLiteral("关闭"), this))
+      Edit1(new QLineEdit(this)), Edit2(new QLineEdit(this))
 {
     bindGlobal(Fxzxs1);
-    KeyPreview = true;
     setWindowTitle(QStringLiteral("选择挂单（未审销售单）"));
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    cha->setObjectName(QStringLiteral("cha"));
-    xuan->setObjectName(QStringLiteral("xuan"));
-    guan->setObjectName(QStringLiteral("guan"));
+    makeButtons();
     for (auto* b : {cha, xuan, guan})
         b->setAutoDefault(false);
 
-    DBGrid1->setDataSource(DM1->DSxsz1);
     DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核")},
                          // The whole number: its last four digits tell two tickets of a day apart.
                          {.FieldName = QStringLiteral("dh"), .Title = QStringLiteral("单号"),
@@ -61,11 +54,6 @@ TFxzxs1::TFxzxs1(QWidget* owner)
     page->addLayout(search);
     resize(820, 420);
 
-    ui::connectHandler(cha, &QPushButton::clicked, this, &TFxzxs1::chaClick);
-    ui::connectHandler(xuan, &QPushButton::clicked, this, &TFxzxs1::xuanClick);
-    ui::connectHandler(guan, &QPushButton::clicked, this, &TFxzxs1::guanClick);
-    ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, this, &TFxzxs1::xuanClick);
-    ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, [this](int column) { sortByTitle(DBGrid1, column); });
     // The range never runs backwards: moving one end past the other takes the other along.
     ui::connectHandler(DateTimePicker1, &QDateEdit::dateChanged, this, [this](QDate from) {
         if (from > DateTimePicker2->date())
@@ -85,21 +73,21 @@ void TFxzxs1::FormShow()
     cha->click();
 }
 
-void TFxzxs1::FormKeyDown(int& key, Qt::KeyboardModifiers)
+void TFxzxs1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
     QWidget* at = focusWidget();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const auto within = [at](QWidget* w) { return at && (at == w || w->isAncestorOf(at)); };
-    if (key == Qt::Key_Escape)
-        guan->click();
-    else if (enter && at == DBGrid1)
+    if (enter && at == DBGrid1)
         xuan->click();
     else if (enter && at == Edit2)
         cha->click();
     else if (enter && (at == Edit1 || at == CheckBox1 || within(DateTimePicker1) || within(DateTimePicker2)))
         focusNextChild();
-    else
+    else {
+        TChooser::FormKeyDown(key, shift);   // Esc
         return;
+    }
     key = 0;
 }
 

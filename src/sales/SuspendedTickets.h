@@ -1,6 +1,5 @@
 #pragma once
-#include "platform/ui/DBGrid.h"
-#include "platform/ui/Forms.h"
+#include "common/Chooser.h"
 #include "platform/db/Query.h"
 #include <QCheckBox>
 #include <QDateEdit>
@@ -9,22 +8,19 @@
 
 // Lists the suspended tickets (and reversed ones) by member and date, and hands the chosen
 // one to the entry screen for further work.
-class TFxzxs1 : public ui::Dialog {
+class TFxzxs1 : public TChooser {
     Q_OBJECT
 public:
     explicit TFxzxs1(QWidget* owner);
 
-    ui::DBGrid* DBGrid1;
     QCheckBox* CheckBox1;
     QDateEdit *DateTimePicker1, *DateTimePicker2;   // from, to
     QLineEdit *Edit1, *Edit2;                       // member card, member name
-    QPushButton *cha, *xuan, *guan;
 
     void FormShow() override;
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift) override;
-    void chaClick();
-    void xuanClick();
-    void guanClick() { close(); }
+    void chaClick() override;
+    void xuanClick() override;
 
 signals:
     // The header query stands on the ticket chosen.
