@@ -15,17 +15,25 @@
 #include <QTimer>
 
 // What the window manager shows in a window's frame: its title, and the actions it offers on it
-// (minimise, maximise, close, …, each the end of an _NET_WM_ACTION_ name).
+// (minimise, maximise, close, …, each the end of an _NET_WM_ACTION_ name). Each is read once it
+// is there: the manager sets the actions when it takes the window in, in its own time.
+inline QString frameProperty(QWidget* window, const char* property, QChar set)
+{
+    QString said;
+    if (!QTest::qWaitFor([&] { return (said = windowProperty(window->winId(), property)).contains(set); }, 3000))
+        ADD_FAILURE() << property << " of " << window->metaObject()->className() << " never came: " << said.toStdString();
+    return said;
+}
 inline QString frameTitle(QWidget* window)
 {
-    const QString said = windowProperty(window->winId(), "_NET_WM_NAME");
+    const QString said = frameProperty(window, "_NET_WM_NAME", QLatin1Char('"'));
     const qsizetype from = said.indexOf(QLatin1Char('"'));
     return from < 0 ? said : said.mid(from + 1).chopped(1);
 }
 inline QStringList frameActions(QWidget* window)
 {
     QStringList actions;
-    for (const QString& atom : windowProperty(window->winId(), "_NET_WM_ALLOWED_ACTIONS").section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+    for (const QString& atom : frameProperty(window, "_NET_WM_ALLOWED_ACTIONS", QLatin1Char('=')).section(QLatin1Char('='), 1).split(QLatin1Char(',')))
         actions << atom.trimmed().section(QStringLiteral("_ACTION_"), 1);
     return actions;
 }
