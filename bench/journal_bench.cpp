@@ -67,8 +67,9 @@ private:
     LogFold fold_;
 };
 
-// "DELETE" the rollback journal, "WAL" the log left to itself, "FOLD" the log folded back after
-// each commit, as the program keeps its file.
+// "DELETE" the rollback journal, "WAL" the log left to itself (each synced at every commit),
+// "FOLD" the log folded back after each commit, as the program keeps its file (the fold syncs
+// the log in place of the commit).
 SmallShop& shop(const char* mode)
 {
     static SmallShop wal("WAL", false), rollback("DELETE", false), folded("WAL", true);

@@ -328,9 +328,20 @@ TEST_F(CrashSafetyTest, AKilledBackupsScratchCopyInAChosenFolderGoesAtTheNextSta
     killAtRandom([&] { FileMaintenance::snapshot(file, Schema::DatabasePassword, target); }, 6, [&](int) {
         const QString left = leftovers();
         killedWithScratch += !left.isEmpty();
-        EXPECT_FALSE(Leftovers::removeAtStart());   // this program's data module is on the file
-        EXPECT_EQ(leftovers(), left);
         DM1->ADOC1->Close();
+        {
+            ForkedProgram second([](const std::function<void()>& step) {
+                Connection c;
+                c.ConnectionString = TDM1::connectionStringFor(ProgramFolder::path());
+                c.Open();
+                step();
+                for (;;)
+                    pause();
+            });
+            ASSERT_TRUE(second.waitForSteps(1));
+            EXPECT_FALSE(Leftovers::removeAtStart());
+            EXPECT_EQ(leftovers(), left);
+        }
         EXPECT_TRUE(Leftovers::removeAtStart());
         DM1->ADOC1->Open();
         EXPECT_EQ(leftovers(), "");
