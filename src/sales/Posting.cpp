@@ -103,7 +103,7 @@ void takeFromStock(Query& line)
 {
     auto text = [&](const char* column) { return line.FieldByName(QLatin1String(column)).AsString(); };
     const Currency sold = line.FieldByName(QStringLiteral("sl")).AsCurrency();
-    StockMovement::moveAtStockCost({text("txm"), text("ppgg"), text("dw")}, -sold,
+    StockMovement::moveAtStockCost(StockMovement::goodsOf(line), -sold,
                                    {.price = text("cbjg"), .quantity = (-sold).general(), .amount = {}});
 }
 

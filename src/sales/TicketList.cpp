@@ -38,7 +38,7 @@ void returnLinesToStock(const QString& dh)
     reopen(lines, {QStringLiteral("SELECT * FROM xsglc"), dhLine(dh), TicketLines::StoredOnly});
     for (lines->First(); !lines->Eof(); lines->Next()) {
         const auto text = [lines](const char* f) { return lines->FieldByName(QString::fromLatin1(f)).AsString(); };
-        StockMovement::moveAtStockCost({text("txm"), text("ppgg"), text("dw")},
+        StockMovement::moveAtStockCost(StockMovement::goodsOf(*lines),
                                        lines->FieldByName(QStringLiteral("sl")).AsCurrency(),
                                        {.price = text("cbjg"), .quantity = text("sl"), .reversal = true});
     }

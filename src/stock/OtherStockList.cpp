@@ -70,14 +70,8 @@ TOtherStockList::TOtherStockList(OtherStockSide side, QWidget* parent) : TRecord
 void TOtherStockList::SB33Click()
 {
     reverseAudit([this] {
-        Query* row = side_.query;
-        const auto text = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsString(); };
-        const Currency back = Currency::fromInt(-side_.sign);
-        const Currency quantity = row->FieldByName(QStringLiteral("sl")).AsCurrency() * back;
-        const Currency amount = row->FieldByName(QStringLiteral("je")).AsCurrency() * back;
-        StockMovement::moveAtStockCost({text("txm"), text("ppgg"), text("dw")}, quantity,
-                                       {.price = text("jg"), .quantity = quantity.general(), .amount = amount.general(),
-                                        .reversal = true});
+        const auto back = StockMovement::reversalOf(*side_.query, Currency::fromInt(-side_.sign));
+        StockMovement::moveAtStockCost(back.goods, back.quantity, back.missing);
     });
 }
 

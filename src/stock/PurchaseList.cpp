@@ -56,13 +56,8 @@ TFcgfx1::TFcgfx1(QWidget* parent) : TRecordList(parent)
 void TFcgfx1::SB33Click()
 {
     reverseAudit([] {
-        Query* row = DM1->AQcgfx1;
-        const auto text = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsString(); };
-        const Currency quantity = -row->FieldByName(QStringLiteral("sl")).AsCurrency();
-        const Currency amount = -row->FieldByName(QStringLiteral("je")).AsCurrency();
-        StockMovement::moveAtAverageCost({text("txm"), text("ppgg"), text("dw")}, quantity, amount,
-                                         {.price = text("jg"), .quantity = quantity.general(),
-                                          .amount = amount.general(), .reversal = true});
+        const auto back = StockMovement::reversalOf(*DM1->AQcgfx1, Currency::fromInt(-1));
+        StockMovement::moveAtAverageCost(back.goods, back.quantity, back.amount, back.missing);
     });
 }
 

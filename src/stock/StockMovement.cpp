@@ -47,6 +47,21 @@ void plainOnCurrentRow(Currency quantity)
 
 } // namespace
 
+Goods goodsOf(Query& row)
+{
+    const auto text = [&row](const char* field) { return row.FieldByName(QLatin1String(field)).AsString(); };
+    return {text("txm"), text("ppgg"), text("dw")};
+}
+
+Reversal reversalOf(Query& row, Currency factor)
+{
+    const Currency quantity = row.FieldByName(QStringLiteral("sl")).AsCurrency() * factor;
+    const Currency amount = row.FieldByName(QStringLiteral("je")).AsCurrency() * factor;
+    return {goodsOf(row), quantity, amount,
+            {.price = row.FieldByName(QStringLiteral("jg")).AsString(), .quantity = quantity.general(),
+             .amount = amount.general(), .reversal = true}};
+}
+
 bool find(const Goods& goods)
 {
     Query& q = stock();

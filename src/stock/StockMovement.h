@@ -2,6 +2,8 @@
 #include "platform/types/Currency.h"
 #include <QString>
 
+class Query;
+
 // The stock of a goods item lives in three columns of its row in sp: kcsl (quantity), kcjg
 // (unit cost) and kcje (value). Every stock movement changes them here, by one of two rules,
 // through the shared query DM1->AQkcfx1 (the stock list's query): afterwards that query holds
@@ -29,6 +31,20 @@ struct NewRow {
     QString amount = {};    // kcje; empty: kcsl × kcjg, "0.00"
     bool reversal = false;
 };
+
+// The goods a document row names in its columns txm, ppgg and dw.
+Goods goodsOf(Query& row);
+
+// What taking back a document row that moved stock (a purchase line, an other stock-in or
+// stock-out) moves: its quantity and amount (sl, je) times `factor`, and the row appended at
+// its price (jg), marked as a reversal, when the goods is gone.
+struct Reversal {
+    Goods goods;
+    Currency quantity;
+    Currency amount;
+    NewRow missing;
+};
+Reversal reversalOf(Query& row, Currency factor);
 
 // Looks the goods row up into DM1->AQkcfx1; true when found, the query then on that row.
 bool find(const Goods& goods);
