@@ -161,10 +161,15 @@ void Connection::Open()
             throw DbError::fromEngine(SQLITE_READONLY, mode);
         // Pages are decrypted as they are read: a large cache keeps a shop's lists in memory.
         run(db, QStringLiteral("PRAGMA cache_size = -131072"));
+    } catch (const DbError& e) {
+        sqlite3_close_v2(db);
+        // A failed start leaves the folder as it found it; a program that holds the file may
+        // be about to write into a log that is still empty.
+        if (e.kind() != DbError::Kind::Busy)
+            removeEmptyLogFiles(file, absent);
+        throw;
     } catch (...) {
         sqlite3_close_v2(db);
-        // A failed start leaves the folder as it found it.
-        removeEmptyLogFiles(file, absent);
         throw;
     }
     db_ = db;
