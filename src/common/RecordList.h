@@ -10,8 +10,9 @@
 //               {"SB77", "查询"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
 //   N2 = addPopupItem("N2", "删除", SB66);
 //
-// What SB66 (删除), SB99 (导出) and SB100 (关闭, the button Esc clicks) do is the same on every
-// list that shows them as such; the handler of a button a window does not show does nothing.
+// What SB66 (删除), SB99 (导出) and SB100 (关闭, the button Esc clicks unless the list names
+// another closeButton) do is the same on every list that shows them as such; the handler of a
+// button a window does not show does nothing.
 class TRecordList : public TListWindow {
     Q_OBJECT
 public:

@@ -13,7 +13,7 @@ TFxsfx1* Fxsfx1 = nullptr;
 
 bool seesCosts() { return LoggedIn::operatorName == Schema::Administrator; }
 
-TFxsfx1::TFxsfx1(QWidget* parent) : TListWindow(parent)
+TFxsfx1::TFxsfx1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fxsfx1);
     setWindowTitle(QStringLiteral("销售明细表"));
@@ -35,10 +35,7 @@ TFxsfx1::TFxsfx1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("bz"), QStringLiteral("备注"), Qt::AlignLeft, true, 200},
                          {QStringLiteral("dh"), QStringLiteral("单号"), Qt::AlignLeft, true, 110}});
     addLegend(QStringLiteral("数量＜0：销售退货"), QColor());
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFxsfx1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFxsfx1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFxsfx1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFxsfx1::SB100Click);
+    addButtons({{"SB77", "查询"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
     StatusBar1->addPanel(QString(), 60);
     StatusBar1->addPanel(QStringLiteral("0"), 90, Qt::AlignRight);
@@ -51,7 +48,6 @@ TFxsfx1::TFxsfx1(QWidget* parent) : TListWindow(parent)
     totalPanels = {2, 4, CostPanel, ProfitPanel};
     opening = Opening::TodaysRows;
     redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("sl")) <= Currency(); };
-    closeButton = SB100;
 }
 
 void TFxsfx1::FormShow()
@@ -91,6 +87,3 @@ void TFxsfx1::SB88Click()
                                    .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
                                               QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
 }
-
-void TFxsfx1::SB99Click() { exportGrid(); }
-void TFxsfx1::SB100Click() { close(); }

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/ListWindow.h"
+#include "common/RecordList.h"
 
 // Whether the logged-in operator may see cost and gross profit ("系统管理员" only).
 bool seesCosts();
@@ -7,18 +7,14 @@ bool seesCosts();
 // The sales detail list: one row per posted ticket line, today's on opening; query, print,
 // export. Cost and gross profit show only to the administrator; lines of quantity 0 or less
 // are drawn red.
-class TFxsfx1 : public TListWindow {
+class TFxsfx1 : public TRecordList {
     Q_OBJECT
 public:
     explicit TFxsfx1(QWidget* parent = nullptr);
 
-    QToolButton *SB77, *SB88, *SB99, *SB100;
-
     void FormShow() override;
-    void SB77Click();
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB77Click() override;
+    void SB88Click() override;
 
     // Shows the lines of the goods `txm`/`ppgg`/`dw` of every date, narrowed by `extra`
     // conditions (the statistics' group), with their totals.

@@ -11,7 +11,7 @@
 
 TFxstj1* Fxstj1 = nullptr;
 
-TFxstj1::TFxstj1(QWidget* parent) : TListWindow(parent)
+TFxstj1::TFxstj1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fxstj1);
     setWindowTitle(QStringLiteral("销售统计表"));
@@ -26,11 +26,7 @@ TFxstj1::TFxstj1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("zmaoli"), QStringLiteral("毛利润"), r, true, 80},
                          {QStringLiteral("fenzu"), QStringLiteral("分组"), Qt::AlignLeft, false, 160}});
     addLegend(QStringLiteral("数量＜0：销售退货"));
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("统计"), &TFxstj1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("明细"), &TFxstj1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFxstj1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFxstj1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFxstj1::SB100Click);
+    addButtons({{"SB66", "统计"}, {"SB77", "明细"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, SB77, &QToolButton::click);
     StatusBar1->addPanel(QStringLiteral("总计"), 60, Qt::AlignCenter);
     StatusBar1->addPanel(QString(), 60);
@@ -40,7 +36,6 @@ TFxstj1::TFxstj1(QWidget* parent) : TListWindow(parent)
     totalPanels = {2, 3, CostPanel, ProfitPanel};
     opening = Opening::Empty;
     redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("zsl")) < Currency(); };
-    closeButton = SB100;
 }
 
 void TFxstj1::FormShow()
@@ -150,5 +145,3 @@ void exportStatistics(ui::DBGrid* grid)
 }
 
 void TFxstj1::SB99Click() { exportStatistics(DBGrid1); }
-
-void TFxstj1::SB100Click() { close(); }

@@ -1,23 +1,20 @@
 #pragma once
-#include "common/ListWindow.h"
+#include "common/RecordList.h"
 
 // The sales statistics: the sales detail lines totalled per goods, unsplit or split by member
 // card or by salesperson, built by the statistics dialog; a row opens into its lines in the
 // sales detail list (明细). Cost and profit show only to the administrator; rows of negative
 // quantity are drawn red.
-class TFxstj1 : public TListWindow {
+class TFxstj1 : public TRecordList {
     Q_OBJECT
 public:
     explicit TFxstj1(QWidget* parent = nullptr);
 
-    QToolButton *SB66, *SB77, *SB88, *SB99, *SB100;
-
     void FormShow() override;
-    void SB66Click();
-    void SB77Click();
-    void SB88Click();
-    void SB99Click();
-    void SB100Click();
+    void SB66Click() override;
+    void SB77Click() override;
+    void SB88Click() override;
+    void SB99Click() override;
 
     static constexpr int CostColumn = 5, ProfitColumn = 6, GroupColumn = 7;
     static constexpr int CostPanel = 4, ProfitPanel = 5;

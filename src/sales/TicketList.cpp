@@ -46,7 +46,7 @@ void returnLinesToStock(const QString& dh)
 
 }
 
-TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
+TFxsgl1::TFxsgl1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fxsgl1);
     setWindowTitle(QStringLiteral("销售出库单"));
@@ -68,13 +68,8 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TListWindow(parent)
                          {QStringLiteral("kdrq"), QStringLiteral("开单日期"), c, true, 80},
                          {QStringLiteral("bz"), QStringLiteral("备注"), l, true, 200}});
     addLegend(QStringLiteral("未审核单据"), QColor(225, 255, 225));
-    SB44 = addButton(QStringLiteral("SB44"), QStringLiteral("反审"), &TFxsgl1::SB44Click);
-    SB55 = addButton(QStringLiteral("SB55"), QStringLiteral("查单"), &TFxsgl1::SB55Click);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("删除"), &TFxsgl1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("查询"), &TFxsgl1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFxsgl1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFxsgl1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFxsgl1::SB100Click);
+    addButtons({{"SB44", "反审"}, {"SB55", "查单"}, {"SB66", "删除"}, {"SB77", "查询"},
+                {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
     N3 = addPopupItem(QStringLiteral("N3"), QStringLiteral("反审核"), SB44);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, SB55, &QToolButton::click);
@@ -180,6 +175,3 @@ void TFxsgl1::SB88Click()
                                               QStringLiteral("hjsl"), QStringLiteral("hjje")},
                                    .noDataText = ListPrint::NoTickets});
 }
-
-void TFxsgl1::SB99Click() { exportGrid(); }
-void TFxsgl1::SB100Click() { close(); }

@@ -16,7 +16,7 @@ const QString NotCounted = QStringLiteral("数据表未打开，请先统计！"
 constexpr int GroupingColumn = 5;
 }
 
-TFcgtj1::TFcgtj1(QWidget* parent) : TListWindow(parent)
+TFcgtj1::TFcgtj1(QWidget* parent) : TRecordList(parent)
 {
     bindGlobal(Fcgtj1);
     setWindowTitle(QStringLiteral("采购统计表"));
@@ -32,17 +32,12 @@ TFcgtj1::TFcgtj1(QWidget* parent) : TListWindow(parent)
     redRule = [](const ui::GridRow& row) { return row.number(QStringLiteral("zsl")) < Currency(); };
 
     addReturnsNote(Panel1);
-    SB66 = addButton(QStringLiteral("SB66"), QStringLiteral("统计"), &TFcgtj1::SB66Click);
-    SB77 = addButton(QStringLiteral("SB77"), QStringLiteral("明细"), &TFcgtj1::SB77Click);
-    SB88 = addButton(QStringLiteral("SB88"), QStringLiteral("打印"), &TFcgtj1::SB88Click);
-    SB99 = addButton(QStringLiteral("SB99"), QStringLiteral("导出"), &TFcgtj1::SB99Click);
-    SB100 = addButton(QStringLiteral("SB100"), QStringLiteral("关闭"), &TFcgtj1::SB100Click);
+    addButtons({{"SB66", "统计"}, {"SB77", "明细"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, SB77, &QToolButton::click);
 
     for (const QString& text : {QStringLiteral("总计"), QString(), QStringLiteral("0"), QStringLiteral("0"), QString()})
         StatusBar1->addPanel(text, 100);
     totalPanels = {2, 3};
-    closeButton = SB100;
 }
 
 void TFcgtj1::showGrouping(const QString& title)
@@ -119,5 +114,3 @@ void TFcgtj1::SB99Click()
     else
         ui::warn(NotCounted);
 }
-
-void TFcgtj1::SB100Click() { close(); }
