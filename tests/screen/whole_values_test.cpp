@@ -61,10 +61,13 @@ protected:
     }
     // A control is as wide as it needs to show its text in the program's font, and a label's
     // text, placed as the label aligns it, lies within the label.
-    static void expectWholeControl(QWidget* control)
+    // It lies within the window's frame, and the frame within the area that shows it.
+    static void expectWholeControl(QWidget* control, QMdiSubWindow* frame)
     {
         const std::string name = control->metaObject()->className() + (" " + control->objectName().toStdString());
         EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name;
+        EXPECT_TRUE(frame->contentsRect().contains(QRect(control->mapTo(frame, QPoint()), control->size()))) << name;
+        EXPECT_TRUE(frame->parentWidget()->rect().contains(frame->geometry())) << name;
         if (auto* label = qobject_cast<QLabel*>(control)) {
             const QRect room = label->contentsRect();
             const QRect text = label->fontMetrics().boundingRect(room, int(label->alignment()), label->text());
@@ -95,7 +98,8 @@ TEST_F(WholeValues, TicketNumbersCodesAndDatesInTheListsAndTheBrowser)
 }
 
 // The commission window's selection (员　　工 and its field, the date range, the buttons) shows
-// whole at the screen sizes shops use, the window maximised and not; the grid keeps its widths.
+// whole at the screen sizes shops use, the window maximised and not, within the window's frame;
+// the grid keeps its widths.
 TEST_F(WholeValues, TheCommissionSelectionShowsWholeAtTheScreenSizesShopsUse)
 {
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768)})
@@ -103,15 +107,18 @@ TEST_F(WholeValues, TheCommissionSelectionShowsWholeAtTheScreenSizesShopsUse)
             SCOPED_TRACE(QStringLiteral("%1x%2%3").arg(screen.width()).arg(screen.height()).arg(maximised ? " maximised" : "").toStdString());
             Fmain1->showNormal();
             Fmain1->setGeometry(QRect(QPoint(0, 0), screen));
+            // Maximised as a shop keeps its windows: opened over the goods list kept maximised.
+            if (maximised) {
+                open("N201");
+                activeFrame()->showMaximized();
+            }
             open("N404");
             ASSERT_NE(Fxstj2, nullptr);
-            if (maximised)
-                activeFrame()->showMaximized();
-            settle();
+            EXPECT_EQ(activeFrame()->isMaximized(), maximised);
             for (QWidget* control : Fxstj2->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                expectWholeControl(control);
+                expectWholeControl(control, activeFrame());
             EXPECT_EQ(Fxstj2->DBGrid1->columnWidth(0), 305);
-            Fxstj2->close();
+            ui::ChildForm::area()->closeAllSubWindows();
             settle();
         }
 }
