@@ -10,7 +10,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/FileMaintenance.h"
 #include "platform/db/Sql.h"
-#include "platform/device/FileOps.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <memory>
@@ -21,7 +20,7 @@ namespace {
 // A file of the run's own in the temporary folder.
 QString scratch(const char* name)
 {
-    return QDir::temp().filePath(QStringLiteral("torvane-bench-%1-%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(name)));
+    return QDir::temp().filePath(QStringLiteral("torvane-bench-%1-%2").arg(QCoreApplication::applicationPid()).arg(QString::fromUtf8(name)));
 }
 
 // The files a benchmark writes, removed with their companions when it ends, also on a failure.
@@ -107,9 +106,7 @@ void BM_Restore_Program(benchmark::State& state)
     FileMaintenance::snapshot(Shop::path(), Schema::DatabasePassword, backup);
     Shop::Alone alone;
     for (auto _ : state)
-        DatabaseFile::replaceContent(Shop::path(), [&](FileMaintenance::ExclusiveHold&, const QString& copy) {
-            expect(FileOps::copyFile(backup, copy), "the backup is copied beside the shop");
-        });
+        DatabaseFile::replaceContent(Shop::path(), backup);
     expectAllSales(Shop::path(), "the restored shop");
 }
 
@@ -141,11 +138,13 @@ void BM_Compaction_Program(benchmark::State& state)
     expectAllSales(Shop::path(), "the compacted shop");
 }
 
-CHECKED(BM_Backup_BareCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
-CHECKED(BM_Backup_Program)->Unit(benchmark::kMillisecond)->Iterations(1);
-CHECKED(BM_Restore_Program)->Unit(benchmark::kMillisecond)->Iterations(1);
-CHECKED(BM_Compaction_BareExport)->Unit(benchmark::kMillisecond)->Iterations(1);
-CHECKED(BM_Compaction_Program)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The processor time of the whole process: a restore and a compaction check the copy on a
+// thread of their own while it is written.
+CHECKED(BM_Backup_BareCopy)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+CHECKED(BM_Backup_Program)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+CHECKED(BM_Restore_Program)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+CHECKED(BM_Compaction_BareExport)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+CHECKED(BM_Compaction_Program)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 
 const bool paired = pairs({
     {"BM_Backup_Program", {"BM_Backup_BareCopy"}, Goal::Maintenance},

@@ -41,6 +41,12 @@ bool isShopDatabase(const QString& file)
     }
 }
 
+void replaceContent(const QString& file, const QString& source)
+{
+    FileMaintenance::ExclusiveHold hold(file, Schema::DatabasePassword);
+    hold.replaceContent(source, shopTables());
+}
+
 void replaceContent(const QString& file, const ContentWriter& write)
 {
     FileMaintenance::ExclusiveHold hold(file, Schema::DatabasePassword);

@@ -18,11 +18,13 @@ QString defaultBackupName();
 // holds every table of the shop.
 bool isShopDatabase(const QString& file);
 
-// Puts new content in place of the database file `file`'s, with the file held alone
-// throughout, so that no other program reads or writes it meanwhile: `write` fills a scratch
-// file beside it, which replaces the content only once it is a whole shop database. Throws
+// Puts the content of the database `source` in place of the database file `file`'s, with the
+// file held alone throughout, so that no other program reads or writes it meanwhile, once
+// `source` is a whole shop database; `source` is read where it lies. Throws
 // FileMaintenance::FileInUse while another program has the file open, DbError on any other
 // failure; the database is then as it was.
+void replaceContent(const QString& file, const QString& source);
+// The same with new content that `write` fills into a scratch file beside `file`, held alone.
 using ContentWriter = std::function<void(FileMaintenance::ExclusiveHold& hold, const QString& scratch)>;
 void replaceContent(const QString& file, const ContentWriter& write);
 

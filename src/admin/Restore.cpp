@@ -1,25 +1,9 @@
 #include "Restore.h"
 #include "DatabaseFile.h"
-#include "platform/db/DbError.h"
-#include "platform/device/FileOps.h"
 #include "platform/ui/Interaction.h"
 #include <QLineEdit>
 
 TFhuifu1* Fhuifu1 = nullptr;
-
-namespace {
-
-// The backup is copied beside the database and checked there; only a whole database of this
-// program replaces the content, and it does so with the file held alone.
-void restoreFrom(const QString& backup, const QString& database)
-{
-    DatabaseFile::replaceContent(database, [&](FileMaintenance::ExclusiveHold&, const QString& scratch) {
-        if (!FileOps::copyFile(backup, scratch))
-            throw DbError(QStringLiteral("无法读取备份文件“%1”。").arg(backup));
-    });
-}
-
-}
 
 TFhuifu1::TFhuifu1(QWidget* parent)
     : BackupFileDialog(parent, QStringLiteral("数据恢复（请先关闭其他窗口）"), QStringLiteral("打开数据备份文件"), QStringLiteral("恢复"))
@@ -48,7 +32,7 @@ void TFhuifu1::BitBtn1Click()
     {
         ConnectionPause closed;
         const QString backup = Edit1->text().trimmed(), database = DatabaseFile::path();
-        restored = DatabaseFile::runMaintenance([&] { restoreFrom(backup, database); }, QStringLiteral("数据库恢复成功！"),
+        restored = DatabaseFile::runMaintenance([&] { DatabaseFile::replaceContent(database, backup); }, QStringLiteral("数据库恢复成功！"),
                                                 QStringLiteral("数据库恢复失败！"), QStringLiteral("恢复"));
     }
     if (restored)

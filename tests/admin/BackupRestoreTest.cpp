@@ -179,6 +179,16 @@ TEST_F(BackupRestoreTest, ARestoreFromAFileThatIsNoDatabaseOfTheShopKeepsTheData
     EXPECT_EQ(scratch(), QStringList());
 }
 
+// The database file chosen as its own backup: it is checked and stays as it is.
+TEST_F(BackupRestoreTest, RestoringTheDatabaseFileFromItselfKeepsTheData)
+{
+    EXPECT_TRUE(restore(DatabaseFile::path()));
+    EXPECT_EQ(user.texts(), (QStringList{QStringLiteral("真的要恢复数据库吗？"), QStringLiteral("数据库恢复成功！")}));
+    ASSERT_TRUE(DM1->ADOC1->Connected());
+    EXPECT_EQ(vendors(), QStringLiteral("老王's 批发"));
+    EXPECT_EQ(scratch(), QStringList());
+}
+
 TEST_F(BackupRestoreTest, ADamagedBackupIsRefusedBeforeAnythingIsReplaced)
 {
     exec(QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<2000) "

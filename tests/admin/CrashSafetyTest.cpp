@@ -7,7 +7,6 @@
 #include "common/LoggedIn.h"
 #include "platform/db/FileMaintenance.h"
 #include "platform/db/Sql.h"
-#include "platform/device/FileOps.h"
 #include "platform/types/Clock.h"
 #include "sales/Posting.h"
 #include <random>
@@ -214,13 +213,7 @@ TEST_F(CrashSafetyTest, ARestoreKilledAtAnyMomentLeavesTheDatabaseWholeAndUnchan
     FileMaintenance::snapshot(file, Schema::DatabasePassword, backup);
     DM1->ADOC1->Open();
     fillMembers();
-    const auto restore = [&] {
-        DatabaseFile::replaceContent(file, [&](FileMaintenance::ExclusiveHold&, const QString& scratch) {
-            if (!FileOps::copyFile(backup, scratch))
-                throw DbError(QStringLiteral("无法读取备份文件“%1”。").arg(backup));
-        });
-    };
-    killAtRandom(restore, 8, [&](int) {
+    killAtRandom([&] { DatabaseFile::replaceContent(file, backup); }, 8, [&](int) {
         EXPECT_EQ(scalar(members), held);
         fillMembers();
     });

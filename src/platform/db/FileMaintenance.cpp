@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <future>
+#include <utility>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
 
@@ -92,6 +96,39 @@ void copyPages(Handle& from, Handle& to)
         fail(to.db(), to.file());
     const int stepped = sqlite3_backup_step(backup, -1);
     if (sqlite3_backup_finish(backup) != SQLITE_OK || stepped != SQLITE_DONE)
+        fail(to.db(), to.file());
+}
+
+// Copies every page of `from` over `to` in one write transaction on `to`, which commits only
+// once `checked` is ready and holds no failure: otherwise the transaction is given up and `to`
+// keeps its content. A failure of the check ends the copy as soon as it is known.
+void copyPagesOnceChecked(Handle& from, Handle& to, std::future<void>& checked)
+{
+    struct Backup {
+        sqlite3_backup* b;
+        int finish() { return sqlite3_backup_finish(std::exchange(b, nullptr)); }
+        // Before the last step has run this gives up everything written to `to`.
+        ~Backup() { finish(); }
+    } backup{sqlite3_backup_init(to.db(), "main", from.db(), "main")};
+    if (!backup.b)
+        fail(to.db(), to.file());
+    // Every step but the last leaves a page to copy: the step that copies the last one commits.
+    constexpr int PagesAStep = 4096;
+    bool passed = false;
+    int stepped = sqlite3_backup_step(backup.b, 0);
+    while (stepped == SQLITE_OK && sqlite3_backup_remaining(backup.b) > 1) {
+        if (!passed && checked.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            checked.get();
+            passed = true;
+        }
+        stepped = sqlite3_backup_step(backup.b, std::min(PagesAStep, sqlite3_backup_remaining(backup.b) - 1));
+    }
+    if (stepped != SQLITE_OK)
+        fail(to.db(), to.file());
+    if (!passed)
+        checked.get();
+    stepped = sqlite3_backup_step(backup.b, -1);
+    if (backup.finish() != SQLITE_OK || stepped != SQLITE_DONE)
         fail(to.db(), to.file());
 }
 
@@ -246,6 +283,15 @@ ExclusiveHold::ExclusiveHold(const QString& file, const QString& password)
         // A file that was in rollback mode already is taken here, once the transaction of
         // another connection ends; in exclusive locking mode the lock then stays.
         handle_->exec(QStringLiteral("BEGIN EXCLUSIVE; COMMIT"));
+        // New content goes to the write-ahead log, is committed there in one step and then
+        // copied into the file as it is, where a rollback journal would first read, decrypt and
+        // write away every old page. The file stays held alone: in exclusive locking mode the
+        // log's index is kept in this process's memory. Should the process end part-way,
+        // whoever opens the file next finds either an uncommitted log, which is ignored, or the
+        // committed one, which is copied in before anything is read.
+        if (handle_->text(QStringLiteral("PRAGMA journal_mode = WAL")) != QStringLiteral("wal"))
+            throw DbError(QStringLiteral("无法设置数据库文件“%1”的日志方式。").arg(file));
+        keepInMemory(handle_->text(QStringLiteral("PRAGMA page_count")).toLongLong());
     } catch (...) {
         backToWriteAheadLog();
         throw;
@@ -253,6 +299,16 @@ ExclusiveHold::ExclusiveHold(const QString& file, const QString& password)
 }
 
 ExclusiveHold::~ExclusiveHold() { backToWriteAheadLog(); }
+
+void ExclusiveHold::keepInMemory(qint64 pages)
+{
+    // Every page the held connection reads or writes stays in memory until the hold ends, for a
+    // while as much memory as the file is large: the compacted pages are written over pages the
+    // export has read already, each decrypted once, and the new pages are written to the log
+    // once at the commit rather than one at a time as they would be spilled.
+    constexpr qint64 Spare = 2000;
+    handle_->exec(QStringLiteral("PRAGMA cache_size = %1").arg(pages + Spare));
+}
 
 void ExclusiveHold::backToWriteAheadLog()
 {
@@ -286,17 +342,25 @@ void ExclusiveHold::exportCompacted(const QString& target)
 
 void ExclusiveHold::replaceContent(const QString& source, const QStringList& tables)
 {
+    // The held file is its own content already: opened a second time it would only wait for
+    // the hold. It is checked as any other source.
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(handle_->file()).canonicalFilePath()) {
+        check(*handle_, tables);
+        return;
+    }
     Handle from(source, password_, Connection::Access::ReadOnly);
-    check(from, tables);
-    // The new pages go to the write-ahead log, are committed there in one step and then copied
-    // into the file as they are, where a rollback journal would first read, decrypt and write
-    // away every old page. The file stays held alone: in exclusive locking mode the log's index
-    // is kept in this process's memory. Should the process end part-way, whoever opens the file
-    // next finds either an uncommitted log, which is ignored, or the committed one, which is
-    // copied in before anything is read.
-    if (handle_->text(QStringLiteral("PRAGMA journal_mode = WAL")) != QStringLiteral("wal"))
-        throw DbError(QStringLiteral("无法设置数据库文件“%1”的日志方式。").arg(handle_->file()));
-    copyPages(from, *handle_);
+    // One read transaction for the copy, begun before the check: nobody can change the source
+    // until both have read it, so the pages copied are the pages checked.
+    from.exec(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master"));
+    // The check reads every page on a connection of its own while the pages are copied, and
+    // the copy commits only once the check has passed.
+    std::future<void> checked = std::async(std::launch::async, [&] {
+        Handle h(source, password_, Connection::Access::ReadOnly);
+        check(h, tables);
+    });
+    keepInMemory(std::max(handle_->text(QStringLiteral("PRAGMA page_count")).toLongLong(), from.text(QStringLiteral("PRAGMA page_count")).toLongLong()));
+    copyPagesOnceChecked(from, *handle_, checked);
+    from.exec(QStringLiteral("COMMIT"));
 }
 
 }

@@ -40,7 +40,7 @@ bool removeWithCompanions(const QString& file);
 // A connection that has the database file to itself: taking the hold empties the write-ahead
 // log into the file and switches to a rollback journal, which the engine allows only while no
 // other connection has the file open; until the hold ends nobody else can read or write it.
-// Its end switches the file back to write-ahead logging.
+// Held, the file goes back to write-ahead logging, with the log's index in this process alone.
 class ExclusiveHold {
 public:
     // Throws FileInUse while another connection has the file open, DbError on other failures.
@@ -52,13 +52,15 @@ public:
     // Writes the held content, packed page by page, into the new file `target` (which must
     // not exist yet), keyed with the same password.
     void exportCompacted(const QString& target);
-    // Replaces the whole held content with that of the database `source` (same password),
-    // once `source` passes verify with `tables`, in one transaction of the engine: a failure,
-    // or the process ending part-way, leaves the old content.
+    // Replaces the whole held content with that of the database `source` (same password), read
+    // where it lies, once `source` passes verify with `tables` (checked while it is copied), in
+    // one transaction of the engine: a failure, or the process ending part-way, leaves the old
+    // content. Every page held stays in memory meanwhile.
     void replaceContent(const QString& source, const QStringList& tables);
 
 private:
     void backToWriteAheadLog();
+    void keepInMemory(qint64 pages);
 
     QString password_;
     std::unique_ptr<Handle> handle_;
