@@ -35,10 +35,10 @@ public:
 
     // Opens the existing file named by the connection string, in write-ahead-log mode; the log
     // is folded back into the file after each commit, so that the file alone holds every
-    // committed change, safe on the disk when the commit returns. A missing file, another password, a file that is no
-    // such database or one that cannot be written throws DbError and writes nothing; so does
-    // a file another program holds beyond the lock wait (a DbError of kind Busy) and a disk
-    // that is full or refuses writes (DiskFull or Io).
+    // committed change, safe on the disk when the commit returns. A missing file, another
+    // password, a file that is no such database or one that cannot be written throws DbError
+    // and writes nothing; so does a file another program holds beyond the lock wait (a DbError
+    // of kind Busy) and a disk that is full or refuses writes (DiskFull or Io).
     void Open();
     void Close();
     bool Connected() const { return db_ != nullptr; }
