@@ -110,8 +110,8 @@ void BM_Restore_Program(benchmark::State& state)
     expectAllSales(Shop::path(), "the restored shop");
 }
 
-// The engine's export of the shop, packed, into a new file, in one transaction without a sync,
-// as the program writes its compacted copy.
+// The engine's export of the shop, packed, into a new file, in one transaction without a sync:
+// the program exports into memory, and then copies the result back over the shop.
 void BM_Compaction_BareExport(benchmark::State& state)
 {
     Shop::withSales();

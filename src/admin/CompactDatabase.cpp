@@ -1,10 +1,10 @@
 #include "CompactDatabase.h"
 #include "DatabaseFile.h"
+#include "data/Schema.h"
 #include "platform/db/FileMaintenance.h"
 
 void CompactDatabase(const QString& file)
 {
-    DatabaseFile::replaceContent(file, [](FileMaintenance::ExclusiveHold& hold, const QString& scratch) {
-        hold.exportCompacted(scratch);
-    });
+    FileMaintenance::ExclusiveHold hold(file, Schema::DatabasePassword);
+    hold.compact(DatabaseFile::shopTables());
 }

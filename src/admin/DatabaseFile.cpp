@@ -19,16 +19,12 @@ QString defaultBackupBaseName() { return QStringLiteral("QZL") + Clock::today().
 
 QString defaultBackupName() { return QDir(backupFolder()).filePath(defaultBackupBaseName() + QStringLiteral(".bak")); }
 
-namespace {
-
 QStringList shopTables()
 {
     QStringList tables;
     for (const Schema::TableDef& t : Schema::tables())
         tables << t.name;
     return tables;
-}
-
 }
 
 bool isShopDatabase(const QString& file)
@@ -45,23 +41,6 @@ void replaceContent(const QString& file, const QString& source)
 {
     FileMaintenance::ExclusiveHold hold(file, Schema::DatabasePassword);
     hold.replaceContent(source, shopTables());
-}
-
-void replaceContent(const QString& file, const ContentWriter& write)
-{
-    FileMaintenance::ExclusiveHold hold(file, Schema::DatabasePassword);
-    // One scratch name: a scratch file left by a program that ended part-way goes first.
-    const QString scratch = file + QStringLiteral(".tmp");
-    if (!FileMaintenance::removeWithCompanions(scratch))
-        throw DbError(QStringLiteral("无法删除文件“%1”。").arg(scratch));
-    try {
-        write(hold, scratch);
-        hold.replaceContent(scratch, shopTables());
-    } catch (...) {
-        FileMaintenance::removeWithCompanions(scratch);
-        throw;
-    }
-    FileMaintenance::removeWithCompanions(scratch);
 }
 
 bool runMaintenance(const std::function<void()>& work, const QString& done, const QString& failed, const QString& action)

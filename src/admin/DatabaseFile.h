@@ -1,10 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
-
-namespace FileMaintenance {
-class ExclusiveHold;
-}
 
 // The database file beside the program and the folder its backups go to.
 namespace DatabaseFile {
@@ -14,6 +11,8 @@ QString backupFolder();
 // "QZL" + today as yyyymmdd: the backup's default name without folder and ending.
 QString defaultBackupBaseName();
 QString defaultBackupName();
+// The tables every shop database holds.
+QStringList shopTables();
 // Whether the file opens with the database password, is whole by the engine's check and
 // holds every table of the shop.
 bool isShopDatabase(const QString& file);
@@ -24,9 +23,6 @@ bool isShopDatabase(const QString& file);
 // FileMaintenance::FileInUse while another program has the file open, DbError on any other
 // failure; the database is then as it was.
 void replaceContent(const QString& file, const QString& source);
-// The same with new content that `write` fills into a scratch file beside `file`, held alone.
-using ContentWriter = std::function<void(FileMaintenance::ExclusiveHold& hold, const QString& scratch)>;
-void replaceContent(const QString& file, const ContentWriter& write);
 
 // Runs a restore or compaction `work` beside the windows (ui::whileWorking) and tells the
 // operator how it went: `done`, or `failed`, or, while another program has the file open, that

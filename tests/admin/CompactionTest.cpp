@@ -75,30 +75,20 @@ TEST_F(CompactionTest, CancelLeavesTheFileAlone)
     EXPECT_EQ(fileSize(), size);
 }
 
-// A compaction that cannot finish, or whose result fails the check of a shop database,
-// replaces nothing.
-TEST_F(CompactionTest, AFailureLeavesTheDatabaseAsItWas)
+// A compacted copy that fails the check of a shop database replaces nothing.
+TEST_F(CompactionTest, ACopyFailingTheCheckLeavesTheDatabaseAsItWas)
 {
-    const std::pair<const char*, std::function<void()>> failures[] = {
-        {"a folder in the way of the compacted copy",
-         [&] { QDir(folder.path()).mkpath(Schema::DatabaseFileName + QStringLiteral(".tmp/x")); }},
-        {"a table of the shop missing", [&] { exec(QStringLiteral("drop table zp")); }},
-    };
-    for (const auto& [what, arrange] : failures) {
-        arrange();
-        const qint64 size = fileSize();
-        const QString held = content();
-        user.messages.clear();
-        compact(ui::Answer::Ok);
-        EXPECT_EQ(user.last().text, QStringLiteral("数据库压缩失败！")) << what;
-        EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
-        ASSERT_TRUE(DM1->ADOC1->Connected());
-        EXPECT_EQ(content(), held);
-        EXPECT_EQ(fileSize(), size);
-        EXPECT_TRUE(whole(DatabaseFile::path()));
-        QDir(folder.filePath(Schema::DatabaseFileName + QStringLiteral(".tmp"))).removeRecursively();
-        EXPECT_EQ(leftovers(), QStringList());
-    }
+    exec(QStringLiteral("drop table zp"));
+    const qint64 size = fileSize();
+    const QString held = content();
+    compact(ui::Answer::Ok);
+    EXPECT_EQ(user.last().text, QStringLiteral("数据库压缩失败！"));
+    EXPECT_EQ(user.last().caption, QStringLiteral("提示"));
+    ASSERT_TRUE(DM1->ADOC1->Connected());
+    EXPECT_EQ(content(), held);
+    EXPECT_EQ(fileSize(), size);
+    EXPECT_TRUE(whole(DatabaseFile::path()));
+    EXPECT_EQ(leftovers(), QStringList());
 }
 
 }

@@ -228,7 +228,7 @@ TEST_F(CrashSafetyTest, ACompactionKilledAtAnyMomentLeavesTheDatabaseWholeAndUnc
         EXPECT_EQ(scalar(members), held);
         fillMembers();
     });
-    // What a killed compaction left beside the file goes with the next one.
+    // The log a killed compaction left beside the file goes with the next one.
     DM1->ADOC1->Close();
     CompactDatabase(file);
     EXPECT_EQ(withCompanions(file), QStringList{Schema::DatabaseFileName});
@@ -265,9 +265,9 @@ TEST_F(CrashSafetyTest, FiveSalesShownAsStoredAreInTheFileAloneWhileTheProgramRu
     DM1->ADOC1->Open();
 }
 
-// Scratch copies of a backup or a compaction killed part-way are gone after the next start of a
-// program alone on the file; whole backups stay.
-TEST_F(CrashSafetyTest, ScratchCopiesOfAKilledBackupOrCompactionGoAtTheNextStart)
+// Scratch copies of a backup killed part-way are gone after the next start of a program alone on
+// the file; whole backups stay. A compaction killed part-way leaves none.
+TEST_F(CrashSafetyTest, ScratchCopiesOfAKilledBackupGoAtTheNextStartAndAKilledCompactionLeavesNone)
 {
     fillMembers();
     const QString file = DatabaseFile::path();
@@ -299,8 +299,18 @@ TEST_F(CrashSafetyTest, ScratchCopiesOfAKilledBackupOrCompactionGoAtTheNextStart
         EXPECT_TRUE(DatabaseFile::isShopDatabase(target));
     };
     killAtRandom([&] { FileMaintenance::snapshot(file, Schema::DatabasePassword, target); }, 6, nextStart);
-    killAtRandom([&] { CompactDatabase(file); }, 6, nextStart);
     EXPECT_GE(killedWithScratch, 4);
+    // A compaction writes nothing beside the file but its log: killed, it leaves nothing else.
+    killAtRandom([&] { CompactDatabase(file); }, 6, [&](int) { EXPECT_EQ(leftovers(), QStringList()); });
+    // An earlier version's compaction wrote its copy beside the file.
+    for (const char* name : {".tmp", ".tmp-journal"}) {
+        QFile copy(file + QLatin1String(name));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    }
+    DM1->ADOC1->Close();
+    EXPECT_TRUE(Leftovers::removeAtStart());
+    DM1->ADOC1->Open();
+    EXPECT_EQ(leftovers(), QStringList());
 }
 
 // A backup to a folder the user chose, killed part-way, leaves its scratch copy there: the next

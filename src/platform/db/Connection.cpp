@@ -61,13 +61,13 @@ sqlite3* Connection::handle() const
 sqlite3* Connection::openKeyed(const QString& file, const QString& password, int lockWaitMs, Access access)
 {
     sqlite3* db = nullptr;
-    // A connection is only ever used by the thread of the windows: the engine need not lock
-    // it around every statement step and every value read.
-    const int flags = SQLITE_OPEN_NOMUTEX
-                      | (access == Access::ReadOnly    ? SQLITE_OPEN_READONLY
-                         : access == Access::Untouched ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
-                         : access == Access::Create    ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                                                       : SQLITE_OPEN_READWRITE);
+    // A connection is only ever used by one thread: the engine need not lock it around every
+    // statement step and every value read. A name beginning with "file:" is read as a URI, as
+    // a database in memory is named; the absolute path of a file never begins so.
+    const int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI
+                      | (access == Access::ReadOnly || access == Access::Untouched ? SQLITE_OPEN_READONLY
+                         : access == Access::Create                                ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                                                   : SQLITE_OPEN_READWRITE);
     // Untouched: the file is read as it lies, without a lock or a file made beside it.
     const QByteArray name = access == Access::Untouched ? QUrl::fromLocalFile(file).toEncoded() + "?immutable=1"
                                                         : QFile::encodeName(file);

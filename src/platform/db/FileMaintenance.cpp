@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <future>
+#include <optional>
 #include <utility>
 #include <sqlcipher/sqlite3.h>
 #include <unistd.h>
@@ -317,20 +318,22 @@ void ExclusiveHold::backToWriteAheadLog()
     sqlite3_exec(handle_->db(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
 }
 
-void ExclusiveHold::exportCompacted(const QString& target)
+void ExclusiveHold::compact(const QStringList& tables)
 {
-    // The held connection creates no files: an attached file must exist, empty.
-    QFile created(target);
-    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw DbError(QStringLiteral("无法创建文件“%1”。").arg(target));
-    created.close();
     Handle& h = *handle_;
     const int version = h.text(QStringLiteral("PRAGMA main.user_version")).toInt();
-    h.exec(QStringLiteral("ATTACH DATABASE %1 AS compacted KEY %2").arg(Sql::quote(target), Sql::quote(password_)));
+    // A database in this process's memory, shared by its name with a second connection, which
+    // copies it back: the engine copies pages only between two connections. Keyed, it takes the
+    // file's page size and the room each page keeps for its code, so its pages fit the file's;
+    // being in memory, none of them is ever encrypted or written anywhere.
+    const QString copy = QStringLiteral("file:torvane-compacted-%1?mode=memory&cache=shared").arg(QRandomGenerator::system()->generate64());
+    h.exec(QStringLiteral("ATTACH DATABASE %1 AS compacted KEY %2").arg(Sql::quote(copy), Sql::quote(password_)));
+    std::optional<Handle> compacted;
     try {
-        // One transaction, and no sync of a scratch file that is checked before it is used.
-        h.exec(QStringLiteral("PRAGMA compacted.synchronous = OFF"));
         h.exec(QStringLiteral("BEGIN; SELECT sqlcipher_export('compacted'); PRAGMA compacted.user_version = %1; COMMIT").arg(version));
+        // Opened before the copy is detached, which would otherwise let it go. Without a key of
+        // its own: the copy keeps the one it was attached with.
+        compacted.emplace(copy, QString(), Connection::Access::ReadWrite);
     } catch (...) {
         if (!sqlite3_get_autocommit(h.db()))
             sqlite3_exec(h.db(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -338,6 +341,10 @@ void ExclusiveHold::exportCompacted(const QString& target)
         throw;
     }
     h.exec(QStringLiteral("DETACH DATABASE compacted"));
+    // Checked before it is copied back rather than beside it: both would read through the one
+    // cache the two connections share, in turns. From memory the check decrypts nothing.
+    check(*compacted, tables);
+    copyPages(*compacted, h);
 }
 
 void ExclusiveHold::replaceContent(const QString& source, const QStringList& tables)

@@ -49,9 +49,12 @@ public:
     ExclusiveHold(const ExclusiveHold&) = delete;
     ExclusiveHold& operator=(const ExclusiveHold&) = delete;
 
-    // Writes the held content, packed page by page, into the new file `target` (which must
-    // not exist yet), keyed with the same password.
-    void exportCompacted(const QString& target);
+    // Puts a compacted copy of the held content in its place: exported by the engine, packed
+    // page by page, into a copy in this process's memory, which must pass the check of verify
+    // with `tables` before it is copied over the held content in one transaction of the engine;
+    // a failure, or the process ending part-way, leaves the old content. Nothing of the copy is
+    // written to a disk. Meanwhile memory holds the content about twice.
+    void compact(const QStringList& tables);
     // Replaces the whole held content with that of the database `source` (same password), read
     // where it lies, once `source` passes verify with `tables` (checked while it is copied), in
     // one transaction of the engine: a failure, or the process ending part-way, leaves the old
