@@ -2,9 +2,10 @@
 
 // What work cut off by the end of a program (killed, or the power gone) leaves behind:
 // scratch copies of a backup (beside its target, wherever the user chose it, with its journal)
-// and of a compaction by an earlier version (QZLData1.mdb.tmp), and ticket lines rung up or deleted at a counter that
-// never stored or gave up its ticket. The program that starts while no other program is on the
-// shop file removes them: no backup, compaction or counter of another program is then running.
+// and of a compaction by an earlier version (QZLData1.mdb.tmp), and ticket lines rung up or
+// deleted at a counter that never stored or gave up its ticket. The program that starts while no
+// other program is on the shop file removes them: no backup, compaction or counter of another
+// program is then running.
 namespace Leftovers {
 
 // Before the data module connects. The file is held alone throughout, so no other program
