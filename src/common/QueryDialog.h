@@ -18,10 +18,10 @@
 //   }
 //
 // On showing: every edit empty, the date box unticked, from = a month back, to = today; the
-// dates keep from ≤ to unless the dialog leaves them as chosen. 查询 (BitBtn1): the declared conditions, the choices, then extraConditions(), then
-// the date range when ticked; the list's totals and rows are opened over them, `queried`
-// hands on the sums, and the dialog closes. A list opens its query with openQuery, so that its
-// status bar gets the sums and the row count.
+// dates keep from ≤ to unless the dialog leaves them as chosen. 查询 (BitBtn1): the declared
+// conditions, the choices, then extraConditions(), then the date range when ticked; the list's
+// totals and rows are opened over them, `queried` hands on the sums, and the dialog closes. A
+// list opens its query with openQuery, so that its status bar gets the sums and the row count.
 class TQueryDialog : public TFieldDialog {
     Q_OBJECT
 public:

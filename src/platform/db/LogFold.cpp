@@ -59,7 +59,7 @@ bool LogFold::syncLog()
 int LogFold::committed(void* self, sqlite3*, const char* name, int)
 {
     auto* me = static_cast<LogFold*>(self);
-    // Only the shop file is kept whole on its own; an attached scratch file is not.
+    // Only the shop file is kept whole on its own, whatever else the connection has attached.
     if (qstrcmp(name, "main") != 0 || me->fold())
         return SQLITE_OK;
     // Held back (or another connection is folding): the commit is made safe in the log, and
