@@ -123,6 +123,24 @@ TEST_F(FormsTest, NumberFieldTakesOnePointOneSignAndRefillsWhenEmptied)
     EXPECT_EQ(form->Edit3->text(), QStringLiteral("0.00"));
 }
 
+// A key typed over a selection replaces it: a sign or a point is judged against what stays.
+TEST_F(FormsTest, ANumberTypedOverASelectionKeepsItsSignAndPoint)
+{
+    for (const char* held : {"0-5", "-5", "1.5", "-0.5"}) {
+        form->Edit3->setText(QLatin1String(held));
+        form->Edit3->selectAll();
+        QTest::keyClicks(form->Edit3, QStringLiteral("-2.5"));
+        EXPECT_EQ(form->Edit3->text().toStdString(), "-2.5") << held;
+    }
+    form->Edit3->setText(QStringLiteral("-1.5"));
+    form->Edit3->setSelection(0, 1);   // the sign alone
+    QTest::keyClicks(form->Edit3, QStringLiteral("-"));
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("-1.5"));
+    form->Edit3->setSelection(3, 1);   // a digit after the point: a second point stays refused
+    QTest::keyClicks(form->Edit3, QStringLiteral("."));
+    EXPECT_EQ(form->Edit3->text(), QStringLiteral("-1.5"));
+}
+
 // A length stops typing and pasting, never a text the program puts in; typing over part of
 // such a text may keep its length but not make it longer.
 TEST_F(FormsTest, ALengthLimitsWhatIsTypedNotWhatIsFilledIn)

@@ -59,7 +59,8 @@ private:
     QPointer<QAbstractButton> finish_;
 };
 
-// Decides on each typed character; navigation keys, Enter, Esc and Tab pass untouched.
+// Decides on each typed character against the text it will join; navigation keys, Enter, Esc
+// and Tab pass untouched.
 class CharFilter : public QObject {
 public:
     using Accept = std::function<bool(QChar typed, const QString& text)>;
@@ -83,10 +84,19 @@ public:
         const QChar c = text.at(0);
         if (c == u'\r' || c == u'\x1b' || c == u'\t' || c == u'\b' || c == u'\x7f')
             return false;
-        return !accept_(c, edit_->text());
+        return !accept_(c, textAround());
     }
 
 private:
+    // The text the typed character joins: a selection it replaces is no longer there.
+    QString textAround() const
+    {
+        QString text = edit_->text();
+        if (edit_->hasSelectedText())
+            text.remove(edit_->selectionStart(), edit_->selectionLength());
+        return text;
+    }
+
     QLineEdit* edit_;
     Accept accept_;
 };

@@ -29,7 +29,8 @@ void typedMaxLength(QLineEdit* edit, int length);
 void refillWhenEmpty(QLineEdit* edit, const QString& whenEmpty);
 
 enum class Sign { PositiveOnly, AllowNegative };
-// A money or quantity field: digits, Backspace, one "." and (when allowed) one "-".
+// A money or quantity field: digits, Backspace, one "." and (when allowed) one "-"; a key typed
+// over a selection is judged against the text without it.
 // A field left empty is set back at once to `whenEmpty` ("0.00", "0" or "1").
 void numberEdit(QLineEdit* edit, Sign sign, const QString& whenEmpty);
 
