@@ -100,9 +100,14 @@ void copyPages(Handle& from, Handle& to)
         fail(to.db(), to.file());
 }
 
-// Copies every page of `from` over `to` in one write transaction on `to`, which commits only
-// once `checked` is ready and holds no failure: otherwise the transaction is given up and `to`
-// keeps its content. A failure of the check ends the copy as soon as it is known.
+// The pages a step of a copy beside its check copies: the check, once done, ends the copy
+// within a step.
+constexpr int PagesAStep = 4096;
+
+// Copies every page of `from` (more than PagesAStep, read in a read transaction that lasts
+// until the copy ends) over `to` in one write transaction on `to`, which commits only once
+// `checked` is ready and holds no failure: otherwise the transaction is given up and `to` keeps
+// its content. A failure of the check ends the copy as soon as it is known.
 void copyPagesOnceChecked(Handle& from, Handle& to, std::future<void>& checked)
 {
     struct Backup {
@@ -113,8 +118,9 @@ void copyPagesOnceChecked(Handle& from, Handle& to, std::future<void>& checked)
     } backup{sqlite3_backup_init(to.db(), "main", from.db(), "main")};
     if (!backup.b)
         fail(to.db(), to.file());
-    // Every step but the last leaves a page to copy: the step that copies the last one commits.
-    constexpr int PagesAStep = 4096;
+    // The step that copies the last page commits, whatever it was asked for. A first step of no
+    // page learns how many there are, and commits only a source of none, which this is not:
+    // each step after leaves a page to copy until the check has passed.
     bool passed = false;
     int stepped = sqlite3_backup_step(backup.b, 0);
     while (stepped == SQLITE_OK && sqlite3_backup_remaining(backup.b) > 1) {
@@ -356,17 +362,26 @@ void ExclusiveHold::replaceContent(const QString& source, const QStringList& tab
         return;
     }
     Handle from(source, password_, Connection::Access::ReadOnly);
-    // One read transaction for the copy, begun before the check: nobody can change the source
-    // until both have read it, so the pages copied are the pages checked.
+    // One read transaction for the copy, begun before the check, whose pages are the pages checked.
     from.exec(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master"));
-    // The check reads every page on a connection of its own while the pages are copied, and
-    // the copy commits only once the check has passed.
-    std::future<void> checked = std::async(std::launch::async, [&] {
-        Handle h(source, password_, Connection::Access::ReadOnly);
-        check(h, tables);
-    });
-    keepInMemory(std::max(handle_->text(QStringLiteral("PRAGMA page_count")).toLongLong(), from.text(QStringLiteral("PRAGMA page_count")).toLongLong()));
-    copyPagesOnceChecked(from, *handle_, checked);
+    const qint64 pages = from.text(QStringLiteral("PRAGMA page_count")).toLongLong();
+    keepInMemory(std::max(handle_->text(QStringLiteral("PRAGMA page_count")).toLongLong(), pages));
+    // A source that a step or two copies (none at all: its first step commits an empty file) is
+    // checked whole before. So is one in write-ahead logging, which another program may commit
+    // to between the start of two reads: the check reads it in the copy's own read transaction.
+    if (pages <= PagesAStep || from.text(QStringLiteral("PRAGMA journal_mode")) == QStringLiteral("wal")) {
+        check(from, tables);
+        copyPages(from, *handle_);
+    } else {
+        // Otherwise the check reads every page on a connection of its own while the pages are
+        // copied, and the copy commits only once the check has passed: the copy's read lock
+        // keeps every writer out until both have read the source.
+        std::future<void> checked = std::async(std::launch::async, [&] {
+            Handle h(source, password_, Connection::Access::ReadOnly);
+            check(h, tables);
+        });
+        copyPagesOnceChecked(from, *handle_, checked);
+    }
     from.exec(QStringLiteral("COMMIT"));
 }
 

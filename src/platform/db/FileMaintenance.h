@@ -56,9 +56,10 @@ public:
     // written to a disk. Meanwhile memory holds the content about twice.
     void compact(const QStringList& tables);
     // Replaces the whole held content with that of the database `source` (same password), read
-    // where it lies, once `source` passes verify with `tables` (checked while it is copied), in
-    // one transaction of the engine: a failure, or the process ending part-way, leaves the old
-    // content. Every page held stays in memory meanwhile.
+    // where it lies, once `source` passes verify with `tables`, in one transaction of the engine
+    // that commits nothing before the check has passed, whatever the size of `source` (a large
+    // one is checked while it is copied): a failure, or the process ending part-way, leaves the
+    // old content. Every page held stays in memory meanwhile.
     void replaceContent(const QString& source, const QStringList& tables);
 
 private:
