@@ -90,9 +90,9 @@ void BM_CheckoutPosting_Screen(benchmark::State& state)
         watch.check();
         SaleTicket ticket{.number = number("XS", ++tickets), .resumed = false, .salesDate = Clock::todayText(),
                           .salesperson = QStringLiteral("李四"), .card = QStringLiteral("8001"), .member = QStringLiteral("王五"),
-                          .level = QStringLiteral("金卡"), .points = QStringLiteral("17.5"), .memberPoints = QStringLiteral("0"),
-                          .addressPhone = {}, .remark = {}, .totalQuantity = QString::number(Lines),
-                          .totalAmount = QStringLiteral("17.5")};
+                          .level = QStringLiteral("金卡"), .points = Currency::fromText(QStringLiteral("17.5")), .memberPoints = {},
+                          .addressPhone = {}, .remark = {}, .totalQuantity = Currency::fromInt(Lines),
+                          .totalAmount = Currency::fromText(QStringLiteral("17.5"))};
         ticket.edits.added = ringUp(*DM1->ADOC1, ticket.number, tickets);
         DM1->AQxsc1->Close();
         DM1->AQxsc1->SQL.setText(QStringLiteral("SELECT * FROM xsglc where dh=%1 and bj='dz'").arg(Sql::quote(ticket.number)));

@@ -153,8 +153,8 @@ void BM_CheckoutDuringStatistics_Screen(benchmark::State& state)
         SaleTicket ticket{.number = QStringLiteral("XT%1").arg(++tickets, 12, 10, QChar('0')), .resumed = false,
                           .salesDate = Clock::todayText(), .salesperson = QStringLiteral("李四"),
                           .card = QStringLiteral("0"), .member = QStringLiteral("无卡顾客"), .level = QStringLiteral("无卡顾客"),
-                          .points = QStringLiteral("0"), .memberPoints = QStringLiteral("0"), .addressPhone = {},
-                          .remark = {}, .totalQuantity = QStringLiteral("1"), .totalAmount = QStringLiteral("3.5"), .edits = {}};
+                          .points = {}, .memberPoints = {}, .addressPhone = {},
+                          .remark = {}, .totalQuantity = Currency::fromInt(1), .totalAmount = Currency::fromText(QStringLiteral("3.5")), .edits = {}};
         const int goods = Shop::spread(tickets);
         DM1->ADOC1->Execute(QStringLiteral("insert into xsglc (dh,bj,txm,ppgg,dw,zkbj,sl,yjg,zk,jg,je,jfjs,bcjf,cbjg,cbje,maoli) "
                                            "values (%1,'dz',%2,%3,'个','打折',1,3.5,1,3.5,3.5,1,0,1.5,1.5,2)")

@@ -28,11 +28,11 @@ Currency number(const QString& text) { return Currency::parse(text).value_or(Cur
 // The points of the member row the posting credits (by card and name), as the file holds them
 // now: another counter's sale or an exchange may have changed them since the card was read.
 // Without such a row, those the screen read.
-QString storedMemberPoints(const SaleTicket& ticket)
+Currency storedMemberPoints(const SaleTicket& ticket)
 {
     const auto member = DM1->ADOC1->Execute(QStringLiteral("select zjf from kh where bm=") + Sql::quote(ticket.card)
                                             + QStringLiteral(" and mc=") + Sql::quote(ticket.member) + QStringLiteral(" order by rowid"));
-    return member->Eof() ? ticket.memberPoints : member->Fields(0).AsString();
+    return member->Eof() ? ticket.memberPoints : number(member->Fields(0).AsString());
 }
 
 QLineEdit* field(QWidget* owner, const char* name, const QString& hint = {})
@@ -133,15 +133,15 @@ TFzhaoling1::~TFzhaoling1() { clearGlobal(); }
 void TFzhaoling1::setTicket(const SaleTicket& ticket)
 {
     ticket_ = ticket;
-    bcjf->setText(ticket.points);
+    bcjf->setText(ticket.points.general());
     showMemberPoints();
     zhifu->setText(QStringLiteral("0"));
-    yse->setText(number(ticket.totalAmount).format1());
+    yse->setText(due().format1());
 }
 
 void TFzhaoling1::showMemberPoints()
 {
-    zjf->setText((number(storedMemberPoints(ticket_)) + number(ticket_.points)).general());
+    zjf->setText((storedMemberPoints(ticket_) + ticket_.points).general());
 }
 
 void TFzhaoling1::FormShow()
@@ -165,7 +165,7 @@ bool TFzhaoling1::eventFilter(QObject* watched, QEvent* event)
     return ui::Dialog::eventFilter(watched, event);
 }
 
-Currency TFzhaoling1::due() const { return number(yse->text()); }
+Currency TFzhaoling1::due() const { return Posting::dueOf(ticket_.totalAmount); }
 // A payment the key filter let through that is no number ("5-", a lone ".") is refused as the
 // invalid number it is, shown in the error box; nothing is stored.
 Currency TFzhaoling1::paid() const { return NumberFields::in(zhifu); }

@@ -1,4 +1,5 @@
 #include "ExchangePoints.h"
+#include "MemberAccount.h"
 #include "MemberCard.h"
 #include "common/SharedQuery.h"
 #include "data/DataModule.h"
@@ -13,14 +14,6 @@ bool openGift(const Line& line)
     reopen(DM1->AQzp1, {QStringLiteral("SELECT * FROM zp"), QStringLiteral("where txm=") + Sql::quote(line.code),
                         QStringLiteral("and ppgg=") + Sql::quote(line.name), QStringLiteral("and dw=") + Sql::quote(line.unit)});
     return !DM1->AQzp1->IsEmpty();
-}
-
-void addPoints(Currency change)
-{
-    Query* member = DM1->AQkh1;
-    member->Edit();
-    member->FieldByName(QStringLiteral("zjf")).setAsCurrency(member->FieldByName(QStringLiteral("zjf")).AsCurrency() + change);
-    member->Post();
 }
 
 void addStock(Currency change)
@@ -38,7 +31,7 @@ void addStock(Currency change)
 void take(const Line& line)
 {
     if (MemberCard::open(line.card) > 0)
-        addPoints(-line.points);
+        MemberAccount::debit({.points = line.points});
     if (openGift(line))
         addStock(-line.quantity);
 }
@@ -47,7 +40,7 @@ bool giveBack(const Line& line)
 {
     if (MemberCard::open(line.card) == 0)
         return false;
-    addPoints(line.points);
+    MemberAccount::credit({.points = line.points});
     if (openGift(line)) {
         addStock(line.quantity);
         return true;

@@ -1,5 +1,6 @@
 #include "sales/Posting.h"
 #include "accounts/Debts.h"
+#include "sales/MemberAccount.h"
 #include "common/DocumentNumber.h"
 #include "common/LoggedIn.h"
 #include "common/SharedQuery.h"
@@ -13,7 +14,7 @@ namespace Posting {
 
 namespace {
 
-Currency number(const QString& text) { return Currency::parse(text).value_or(Currency()); }
+QString dhLine(const QString& dh) { return QStringLiteral("where dh=") + Sql::quote(dh); }
 
 // The ticket's lines as the counter sees them, read afresh from the table: another window may
 // have pointed the shared line query elsewhere, another counter may have changed the ticket.
@@ -25,7 +26,7 @@ void readLines(Query& lines, const SaleTicket& ticket)
 
 bool headerHolds(const QString& number)
 {
-    return !DM1->ADOC1->Execute(QStringLiteral("select 1 from xsglz where dh=") + Sql::quote(number))->Eof();
+    return !DM1->ADOC1->Execute(QStringLiteral("select 1 from xsglz ") + dhLine(number))->Eof();
 }
 
 // What the database holds now decides the number; `lines` are the ticket's lines read afresh.
@@ -45,7 +46,7 @@ QString settle(const SaleTicket& ticket, Query& lines)
     // The amount due and the header's totals come from the screen: they must be those of the
     // lines stored and posted.
     const auto sum = TicketLines::totals(lines);
-    if (sum.sl != number(ticket.totalQuantity) || sum.je != number(ticket.totalAmount) || sum.bcjf != number(ticket.points))
+    if (sum.sl != ticket.totalQuantity || sum.je != ticket.totalAmount || sum.bcjf != ticket.points)
         throw Refused(Refused::LinesChanged, QStringLiteral("本单明细已在别处更改，请核对后重新保存！"));
     return stored;
 }
@@ -54,6 +55,7 @@ void writeHeader(const SaleTicket& ticket, const QString& number, const QString&
 {
     Query& header = *DM1->AQxsz1;
     auto set = [&](const char* column, const QString& value) { header.FieldByName(QLatin1String(column)).setAsString(value); };
+    auto setMoney = [&](const char* column, Currency value) { header.FieldByName(QLatin1String(column)).setAsCurrency(value); };
     if (ticket.resumed) {
         // Another window may have moved the shared query off the resumed ticket meanwhile.
         if (header.IsEmpty() || header.FieldByName(QStringLiteral("dh")).AsString() != ticket.number) {
@@ -73,10 +75,10 @@ void writeHeader(const SaleTicket& ticket, const QString& number, const QString&
     set("jsr", ticket.salesperson);
     set("hybm", ticket.card);
     set("hymc", ticket.member);
-    set("bcjf", ticket.points);
+    setMoney("bcjf", ticket.points);
     set("bz", ticket.remark);
-    set("hjsl", ticket.totalQuantity);
-    set("hjje", ticket.totalAmount);
+    setMoney("hjsl", ticket.totalQuantity);
+    setMoney("hjje", ticket.totalAmount);
     header.Post();
 }
 
@@ -107,20 +109,26 @@ void takeFromStock(Query& line)
                                    {.price = text("cbjg"), .quantity = (-sold).general(), .amount = {}});
 }
 
-void creditMember(const SaleTicket& ticket, Currency due)
+// Every stored line of the ticket goes back into the stock by the plain rule; DM1->AQxsc1 is
+// left on them.
+void returnLinesToStock(const QString& dh)
 {
-    Query& members = *DM1->AQkh1;
-    reopen(&members, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(ticket.card),
-                      QStringLiteral("and mc=") + Sql::quote(ticket.member)});
-    if (members.IsEmpty())
-        return;
-    members.First();
-    members.Edit();
-    Field points = members.FieldByName(QStringLiteral("zjf"));
-    Field spent = members.FieldByName(QStringLiteral("zxf"));
-    points.setAsCurrency(points.AsCurrency() + number(ticket.points));
-    spent.setAsCurrency(spent.AsCurrency() + due);
-    members.Post();
+    Query& lines = *DM1->AQxsc1;
+    reopen(&lines, {QStringLiteral("SELECT * FROM xsglc"), dhLine(dh), TicketLines::StoredOnly});
+    for (lines.First(); !lines.Eof(); lines.Next()) {
+        const auto text = [&lines](const char* f) { return lines.FieldByName(QLatin1String(f)).AsString(); };
+        StockMovement::moveAtStockCost(StockMovement::goodsOf(lines), lines.FieldByName(QStringLiteral("sl")).AsCurrency(),
+                                       {.price = text("cbjg"), .quantity = text("sl"), .reversal = true});
+    }
+}
+
+// The ticket's ledger rows and its customer bills, repaid in part or not. The sales detail
+// list (as the debt list) shows nothing until it is queried again.
+void dropLedgerAndDebts(const QString& dh)
+{
+    runThrough(DM1->AQxsfx1, {QStringLiteral("delete from xsfx"), dhLine(dh)});
+    Debts::dropTicketBills(dh);
+    reopen(DM1->AQxsfx1, {QStringLiteral("SELECT * FROM xsfx"), QStringLiteral("where dh='刷新数据'")});
 }
 
 // Inside the store's transaction: the header and the line marks, under the number answered.
@@ -151,10 +159,13 @@ void postSale(const SaleTicket& ticket, const QString& number, Query& lines, Cur
     if (paid < due || (due < Currency() && paid > due))
         Debts::recordSaleDebt({.ticket = number, .date = ticket.salesDate, .card = ticket.card,
                                .member = ticket.member, .handler = ticket.salesperson, .owed = due - paid});
-    creditMember(ticket, due);
+    if (MemberAccount::find(ticket.card, ticket.member))
+        MemberAccount::credit({.points = ticket.points, .spending = due});
 }
 
 }
+
+Currency dueOf(Currency total) { return total.rounded(1); }
 
 QString numberFor(const SaleTicket& ticket)
 {
@@ -182,6 +193,33 @@ QString checkOut(const SaleTicket& ticket, Currency due, Currency paid)
     postSale(ticket, number, lines, due, paid);
     t.commit();
     return number;
+}
+
+bool reverse(Query& header)
+{
+    Transaction together(*DM1->ADOC1);
+    const auto field = [&header](const char* f) { return header.FieldByName(QLatin1String(f)); };
+    const QString dh = field("dh").AsString();
+    if (!MemberAccount::find(field("hybm").AsString(), field("hymc").AsString()))
+        return false;
+    MemberAccount::debit({.points = field("bcjf").AsCurrency(), .spending = dueOf(field("hjje").AsCurrency())});
+    returnLinesToStock(dh);
+    dropLedgerAndDebts(dh);
+    header.Edit();
+    field("shbj").setAsString(Suspended);
+    header.Post();
+    together.commit();
+    return true;
+}
+
+void deleteTicket(Query& header)
+{
+    const QString dh = header.FieldByName(QStringLiteral("dh")).AsString();
+    Transaction together(*DM1->ADOC1);
+    runThrough(DM1->AQxsc1, {QStringLiteral("delete from xsglc"), dhLine(dh), TicketLines::StoredOnly});
+    dropLedgerAndDebts(dh);
+    header.Delete();
+    together.commit();
 }
 
 }

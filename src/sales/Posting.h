@@ -4,6 +4,8 @@
 #include <QString>
 #include <stdexcept>
 
+class Query;
+
 // A sales ticket as the entry screen holds it when it is stored: its header fields as shown
 // there, and this counter's unstored changes to its lines.
 struct SaleTicket {
@@ -14,12 +16,12 @@ struct SaleTicket {
     QString card = {};               // hybm; the walk-in customer is card "0"
     QString member = {};             // hymc; the walk-in customer is "无卡顾客"
     QString level = {};              // dj; "无卡顾客" for the walk-in customer
-    QString points = {};             // bcjf, the ticket's points
-    QString memberPoints = {};       // zjf, the member's points before this ticket
+    Currency points = {};            // bcjf, the ticket's points
+    Currency memberPoints = {};      // zjf, the member's points before this ticket
     QString addressPhone = {};       // dhdz
     QString remark = {};             // bz
-    QString totalQuantity = {};      // E1
-    QString totalAmount = {};        // E2, unrounded
+    Currency totalQuantity = {};     // E1
+    Currency totalAmount = {};       // E2, unrounded
     TicketLines::Edits edits = {};
 };
 
@@ -27,6 +29,11 @@ namespace Posting {
 
 inline const QString Suspended = QStringLiteral("未审核");
 inline const QString CheckedOut = QStringLiteral("已审核");
+
+// A ticket's amount due: its total to one decimal (halves away from zero). The checkout
+// charges it, the member's spending and a debt follow it and its reversal takes it back; the
+// header and the ledger keep the unrounded amounts.
+Currency dueOf(Currency total);
 
 // A ticket that cannot be stored as it stands; nothing was written.
 class Refused : public std::runtime_error {
@@ -60,8 +67,21 @@ QString storeTicket(const SaleTicket& ticket, const QString& audit);
 // customer pays less than due, or when a refund is paid back short (the shop then owes the
 // customer: a bill below zero), and adds the points and `due` to the member row with the
 // ticket's card and name (none for a walk-in customer without such a row). `due` is the
-// checkout's amount due, rounded to one decimal; the ledger keeps the lines' own amounts.
+// amount the checkout charged, dueOf the ticket's total.
 // A failure leaves no header, no ledger row and no stock change behind, and throws.
 QString checkOut(const SaleTicket& ticket, Currency due, Currency paid);
+
+// Takes back the checkout of the ticket `header` stands on (a row of xsglz, read as stored):
+// its points and amount due (dueOf its total) come off the member row with its card and
+// name, every stored line goes back into the stock (a goods row deleted meanwhile comes back
+// as "未知" at the line's cost), its ledger rows and every customer bill with its number go
+// (DM1->AQxsfx1 and AQysfx1 are left on an always-empty view), and the header is marked
+// Suspended. The lines stay, in DM1->AQxsc1. False, changing nothing, when no such member
+// row exists. One transaction (within the caller's): a failure leaves everything as it was.
+bool reverse(Query& header);
+
+// Deletes the ticket `header` stands on with its stored lines, ledger rows and customer bills,
+// in one transaction; stock, points and spending keep what its checkout did.
+void deleteTicket(Query& header);
 
 }

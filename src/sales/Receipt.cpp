@@ -49,8 +49,8 @@ void fillDocument(const SaleTicket& ticket)
                    .customer = ticket.member + QStringLiteral("  ") + ticket.addressPhone,
                    .salesperson = ticket.salesperson,
                    .remark = ticket.remark,
-                   .totalQuantity = ticket.totalQuantity,
-                   .totalAmount = ticket.totalAmount});
+                   .totalQuantity = ticket.totalQuantity.general(),
+                   .totalAmount = ticket.totalAmount.general()});
 }
 
 }

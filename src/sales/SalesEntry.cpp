@@ -390,12 +390,13 @@ SaleTicket TFtjxsd1::ticket() const
             .card = hybm->text(),
             .member = hymc->text(),
             .level = dj->text(),
-            .points = bcjf->text(),
-            .memberPoints = zjf->text(),
+            .points = Currency::fromText(bcjf->text()),
+            // The member row's text, as the screen shows it: a text that is no number counts 0.
+            .memberPoints = Currency::parse(zjf->text()).value_or(Currency()),
             .addressPhone = dhdz->text(),
             .remark = bz->text(),
-            .totalQuantity = E1->text(),
-            .totalAmount = E2->text(),
+            .totalQuantity = Currency::fromText(E1->text()),
+            .totalAmount = Currency::fromText(E2->text()),
             .edits = edits_};
 }
 

@@ -1,50 +1,18 @@
 #include "TicketList.h"
 #include "SalesDetail.h"
 #include "TicketBrowser.h"
-#include "TicketLines.h"
 #include "TicketListQuery.h"
-#include "accounts/Debts.h"
+#include "Posting.h"
 #include "common/ActivateChildForm.h"
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
-#include "common/SharedQuery.h"
 #include "common/WholeValues.h"
 #include "data/DataModule.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Sql.h"
 #include "platform/ui/Interaction.h"
 #include "reports/SalesTicketPrintForm.h"
-#include "stock/StockMovement.h"
 
 TFxsgl1* Fxsgl1 = nullptr;
-
-namespace {
-
-QString dhLine(const QString& dh) { return QStringLiteral("where dh=") + Sql::quote(dh); }
-
-// The ticket's detail lines and its customer debt bills, repaid in part or not. The detail
-// list (as the debt list) shows nothing until it is queried again.
-void deleteDetailAndDebts(const QString& dh)
-{
-    runThrough(DM1->AQxsfx1, {QStringLiteral("delete from xsfx"), dhLine(dh)});
-    Debts::dropTicketBills(dh);
-    reopen(DM1->AQxsfx1, {QStringLiteral("SELECT * FROM xsfx"), QStringLiteral("where dh='刷新数据'")});
-}
-
-// Every line of the ticket goes back into stock by the plain rule.
-void returnLinesToStock(const QString& dh)
-{
-    Query* lines = DM1->AQxsc1;
-    reopen(lines, {QStringLiteral("SELECT * FROM xsglc"), dhLine(dh), TicketLines::StoredOnly});
-    for (lines->First(); !lines->Eof(); lines->Next()) {
-        const auto text = [lines](const char* f) { return lines->FieldByName(QString::fromLatin1(f)).AsString(); };
-        StockMovement::moveAtStockCost(StockMovement::goodsOf(*lines),
-                                       lines->FieldByName(QStringLiteral("sl")).AsCurrency(),
-                                       {.price = text("cbjg"), .quantity = text("sl"), .reversal = true});
-    }
-}
-
-}
 
 TFxsgl1::TFxsgl1(QWidget* parent) : TRecordList(parent)
 {
@@ -87,8 +55,7 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TRecordList(parent)
     closeButton = SB66;   // Esc deletes the current ticket, after its question
 }
 
-// Reversal: the member's points and spending, the stock of every line, the detail lines and
-// debt bills and the header's mark change together or not at all. Reversal and deletion act on
+// Reversal takes back the ticket's checkout (Posting::reverse). Reversal and deletion act on
 // the ticket as stored now: one changed or deleted elsewhere is refused before the question.
 void TFxsgl1::SB44Click()
 {
@@ -111,28 +78,10 @@ void TFxsgl1::SB44Click()
         ui::warn(QStringLiteral("本单据已经反审！"));
         return;
     }
-    const auto field = [ticket](const char* f) { return ticket->FieldByName(QString::fromLatin1(f)); };
-    const QString dh = field("dh").AsString();
-    Query* member = DM1->AQkh1;
-    reopen(member, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(field("hybm").AsString()),
-                  QStringLiteral("and mc=") + Sql::quote(field("hymc").AsString())});
-    if (member->IsEmpty()) {
+    if (!Posting::reverse(*ticket)) {
         ui::warn(QStringLiteral("会员资料不存在，不可反审！"));
         return;
     }
-    member->Edit();
-    member->FieldByName(QStringLiteral("zjf")).setAsCurrency(member->FieldByName(QStringLiteral("zjf")).AsCurrency() -
-                                                             field("bcjf").AsCurrency());
-    // The checkout charged, and the posting added to the spending, the total rounded to one
-    // decimal: exactly that comes off again.
-    member->FieldByName(QStringLiteral("zxf")).setAsCurrency(member->FieldByName(QStringLiteral("zxf")).AsCurrency() -
-                                                             field("hjje").AsCurrency().rounded(1));
-    member->Post();
-    returnLinesToStock(dh);
-    deleteDetailAndDebts(dh);
-    ticket->Edit();
-    field("shbj").setAsString(ListText::NotAudited);
-    ticket->Post();
     together.commit();
 }
 
@@ -154,16 +103,9 @@ void TFxsgl1::SB66Click()
     rereadCurrentRow();
     if (!ui::askOkCancel(QStringLiteral("确定要删除此单据么？\r提醒：同时删除与本单对应的明细和欠款！")))
         return;
-    const QString dh = ticket->FieldByName(QStringLiteral("dh")).AsString();
-    {
-        ControlsOff still(ticket);
-        Transaction together(*DM1->ADOC1);
-        runThrough(DM1->AQxsc1, {QStringLiteral("delete from xsglc"), dhLine(dh), TicketLines::StoredOnly});
-        deleteDetailAndDebts(dh);
-        ticket->Delete();
-        together.commit();
-        recount();
-    }
+    ControlsOff still(ticket);
+    Posting::deleteTicket(*ticket);
+    recount();
 }
 
 void TFxsgl1::SB77Click() { openQuery(Fcxxsd1, this); }

@@ -33,8 +33,8 @@ inline SaleTicket ringUpTicket()
     reopen(DM1->AQxsc1, QStringLiteral("SELECT * FROM xsglc\nwhere dh=%1\nand bj<>'ds'\norder by id").arg(Sql::quote(number)));
     const SaleTicket ticket{.number = number, .salesDate = QStringLiteral("2026-12-12"), .salesperson = QStringLiteral("李四"),
                             .card = QStringLiteral("0"), .member = QStringLiteral("无卡顾客"), .level = QStringLiteral("无卡顾客"),
-                            .points = QStringLiteral("0"), .memberPoints = QStringLiteral("0"), .addressPhone = {}, .remark = {},
-                            .totalQuantity = QStringLiteral("3"), .totalAmount = QStringLiteral("7.5"), .edits = rungUp};
+                            .points = {}, .memberPoints = {}, .addressPhone = {}, .remark = {},
+                            .totalQuantity = Currency::fromInt(3), .totalAmount = Currency::fromText(QStringLiteral("7.5")), .edits = rungUp};
     return ticket;
 }
 

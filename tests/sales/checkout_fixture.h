@@ -19,7 +19,7 @@ protected:
         LoggedIn::operatorName = QStringLiteral("收银员");
         ticket = {.number = Number, .salesDate = QStringLiteral("2026-12-11"), .salesperson = QStringLiteral("李四"),
                   .card = QStringLiteral("0"), .member = QStringLiteral("无卡顾客"), .level = QStringLiteral("无卡顾客"),
-                  .points = QStringLiteral("0"), .memberPoints = QStringLiteral("0"), .addressPhone = {},
+                  .points = {}, .memberPoints = {}, .addressPhone = {},
                   .remark = QStringLiteral("送货上门"), .totalQuantity = {}, .totalAmount = {}};
     }
     void TearDown() override
@@ -48,9 +48,9 @@ protected:
         quantity += q;
         total += amount;
         points += money(bcjf);
-        ticket.totalQuantity = quantity.general();
-        ticket.totalAmount = total.general();
-        ticket.points = points.general();
+        ticket.totalQuantity = quantity;
+        ticket.totalAmount = total;
+        ticket.points = points;
     }
     // The counter's next ticket, with no lines yet.
     void startTicket(const QString& number)
@@ -69,7 +69,7 @@ protected:
         ticket.card = card;
         ticket.member = name;
         ticket.level = QStringLiteral("金卡");
-        ticket.memberPoints = QString::fromLatin1(memberPoints);
+        ticket.memberPoints = money(memberPoints);
         ticket.addressPhone = QStringLiteral("江城路8号5550123");
     }
     // The queries as the entry screen leaves them before its checkout.

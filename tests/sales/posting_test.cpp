@@ -1,4 +1,5 @@
 #include "checkout_fixture.h"
+#include "FailedChange.h"
 #include "platform/db/DbError.h"
 
 namespace {
@@ -118,8 +119,8 @@ TEST_F(PostingTest, AResumedTicketKeepsItsNumberAndDayAndDropsItsDeletedLines)
          "('XS202612010007','yz','6901','矿泉水','瓶',1,2,2,1.2,1.2), ('XS202612010007','ds','6901','矿泉水','瓶',5,2,10,1.2,6)");
     ticket.edits.deleted = {2};   // deleted at this counter
     addLine("6901", "矿泉水", "3", "2", "1.2");
-    ticket.totalQuantity = "4";
-    ticket.totalAmount = "8";
+    ticket.totalQuantity = money("4");
+    ticket.totalAmount = money("8");
     showTicket();
     reopen(DM1->AQxsz1, "SELECT * FROM xsglz where shbj='未审核' order by id");
 
@@ -185,5 +186,77 @@ TEST_F(PostingTest, AFailurePartWayLeavesNothingOfTheSaleBehind)
     EXPECT_EQ(DM1->AQxsfx1->RecordCount(), 0);
     EXPECT_EQ(DM1->AQkcfx1->FieldByName("kcsl").AsString(), "20");
 }
+
+// The reversal beside the checkout: a member's ticket of a sale and a return, paid short,
+// checked out and taken back.
+class ReversalTest : public CheckoutFixture {
+protected:
+    void SetUp() override
+    {
+        CheckoutFixture::SetUp();
+        addGoods("6901", "矿泉水", "20", "1.2");
+        addGoods("6902", "可乐", "10", "2");
+        addMember("8001", "王五", "100.5", "500");
+        asMember("8001", "王五", "100.5");
+        addLine("6901", "矿泉水", "2", "2.5", "1.2", "5");
+        addLine("6902", "可乐", "-1", "3.36", "2", "-3.36");
+        showTicket();
+        Posting::checkOut(ticket, money("1.6"), money("1"));
+        EXPECT_EQ(rows("select kcsl,kcje from sp order by id"), (QStringList{"18 / 21.6", "11 / 22"}));
+        EXPECT_EQ(rows("select zjf,zxf from kh where bm='8001'"), QStringList{"102.14 / 501.6"});
+        EXPECT_EQ(rows("select dh,qk from ysfx"), QStringList{"XS202612120001 / 0.6"});
+        // The ticket list on the ticket, the browser on its lines.
+        reopen(DM1->AQxsz1, "SELECT * FROM xsglz where dh='XS202612120001'");
+        reopen(DM1->AQxsc1, "SELECT * FROM xsglc where dh='XS202612120001'");
+    }
+    QStringList ticketRows() { return rows("select shbj,dh,hybm,hymc,hjsl,hjje,bcjf from xsglz"); }
+    QStringList lineRows() { return rows("select dh,bj,txm,sl,je,bcjf from xsglc order by id"); }
+};
+
+TEST_F(ReversalTest, PutsTheStockAndTheMemberBackAndLeavesTheTicketSuspended)
+{
+    ASSERT_TRUE(Posting::reverse(*DM1->AQxsz1));
+
+    EXPECT_EQ(rows("select txm,kcsl,kcjg,kcje from sp order by id"), (QStringList{"6901 / 20 / 1.2 / 24", "6902 / 10 / 2 / 20"}));
+    EXPECT_EQ(rows("select bm,mc,zjf,zxf from kh order by id"), (QStringList{"0 / 无卡顾客 / 0 / 0", "8001 / 王五 / 100.5 / 500"}));
+    EXPECT_EQ(ticketRows(), QStringList{"未审核 / XS202612120001 / 8001 / 王五 / 1 / 1.64 / 1.64"});
+    EXPECT_EQ(lineRows(), (QStringList{"XS202612120001 / yz / 6901 / 2 / 5 / 5", "XS202612120001 / yz / 6902 / -1 / -3.36 / -3.36"}));
+    EXPECT_EQ(count("xsfx"), 0);
+    EXPECT_EQ(count("ysfx"), 0);
+}
+
+TEST_F(ReversalTest, AMemberNoLongerThereRefusesItAndChangesNothing)
+{
+    exec("update kh set mc='王六' where bm='8001'");
+
+    EXPECT_FALSE(Posting::reverse(*DM1->AQxsz1));
+
+    EXPECT_EQ(rows("select kcsl,kcje from sp order by id"), (QStringList{"18 / 21.6", "11 / 22"}));
+    EXPECT_EQ(rows("select mc,zjf,zxf from kh where bm='8001'"), QStringList{"王六 / 102.14 / 501.6"});
+    EXPECT_EQ(ticketRows(), QStringList{"已审核 / XS202612120001 / 8001 / 王五 / 1 / 1.64 / 1.64"});
+    EXPECT_EQ(count("xsfx"), 2);
+    EXPECT_EQ(count("ysfx"), 1);
+}
+
+// A write of the reversal fails, first or last: the file and every query on it are as before.
+class ReversalFailureTest : public ReversalTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ReversalFailureTest, LeavesEverythingAsItWas)
+{
+    FailedChange failed(DM1->ADOC1, {"sp", "kh", "xsglz", "xsglc", "xsfx", "ysfx"}, QString::fromUtf8(GetParam()));
+
+    EXPECT_THROW(Posting::reverse(*DM1->AQxsz1), DbError);
+
+    failed.expectFileUnchanged();
+    EXPECT_EQ(ticketRows(), QStringList{"已审核 / XS202612120001 / 8001 / 王五 / 1 / 1.64 / 1.64"});
+    for (Query* shown : {DM1->AQxsz1, DM1->AQkh1, DM1->AQkcfx1, DM1->AQxsc1, DM1->AQxsfx1, DM1->AQysfx1})
+        FailedChange::expectShowsTheFile(shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, ReversalFailureTest,
+                         ::testing::Values("before update on kh",                           // the member, first
+                                           "before update on sp when new.txm='6902'",       // the second line's stock
+                                           "before delete on ysfx",                         // the bill
+                                           "before update on xsglz"));                      // the mark, last
 
 }

@@ -309,8 +309,8 @@ TEST_F(ReceiptTest, NoPrinterModePrintsNothing)
 TEST_F(ReceiptTest, TheCheckoutPreviewsARefundDocumentWithTheWordsOfTheAbsoluteTotal)
 {
     asMember("8001", "王五", "100");
-    ticket.totalAmount = "-50.5";
-    ticket.totalQuantity = "-2";
+    ticket.totalAmount = money("-50.5");
+    ticket.totalQuantity = money("-2");
     QStringList rows;
     QString title;
     user.modalSteps.push_back([&](QDialog* d) {
