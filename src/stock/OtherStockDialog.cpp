@@ -1,5 +1,5 @@
 #include "OtherStockDialog.h"
-#include "common/NumberFields.h"
+#include "StockMovement.h"
 
 TFtjrk1* Ftjrk1 = nullptr;
 TFtjck1* Ftjck1 = nullptr;
@@ -14,15 +14,7 @@ TOtherStockDialog::TOtherStockDialog(OtherStockSide side, QWidget* owner)
 {
 }
 
-// The plain rule; goods that are gone come back as a "未知" row holding the movement.
-void TOtherStockDialog::applyEffects()
-{
-    const Currency sign = Currency::fromInt(side_.sign);
-    const Currency quantity = NumberFields::in(Edit8) * sign;
-    const Currency amount = NumberFields::in(Edit9) * sign;
-    StockMovement::moveAtStockCost(goods(), quantity,
-                                   {.price = Edit7->text().trimmed(), .quantity = quantity.general(), .amount = amount.general()});
-}
+void TOtherStockDialog::applyEffects() { StockMovement::postOther(*query, side_.sign); }
 
 void TOtherStockDialog::SpeedButton1Click() { side_.pickType(this, Edit1); }
 

@@ -65,14 +65,10 @@ TOtherStockList::TOtherStockList(OtherStockSide side, QWidget* parent) : TRecord
     totalPanels = {2, 4};
 }
 
-// The row's stock effect taken back by the plain rule; goods deleted meanwhile come back as
-// a "未知" row holding the reversal.
+// The row's stock effect taken back by the plain rule.
 void TOtherStockList::SB33Click()
 {
-    reverseAudit([this] {
-        const auto back = StockMovement::reversalOf(*side_.query, Currency::fromInt(-side_.sign));
-        StockMovement::moveAtStockCost(back.goods, back.quantity, back.missing);
-    });
+    reverseAudit([this] { StockMovement::reverseOther(*side_.query, side_.sign); });
 }
 
 void TOtherStockList::SB44Click() { openEntry(true); }

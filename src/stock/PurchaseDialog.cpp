@@ -1,6 +1,6 @@
 #include "PurchaseDialog.h"
+#include "StockMovement.h"
 #include "common/ModalUse.h"
-#include "common/NumberFields.h"
 #include "data/DataModule.h"
 #include "masterdata/VendorPicker.h"
 
@@ -20,11 +20,6 @@ TFtjcg1::TFtjcg1(QWidget* owner)
     bindGlobal(Ftjcg1);
 }
 
-void TFtjcg1::applyEffects()
-{
-    StockMovement::moveAtAverageCost(goods(), NumberFields::in(Edit8), NumberFields::in(Edit9),
-                                     {.price = Edit7->text().trimmed(), .quantity = Edit8->text().trimmed(),
-                                      .amount = Edit9->text().trimmed()});
-}
+void TFtjcg1::applyEffects() { StockMovement::postPurchase(*query); }
 
 void TFtjcg1::SpeedButton1Click() { showDialog(Fghs2, this, [](TFghs2* p) { p->xzbj->setText(Tag); }); }

@@ -51,14 +51,10 @@ TFcgfx1::TFcgfx1(QWidget* parent) : TRecordList(parent)
     totalPanels = {2, 4};
 }
 
-// The purchase's stock effect taken back by the moving-average rule; a goods row deleted
-// meanwhile comes back holding the negative stock.
+// The purchase's stock effect taken back by the moving-average rule.
 void TFcgfx1::SB33Click()
 {
-    reverseAudit([] {
-        const auto back = StockMovement::reversalOf(*DM1->AQcgfx1, Currency::fromInt(-1));
-        StockMovement::moveAtAverageCost(back.goods, back.quantity, back.amount, back.missing);
-    });
+    reverseAudit([] { StockMovement::reversePurchase(*DM1->AQcgfx1); });
 }
 
 void TFcgfx1::SB44Click() { showDialog(Ftjcg1, this, [](TFtjcg1* d) { d->openAdd(); }); }

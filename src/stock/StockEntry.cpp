@@ -199,11 +199,6 @@ void TStockEntryDialog::clearForNext()
     Edit4->setFocus();
 }
 
-StockMovement::Goods TStockEntryDialog::goods() const
-{
-    return {Edit4->text().trimmed(), Edit5->text().trimmed(), Edit6->text().trimmed()};
-}
-
 void TStockEntryDialog::SpeedButton2Click()
 {
     showDialog(Fyg2, this, [this](TFyg2* p) { p->xzbj->setText(words_.pickerTag); });

@@ -1,5 +1,4 @@
 #pragma once
-#include "StockMovement.h"
 #include "common/RecordDialog.h"
 #include <QDateEdit>
 #include <QString>
@@ -75,8 +74,6 @@ protected:
     void requireNumbers() override;
     void writeColumns() override;
     void clearForNext() override;
-    // The goods of the line, as the stock movement finds them.
-    StockMovement::Goods goods() const;
 
 private:
     void enterIn(QWidget* field);

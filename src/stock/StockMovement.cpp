@@ -45,6 +45,15 @@ void plainOnCurrentRow(Currency quantity)
     q.Post();
 }
 
+// What a stock document row moves: its quantity and amount times `factor`, and the row
+// appended at its price when the goods is gone.
+struct Movement {
+    Goods goods;
+    Currency quantity;
+    Currency amount;
+    NewRow missing;
+};
+
 } // namespace
 
 Goods goodsOf(Query& row)
@@ -53,14 +62,21 @@ Goods goodsOf(Query& row)
     return {text("txm"), text("ppgg"), text("dw")};
 }
 
-Reversal reversalOf(Query& row, Currency factor)
+namespace {
+
+Movement movementOf(Query& row, Currency factor, bool reversal)
 {
     const Currency quantity = row.FieldByName(QStringLiteral("sl")).AsCurrency() * factor;
     const Currency amount = row.FieldByName(QStringLiteral("je")).AsCurrency() * factor;
     return {goodsOf(row), quantity, amount,
             {.price = row.FieldByName(QStringLiteral("jg")).AsString(), .quantity = quantity.general(),
-             .amount = amount.general(), .reversal = true}};
+             .amount = amount.general(), .reversal = reversal}};
 }
+
+void averaged(const Movement& m) { moveAtAverageCost(m.goods, m.quantity, m.amount, m.missing); }
+void plain(const Movement& m) { moveAtStockCost(m.goods, m.quantity, m.missing); }
+
+} // namespace
 
 bool find(const Goods& goods)
 {
@@ -105,5 +121,11 @@ void moveAtStockCost(const Goods& goods, Currency quantity, const NewRow& missin
 }
 
 void moveCurrentRow(Currency quantity) { plainOnCurrentRow(quantity); }
+
+void postPurchase(Query& row) { averaged(movementOf(row, Currency::fromInt(1), false)); }
+void reversePurchase(Query& row) { averaged(movementOf(row, Currency::fromInt(-1), true)); }
+
+void postOther(Query& row, int sign) { plain(movementOf(row, Currency::fromInt(sign), false)); }
+void reverseOther(Query& row, int sign) { plain(movementOf(row, Currency::fromInt(-sign), true)); }
 
 }

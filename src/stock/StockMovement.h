@@ -35,17 +35,6 @@ struct NewRow {
 // The goods a document row names in its columns txm, ppgg and dw.
 Goods goodsOf(Query& row);
 
-// What taking back a document row that moved stock (a purchase line, an other stock-in or
-// stock-out) moves: its quantity and amount (sl, je) times `factor`, and the row appended at
-// its price (jg), marked as a reversal, when the goods is gone.
-struct Reversal {
-    Goods goods;
-    Currency quantity;
-    Currency amount;
-    NewRow missing;
-};
-Reversal reversalOf(Query& row, Currency factor);
-
 // Looks the goods row up into DM1->AQkcfx1; true when found, the query then on that row.
 bool find(const Goods& goods);
 
@@ -64,5 +53,16 @@ void moveAtStockCost(const Goods& goods, Currency quantity, const NewRow& missin
 // The plain rule on the row DM1->AQkcfx1 stands on, without a lookup (the source row of a
 // unit conversion, which the stock list shows).
 void moveCurrentRow(Currency quantity);
+
+// A stock document row (a purchase line in cgfx, an other stock-in or stock-out in rkfx or
+// ckfx) as its save moves the stock, and its reverse audit, which moves it back: its goods
+// (txm, ppgg, dw), quantity sl and amount je. Goods gone since come back as a "未知" row at
+// the row's price jg holding the movement, marked as a reversal when taking it back.
+// A purchase line moves by the moving-average rule.
+void postPurchase(Query& row);
+void reversePurchase(Query& row);
+// An other stock-in (sign +1) or stock-out (-1) moves by the plain rule.
+void postOther(Query& row, int sign);
+void reverseOther(Query& row, int sign);
 
 }
