@@ -195,9 +195,7 @@ void TFtjdui1::writeColumns()
 
 void TFtjdui1::applyEffects()
 {
-    ExchangePoints::take({.card = Edit1->text().trimmed(), .code = Edit4->text().trimmed(), .name = Edit5->text().trimmed(),
-                          .unit = Edit6->text().trimmed(), .quantity = NumberFields::in(Edit8), .perUnit = NumberFields::in(Edit7),
-                          .points = NumberFields::in(Edit9)});
+    ExchangePoints::take(*query);
 }
 
 void TFtjdui1::saved()

@@ -68,10 +68,7 @@ void TFduihuan1::SB33Click()
         ui::warn(ListText::AlreadyReversed);
         return;
     }
-    const auto text = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsString(); };
-    const auto number = [row](const char* field) { return row->FieldByName(QLatin1String(field)).AsCurrency(); };
-    if (!ExchangePoints::giveBack({.card = text("hybm"), .code = text("txm"), .name = text("ppgg"), .unit = text("dw"),
-                                   .quantity = number("sl"), .perUnit = number("jfjs"), .points = number("bcjf")})) {
+    if (!ExchangePoints::giveBack(*row)) {
         ui::warn(QStringLiteral("会员资料不存在，不可反审！"));
         return;
     }

@@ -9,6 +9,20 @@
 namespace ExchangePoints {
 namespace {
 
+struct Line {
+    QString card;                    // kh.bm
+    QString code, name, unit;        // the gift: zp.txm, ppgg, dw
+    Currency quantity, perUnit, points;
+};
+
+Line lineOf(Query& row)
+{
+    const auto text = [&row](const char* field) { return row.FieldByName(QLatin1String(field)).AsString(); };
+    const auto number = [&row](const char* field) { return row.FieldByName(QLatin1String(field)).AsCurrency(); };
+    return {.card = text("hybm"), .code = text("txm"), .name = text("ppgg"), .unit = text("dw"),
+            .quantity = number("sl"), .perUnit = number("jfjs"), .points = number("bcjf")};
+}
+
 bool openGift(const Line& line)
 {
     reopen(DM1->AQzp1, {QStringLiteral("SELECT * FROM zp"), QStringLiteral("where txm=") + Sql::quote(line.code),
@@ -28,16 +42,18 @@ void addStock(Currency change)
 
 }
 
-void take(const Line& line)
+void take(Query& row)
 {
+    const Line line = lineOf(row);
     if (MemberCard::open(line.card) > 0)
         MemberAccount::debit({.points = line.points});
     if (openGift(line))
         addStock(-line.quantity);
 }
 
-bool giveBack(const Line& line)
+bool giveBack(Query& row)
 {
+    const Line line = lineOf(row);
     if (MemberCard::open(line.card) == 0)
         return false;
     MemberAccount::credit({.points = line.points});
