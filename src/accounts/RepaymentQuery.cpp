@@ -2,6 +2,7 @@
 #include "Debts.h"
 #include "common/ListWindow.h"
 #include "platform/db/Sql.h"
+#include "platform/ui/KeyFilters.h"
 
 TFcxfkfx1* Fcxfkfx1 = nullptr;
 
@@ -37,7 +38,7 @@ void TFcxfkfx1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
             BitBtn1->click();
         } else if (focusWidget() == ComboBox1) {
             key = 0;
-            Edit1->setFocus();
+            ui::enterTo(Edit1);
         }
     }
     TQueryDialog::FormKeyDown(key, shift);

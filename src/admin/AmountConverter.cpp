@@ -1,7 +1,8 @@
 #include "AmountConverter.h"
 #include "common/AmountInWords.h"
 #include "platform/ui/Interaction.h"
-#include <QEvent>
+#include "platform/ui/KeyFilters.h"
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -18,6 +19,7 @@ TFntoc1::TFntoc1(QWidget* parent) : ui::ChildForm(parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->installEventFilter(this);
+    ui::numberKeys(Edit1, ui::Sign::PositiveOnly);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setReadOnly(true);
@@ -48,23 +50,24 @@ void TFntoc1::FormShow()
     Edit1->setText(QStringLiteral("0.00"));
     Edit2->setText(QStringLiteral("零"));
     Edit1->setFocus();
+    Edit1->selectAll();   // the amount typed replaces the zero
 }
 
 void TFntoc1::FormKeyPress(QChar& key)
 {
-    if (focusWidget() != Edit1)
-        return;
-    if (key == u'\r') {
+    if (focusWidget() == Edit1 && key == u'\r') {
         key = QChar();
         BitBtn1->click();
-    } else if (!(key >= u'0' && key <= u'9') && key != u'\b' && !(key == u'.' && !Edit1->text().contains(u'.'))) {
-        key = QChar();
     }
 }
 
 bool TFntoc1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit1 && event->type() == QEvent::FocusOut)
+    // Leaving the field is moving to another control of the window; a message shown over it
+    // (the one for an empty field) leaves the field as the user left it.
+    if (watched == Edit1 && event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         ui::guard([this] { Edit1Exit(); });
     return ui::ChildForm::eventFilter(watched, event);
 }

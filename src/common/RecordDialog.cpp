@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Colours.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
 #include <QEvent>
 #include <QGridLayout>
 
@@ -75,7 +76,7 @@ bool TRecordDialog::enterOpensPicker(QWidget* field)
             return true;
         }
         if (o.then) {
-            o.then->setFocus();
+            ui::enterTo(o.then);
             return true;
         }
         return false;

@@ -4,6 +4,7 @@
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/KeyFilters.h"
 #include <QEvent>
 #include <QLabel>
 
@@ -105,7 +106,7 @@ void TFtjkh1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
         if (dj->text().trimmed().isEmpty())
             SpeedButton1->click();
         else
-            zjf->setFocus();
+            ui::enterTo(zjf);
         return;
     }
     TRecordDialog::FormKeyDown(key, shift);

@@ -13,6 +13,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
 #include <QEvent>
 
 TFtjdui1* Ftjdui1 = nullptr;
@@ -125,15 +126,15 @@ void TFtjdui1::enterIn(QWidget* field)
     if (enterOpensPicker(field))
         return;
     if (field == Edit11)
-        Edit3->setFocus();
+        ui::enterTo(Edit3);
     else if (field == DateTimePicker1 || DateTimePicker1->isAncestorOf(field))
-        Edit4->setFocus();   // the gift code comes next, whatever the order the fields were made in
+        ui::enterTo(Edit4);   // the gift code comes next, whatever the order the fields were made in
     else if (field == Edit6 || field == Edit8)
-        Edit10->setFocus();
+        ui::enterTo(Edit10);
     else if (field == Edit10)
         BitBtn1->click();
     else if (field)
-        focusNextChild();
+        ui::enterToNext(this);
 }
 
 bool TFtjdui1::eventFilter(QObject* watched, QEvent* event)

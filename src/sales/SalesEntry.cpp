@@ -13,6 +13,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
 #include "sales/Checkout.h"
 #include "sales/LineEditor.h"
@@ -296,18 +297,18 @@ void TFtjxsd1::FormKeyDown(int& key, Qt::KeyboardModifiers)
         if (edit->text().isEmpty())
             otherwise->click();
         else
-            next->setFocus();
+            ui::enterTo(next);
     };
     if (at == jsr)
         filledOr(jsr, hybm, SpeedButton1);
     else if (at == hybm || at == hymc)
         filledOr(static_cast<QLineEdit*>(at), txm, SpeedButton2);
     else if (at == ztbj || at == dj || at == zk || at == bcjf || at == dhdz || at == bz)
-        txm->setFocus();
+        ui::enterTo(txm);
     else if (at == txm)
         (txm->text().trimmed().isEmpty() ? SpeedButton3 : SB1)->click();
     else if (at == dh || (at && (at == DateTimePicker1 || DateTimePicker1->isAncestorOf(at))))
-        focusNextChild();
+        ui::enterToNext(this);
     else
         return;
     key = 0;

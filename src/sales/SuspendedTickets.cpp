@@ -5,6 +5,7 @@
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
 #include <QBoxLayout>
 #include <QLabel>
@@ -83,7 +84,7 @@ void TFxzxs1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
     else if (enter && at == Edit2)
         cha->click();
     else if (enter && (at == Edit1 || at == CheckBox1 || within(DateTimePicker1) || within(DateTimePicker2)))
-        focusNextChild();
+        ui::enterToNext(this);
     else {
         TChooser::FormKeyDown(key, shift);   // Esc
         return;

@@ -8,6 +8,7 @@
 #include "masterdata/GoodsDialog.h"
 #include "masterdata/GoodsList.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
 #include <QBoxLayout>
 #include <QLabel>
@@ -96,7 +97,7 @@ void TFsp3::FormKeyDown(int& key, Qt::KeyboardModifiers)
     if (key == Qt::Key_Escape)
         guan->click();
     else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && at == Edit2)
-        Edit3->setFocus();
+        ui::enterTo(Edit3);
     else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (at == Edit3 || at == DBGrid1))
         xuan->click();
     else

@@ -1,5 +1,6 @@
 #include "OtherStockQuery.h"
 #include "common/ListWindow.h"
+#include "platform/ui/KeyFilters.h"
 #include <QLabel>
 
 TFcxrk1* Fcxrk1 = nullptr;
@@ -35,7 +36,7 @@ void TFcxrk1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
 {
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && focusWidget() == ComboBox1) {
         key = 0;
-        Edit1->setFocus();
+        ui::enterTo(Edit1);
         return;
     }
     TQueryDialog::FormKeyDown(key, shift);

@@ -3,6 +3,7 @@
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -69,7 +70,7 @@ void TFcxcgtj1::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
     QWidget* at = focusWidget();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (at == RB1 || at == RB2 || at == RB3)) {
         key = 0;
-        Edit1->setFocus();
+        ui::enterTo(Edit1);
         return;
     }
     TPurchaseConditions::FormKeyDown(key, shift);

@@ -70,13 +70,13 @@ void TFxgkcfx3::FormKeyDown(int& key, Qt::KeyboardModifiers)
     QWidget* at = focusWidget();
     key = 0;
     if (at == DateTimePicker1)
-        ghs->setFocus();
+        ui::enterTo(ghs);
     else if (at == ghs)
-        ghs->text().isEmpty() ? SpeedButton1Click() : txm->setFocus();
+        ghs->text().isEmpty() ? SpeedButton1Click() : ui::enterTo(txm);
     else if (at == txm || at == ppgg)
-        ppgg->text().isEmpty() ? SpeedButton3Click() : cgsl->setFocus();
+        ppgg->text().isEmpty() ? SpeedButton3Click() : ui::enterTo(cgsl);
     else if (at == dw)
-        cgsl->setFocus();
+        ui::enterTo(cgsl);
     else if (at == cgsl)
         BitBtn1->click();
 }

@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "platform/types/Clock.h"
 #include "platform/ui/Interaction.h"
+#include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
 #include <QEvent>
 #include <QLabel>
@@ -153,11 +154,11 @@ void TStockEntryDialog::enterIn(QWidget* field)
     if (enterOpensPicker(field))
         return;
     if (field == DateTimePicker1 || DateTimePicker1->isAncestorOf(field))
-        Edit1->setFocus();
+        ui::enterTo(Edit1);
     else if (field == Edit7)
-        Edit8->setFocus();
+        ui::enterTo(Edit8);
     else if (field == Edit8 || field == Edit6 || field == Edit9)
-        Edit10->setFocus();
+        ui::enterTo(Edit10);
     else if (field == Edit10)
         BitBtn1->click();
 }

@@ -111,13 +111,13 @@ void TFxgkcfx2::FormKeyDown(int& key, Qt::KeyboardModifiers)
     QWidget* at = focusWidget();
     key = 0;
     if (at == Edit1 || at == Edit2 || at == Edit3 || at == Edit4)
-        Edit5->setFocus();
+        ui::enterTo(Edit5);
     else if (at == Edit6 || at == Edit7)
-        Edit8->setFocus();
+        ui::enterTo(Edit8);
     else if (at == Edit5)
-        Edit6->text().isEmpty() ? SpeedButton1Click() : Edit8->setFocus();
+        Edit6->text().isEmpty() ? SpeedButton1Click() : ui::enterTo(Edit8);
     else if (at == Edit8)
-        Edit9->setFocus();
+        ui::enterTo(Edit9);
     else if (at == Edit9 || at == Edit10)
         BitBtn1->click();
 }

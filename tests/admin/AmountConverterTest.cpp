@@ -44,6 +44,24 @@ TEST_F(AmountConverterTest, WordsFollowTheTypingAndOnlyAmountKeysGetThrough)
     EXPECT_TRUE(user.messages.empty());
 }
 
+// The amount typed replaces the zero it opens with, Ctrl+A selects it for the next one, and Tab
+// leaves it for the buttons, the amount rewritten with two decimals.
+TEST_F(AmountConverterTest, WhatIsTypedReplacesTheAmountAndTabLeavesIt)
+{
+    tool->FormShow();   // as the window is shown from the menu
+    QTest::keyClicks(tool->Edit1, QStringLiteral("1000000.07"));
+    EXPECT_EQ(tool->Edit1->text(), QStringLiteral("1000000.07"));
+    EXPECT_EQ(tool->Edit2->text(), QStringLiteral("壹佰万圆零柒分"));
+    QTest::keyClick(tool->Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tool->Edit1, QStringLiteral("20.3"));
+    EXPECT_EQ(tool->Edit2->text(), QStringLiteral("贰拾圆叁角整"));
+    QTest::keyClick(tool->Edit1, Qt::Key_Tab);
+    EXPECT_EQ(tool->Edit1->text(), QStringLiteral("20.30"));
+    QTest::keyClick(tool->focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(tool->focusWidget(), tool->BitBtn1);
+    EXPECT_TRUE(user.messages.empty());
+}
+
 TEST_F(AmountConverterTest, ANegativeAmountIsWordedWithItsSign)
 {
     tool->Edit1->setText(QStringLiteral("-4567.89"));   // pasted

@@ -39,7 +39,7 @@ public:
             return false;
         if (i + 1 < int(chain_.size())) {
             if (chain_[i + 1])
-                chain_[i + 1]->setFocus(Qt::TabFocusReason);
+                enterTo(chain_[i + 1]);
         } else if (finish_) {
             finish_->click();
         }
@@ -213,6 +213,16 @@ void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish)
     new EnterChain(chain, finish);   // owned by the first field
 }
 
+void enterTo(QWidget* next) { next->setFocus(Qt::TabFocusReason); }
+
+void enterToNext(QWidget* form)
+{
+    // The form takes the key as it takes Tab: on to the next control, passing over the parts
+    // of a composite field (a date picker's sections).
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(form, &tab);
+}
+
 void digitsOnly(QLineEdit* edit, const QString& alsoAccepted)
 {
     new CharFilter(edit, [alsoAccepted](QChar c, const QString&) { return (c >= u'0' && c <= u'9') || alsoAccepted.contains(c); });
@@ -225,6 +235,11 @@ void refillWhenEmpty(QLineEdit* edit, const QString& whenEmpty) { new RefillWhen
 void numberEdit(QLineEdit* edit, Sign sign, const QString& whenEmpty)
 {
     refillWhenEmpty(edit, whenEmpty);   // after the character filter has let a key in
+    numberKeys(edit, sign);
+}
+
+void numberKeys(QLineEdit* edit, Sign sign)
+{
     new CharFilter(edit, [sign](QChar c, const QString& text) {
         if (c >= u'0' && c <= u'9')
             return true;

@@ -17,6 +17,12 @@ namespace ui {
 // clicks `finish` (may be null). The Enter key itself goes no further.
 void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish);
 
+// Every move of the focus on Enter goes through these, so that Enter moves it as Tab does: a
+// field reached has its text selected, and what is typed replaces it. To `next`, or to the
+// control after the focused one in the tab order of `form`.
+void enterTo(QWidget* next);
+void enterToNext(QWidget* form);
+
 // Accepts the digits 0-9, Backspace and the characters of `alsoAccepted`, and swallows every
 // other typed character.
 void digitsOnly(QLineEdit* edit, const QString& alsoAccepted = {});
@@ -29,9 +35,11 @@ void typedMaxLength(QLineEdit* edit, int length);
 void refillWhenEmpty(QLineEdit* edit, const QString& whenEmpty);
 
 enum class Sign { PositiveOnly, AllowNegative };
-// A money or quantity field: digits, Backspace, one "." and (when allowed) one "-"; a key typed
-// over a selection is judged against the text without it.
-// A field left empty is set back at once to `whenEmpty` ("0.00", "0" or "1").
+// The keys of a number: digits, Backspace, one "." and (when allowed) one "-"; a key typed over
+// a selection is judged against the text without it.
+void numberKeys(QLineEdit* edit, Sign sign);
+// A money or quantity field: the keys of a number, and a field left empty is set back at once
+// to `whenEmpty` ("0.00", "0" or "1").
 void numberEdit(QLineEdit* edit, Sign sign, const QString& whenEmpty);
 
 // Empties a field; a number field shows its empty value at once.
