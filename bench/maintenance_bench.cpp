@@ -12,6 +12,9 @@
 #include "platform/db/Sql.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <malloc.h>
 #include <memory>
 #include <sqlcipher/sqlite3.h>
 
@@ -54,12 +57,47 @@ void bareExec(sqlite3* db, const std::string& sql)
     }
 }
 
+// A figure of /proc/self/status ("VmRSS", "VmHWM") in bytes.
+int64_t memoryFigure(const QByteArray& name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(name + ':'))
+                return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    throw Failure("no " + name.toStdString() + " in /proc/self/status");
+}
+
+// Shows the most memory (resident) the process held while `work` ran, and how much more that
+// was than it held before, beside the shop file's size. The kernel's mark of the most is set
+// back to what the process holds as the work begins.
+template <class Work> void measurePeak(benchmark::State& state, Work work)
+{
+    state.PauseTiming();
+    const double file = double(QFileInfo(Shop::path()).size());
+    // Memory freed by the work before, which the allocator keeps, would hide what this work takes.
+    malloc_trim(0);
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    expect(reset.open(QIODevice::WriteOnly) && reset.write("5") == 1 && reset.flush(), "the mark of the most memory is set back");
+    const double before = double(memoryFigure("VmRSS"));
+    state.ResumeTiming();
+    work();
+    state.PauseTiming();
+    const double peak = double(memoryFigure("VmHWM"));
+    state.ResumeTiming();
+    state.counters["file_MiB"] = file / (1 << 20);
+    state.counters["peak_MiB"] = peak / (1 << 20);
+    state.counters["rise/file"] = (peak - before) / file;
+}
+
 // The sales lines a file holds, read on a connection of its own.
 int64_t salesLines(const QString& file) { return int64_t(bareValue(keyed(file).get(), "select count(*) from xsfx")); }
 
-void expectAllSales(const QString& file, const std::string& what)
+// Throws unless `file` holds every sales line the shop held as the benchmark began (the counter's
+// benchmarks, run before in the same run, add to the generated ones).
+void expectAllSales(const QString& file, int64_t held, const std::string& what)
 {
-    expect(salesLines(file) == Shop::SalesLines, what + " holds every sales line");
+    expect(salesLines(file) == held, what + " holds every sales line");
 }
 
 // The engine's copy of every page of the shop into a new file.
@@ -77,23 +115,25 @@ void bareCopy(const QString& target)
 void BM_Backup_BareCopy(benchmark::State& state)
 {
     Shop::withSales();
+    const int64_t held = salesLines(Shop::path());
     const QString target = scratch("copy.db");
     Written written{{target}};
     for (auto _ : state) {
         FileMaintenance::removeWithCompanions(target);
         bareCopy(target);
     }
-    expectAllSales(target, "the engine's copy");
+    expectAllSales(target, held, "the engine's copy");
 }
 
 void BM_Backup_Program(benchmark::State& state)
 {
     Shop::withSales();
+    const int64_t held = salesLines(Shop::path());
     const QString target = scratch("备份.bak");
     Written written{{target}};
     for (auto _ : state)
         FileMaintenance::snapshot(Shop::path(), Schema::DatabasePassword, target);
-    expectAllSales(target, "the backup");
+    expectAllSales(target, held, "the backup");
 }
 
 // The backup put back in place of the shop's content: it was taken of the same shop, so the
@@ -101,13 +141,14 @@ void BM_Backup_Program(benchmark::State& state)
 void BM_Restore_Program(benchmark::State& state)
 {
     Shop::withSales();
+    const int64_t held = salesLines(Shop::path());
     const QString backup = scratch("恢复.bak");
     Written written{{backup}};
     FileMaintenance::snapshot(Shop::path(), Schema::DatabasePassword, backup);
     Shop::Alone alone;
     for (auto _ : state)
-        DatabaseFile::replaceContent(Shop::path(), backup);
-    expectAllSales(Shop::path(), "the restored shop");
+        measurePeak(state, [&] { DatabaseFile::replaceContent(Shop::path(), backup); });
+    expectAllSales(Shop::path(), held, "the restored shop");
 }
 
 // The engine's export of the shop, packed, into a new file, in one transaction without a sync:
@@ -115,6 +156,7 @@ void BM_Restore_Program(benchmark::State& state)
 void BM_Compaction_BareExport(benchmark::State& state)
 {
     Shop::withSales();
+    const int64_t held = salesLines(Shop::path());
     const QString target = scratch("export.db");
     Written written{{target}};
     Shop::Alone alone;
@@ -126,16 +168,17 @@ void BM_Compaction_BareExport(benchmark::State& state)
         bareExec(from.get(), "PRAGMA compacted.synchronous = OFF; BEGIN; SELECT sqlcipher_export('compacted'); COMMIT");
         bareExec(from.get(), "DETACH DATABASE compacted");
     }
-    expectAllSales(target, "the engine's export");
+    expectAllSales(target, held, "the engine's export");
 }
 
 void BM_Compaction_Program(benchmark::State& state)
 {
     Shop::withSales();
+    const int64_t held = salesLines(Shop::path());
     Shop::Alone alone;
     for (auto _ : state)
-        CompactDatabase(Shop::path());
-    expectAllSales(Shop::path(), "the compacted shop");
+        measurePeak(state, [] { CompactDatabase(Shop::path()); });
+    expectAllSales(Shop::path(), held, "the compacted shop");
 }
 
 // The processor time of the whole process: a restore and a compaction check the copy on a

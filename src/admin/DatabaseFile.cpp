@@ -52,6 +52,8 @@ bool runMaintenance(const std::function<void()>& work, const QString& done, cons
     } catch (const FileMaintenance::FileInUse&) {
         ui::warn(DbError::fileInUse(QStringLiteral("不能%1。请先退出其他使用本数据文件的程序，再试一次。").arg(action)),
                  QStringLiteral("提示"));
+    } catch (const FileMaintenance::NotEnoughMemory& e) {
+        ui::inform(failed + QLatin1Char('\n') + e.message());
     } catch (const std::exception&) {
         ui::inform(failed);
     }

@@ -25,8 +25,9 @@ bool isShopDatabase(const QString& file);
 void replaceContent(const QString& file, const QString& source);
 
 // Runs a restore or compaction `work` beside the windows (ui::whileWorking) and tells the
-// operator how it went: `done`, or `failed`, or, while another program has the file open, that
-// `action` has to wait. Answers whether it succeeded.
+// operator how it went: `done`, or `failed` (with the reason when there is not memory enough for
+// it), or, while another program has the file open, that `action` has to wait. Answers whether
+// it succeeded.
 bool runMaintenance(const std::function<void()>& work, const QString& done, const QString& failed, const QString& action);
 
 }

@@ -6,6 +6,7 @@
 #include "common/LoggedIn.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FileMaintenance.h"
+#include "platform/device/FreeMemory.h"
 #include "platform/types/Clock.h"
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@ protected:
     }
     void TearDown() override
     {
+        FreeMemory::set(-1);
         LoggedIn::operatorName.clear();
         Clock::set({});
         SharedFileFixture::TearDown();
@@ -164,6 +166,35 @@ TEST_F(RefusedSourceTest, ACompactionWhoseCopyFailsTheCheckKeepsEveryRow)
     const std::string held = everyRow();
     compact();
     expectKeptAndSelling(QStringLiteral("数据库压缩失败！"), held);
+}
+
+// With less memory free than the work would hold, a restore and a compaction refuse before they
+// begin and say why; with enough, they go ahead.
+TEST_F(RefusedSourceTest, ARestoreOrACompactionWithoutMemoryEnoughRefusesAndSaysWhy)
+{
+    const QString backup = source(QStringLiteral("好的.bak"));
+    FileMaintenance::snapshot(DatabaseFile::path(), Schema::DatabasePassword, backup);
+    sell();
+    const std::string held = everyRow();
+    FreeMemory::set(qint64(5) << 20);
+    EXPECT_FALSE(restore(backup));
+    expectKeptAndSelling(QStringLiteral("数据库恢复失败！\n可用内存不足：需要约16 MB，现在只有5 MB可用。请关闭其他程序后再试一次。"), held);
+    // Beside its connections a compaction holds every page in use of the file: a few hundred here.
+    FreeMemory::set(qint64(16) << 20);
+    const std::string beforeCompaction = everyRow();
+    user.messages.clear();
+    compact();
+    expectKeptAndSelling(QStringLiteral("数据库压缩失败！\n可用内存不足：需要约17 MB，现在只有16 MB可用。请关闭其他程序后再试一次。"),
+                         beforeCompaction);
+
+    FreeMemory::set(qint64(17) << 20);
+    user.messages.clear();
+    compact();
+    EXPECT_EQ(user.last().text, QStringLiteral("数据库压缩成功！"));
+    FreeMemory::set(qint64(16) << 20);
+    user.messages.clear();
+    EXPECT_TRUE(restore(backup));
+    EXPECT_EQ(user.last().text, QStringLiteral("数据库恢复成功！"));
 }
 
 }

@@ -1,6 +1,7 @@
 #include "FileMaintenance.h"
 #include "Connection.h"
 #include "Sql.h"
+#include "platform/device/FreeMemory.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
@@ -32,6 +33,23 @@ constexpr int LockWaitMs = 3000;
 }
 
 [[noreturn]] void fail(sqlite3* db, const QString& file) { fail(DbError::fromEngine(db), file); }
+
+// What the engine keeps in memory for each page it holds beside the page itself (its headers in
+// the page cache and the allocator's share: some 300 bytes), with room to spare.
+constexpr qint64 PageOverhead = 512;
+
+// Refuses, before it begins, work that would keep `pages` pages of `pageSize` bytes in memory
+// beyond what the machine has free: the system would otherwise end the program part-way.
+void needMemory(qint64 pages, qint64 pageSize)
+{
+    // Beside the pages: the connections with their statements and small caches.
+    constexpr qint64 Beside = qint64(16) << 20;
+    const qint64 needed = pages * (pageSize + PageOverhead) + Beside;
+    const qint64 free = FreeMemory::available();
+    const auto mib = [](qint64 bytes) { return (bytes + (qint64(1) << 20) - 1) >> 20; };
+    if (needed > free)
+        throw NotEnoughMemory(QStringLiteral("可用内存不足：需要约%1 MB，现在只有%2 MB可用。请关闭其他程序后再试一次。").arg(mib(needed)).arg(mib(free)));
+}
 
 }
 
@@ -138,6 +156,10 @@ void copyPagesOnceChecked(Handle& from, Handle& to, std::future<void>& checked)
     if (backup.finish() != SQLITE_OK || stepped != SQLITE_DONE)
         fail(to.db(), to.file());
 }
+
+// The number a pragma of the file answers.
+qint64 number(Handle& file, const QString& pragma) { return file.text(pragma).toLongLong(); }
+qint64 pageSize(Handle& file) { return number(file, QStringLiteral("PRAGMA page_size")); }
 
 void check(Handle& file, const QStringList& tables)
 {
@@ -298,7 +320,6 @@ ExclusiveHold::ExclusiveHold(const QString& file, const QString& password)
         // committed one, which is copied in before anything is read.
         if (handle_->text(QStringLiteral("PRAGMA journal_mode = WAL")) != QStringLiteral("wal"))
             throw DbError(QStringLiteral("无法设置数据库文件“%1”的日志方式。").arg(file));
-        keepInMemory(handle_->text(QStringLiteral("PRAGMA page_count")).toLongLong());
     } catch (...) {
         backToWriteAheadLog();
         throw;
@@ -306,16 +327,6 @@ ExclusiveHold::ExclusiveHold(const QString& file, const QString& password)
 }
 
 ExclusiveHold::~ExclusiveHold() { backToWriteAheadLog(); }
-
-void ExclusiveHold::keepInMemory(qint64 pages)
-{
-    // Every page the held connection reads or writes stays in memory until the hold ends, for a
-    // while as much memory as the file is large: the compacted pages are written over pages the
-    // export has read already, each decrypted once, and the new pages are written to the log
-    // once at the commit rather than one at a time as they would be spilled.
-    constexpr qint64 Spare = 2000;
-    handle_->exec(QStringLiteral("PRAGMA cache_size = %1").arg(pages + Spare));
-}
 
 void ExclusiveHold::backToWriteAheadLog()
 {
@@ -327,6 +338,10 @@ void ExclusiveHold::backToWriteAheadLog()
 void ExclusiveHold::compact(const QStringList& tables)
 {
     Handle& h = *handle_;
+    // The compacted copy holds every page in use of the file, in this process's memory. The
+    // file's own pages go through the connection's small cache: those the copy is written over
+    // are read once more, which costs about as much as keeping them meanwhile saves.
+    needMemory(number(h, QStringLiteral("PRAGMA page_count")) - number(h, QStringLiteral("PRAGMA freelist_count")), pageSize(h));
     const int version = h.text(QStringLiteral("PRAGMA main.user_version")).toInt();
     // A database in this process's memory, shared by its name with a second connection, which
     // copies it back: the engine copies pages only between two connections. Keyed, it takes the
@@ -364,8 +379,9 @@ void ExclusiveHold::replaceContent(const QString& source, const QStringList& tab
     Handle from(source, password_, Connection::Access::ReadOnly);
     // One read transaction for the copy, begun before the check, whose pages are the pages checked.
     from.exec(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master"));
-    const qint64 pages = from.text(QStringLiteral("PRAGMA page_count")).toLongLong();
-    keepInMemory(std::max(handle_->text(QStringLiteral("PRAGMA page_count")).toLongLong(), pages));
+    const qint64 pages = number(from, QStringLiteral("PRAGMA page_count"));
+    // The pages go through the connections' small caches: a restore keeps little in memory.
+    needMemory(0, pageSize(from));
     // A source that a step or two copies (none at all: its first step commits an empty file) is
     // checked whole before. So is one in write-ahead logging, which another program may commit
     // to between the start of two reads: the check reads it in the copy's own read transaction.

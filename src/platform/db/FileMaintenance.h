@@ -10,6 +10,12 @@ namespace FileMaintenance {
 
 class Handle;
 
+// The work would hold more memory than the machine has free: refused before it began.
+class NotEnoughMemory : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // Another connection has the file open, so it cannot be held alone.
 class FileInUse : public DbError {
 public:
@@ -53,18 +59,19 @@ public:
     // page by page, into a copy in this process's memory, which must pass the check of verify
     // with `tables` before it is copied over the held content in one transaction of the engine;
     // a failure, or the process ending part-way, leaves the old content. Nothing of the copy is
-    // written to a disk. Meanwhile memory holds the content about twice.
+    // written to a disk. Meanwhile memory holds every page in use of the file, once: throws
+    // NotEnoughMemory before anything begins when the machine has not that much free.
     void compact(const QStringList& tables);
     // Replaces the whole held content with that of the database `source` (same password), read
     // where it lies, once `source` passes verify with `tables`, in one transaction of the engine
     // that commits nothing before the check has passed, whatever the size of `source` (a large
     // one is checked while it is copied): a failure, or the process ending part-way, leaves the
-    // old content. Every page held stays in memory meanwhile.
+    // old content. Throws NotEnoughMemory before anything begins when the machine has not free
+    // the little memory it takes.
     void replaceContent(const QString& source, const QStringList& tables);
 
 private:
     void backToWriteAheadLog();
-    void keepInMemory(qint64 pages);
 
     QString password_;
     std::unique_ptr<Handle> handle_;
