@@ -4,6 +4,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FileMaintenance.h"
+#include "platform/db/StrayLog.h"
+#include "platform/types/Clock.h"
+#include "platform/ui/Interaction.h"
+#include <QDir>
 #include <sqlcipher/sqlite3.h>
 
 namespace Leftovers {
@@ -15,10 +19,23 @@ namespace {
 constexpr const char* GiveUpUnstoredLines =
     "BEGIN EXCLUSIVE; DELETE FROM xsglc WHERE bj='dz'; UPDATE xsglc SET bj='yz' WHERE bj='ds'; COMMIT";
 
+// Before anything opens the file: the first open would fold a log that is not the file's own
+// into it.
+void setAsideStrayLog()
+{
+    const QString file = DatabaseFile::path();
+    const QString aside = StrayLog::setAside(file, Schema::DatabasePassword, Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    if (!aside.isEmpty())
+        ui::warn(QStringLiteral("数据库文件“%1”旁的日志文件不属于这个数据库文件（可能是复制数据文件时留下的），其中的数据没有使用。"
+                                "该日志文件已改名保存为“%2”。软件将使用数据库文件中现有的数据。")
+                     .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside)));
+}
+
 }
 
 bool removeAtStart()
 {
+    setAsideStrayLog();
     sqlite3* db = nullptr;
     try {
         // No lock wait: a lock held by anyone means another program is on the file.

@@ -6,7 +6,9 @@
 #include "app/Termination.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
+#include "platform/db/Connection.h"
 #include "platform/device/ProgramFolder.h"
+#include "platform/types/Clock.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlcipher/sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +50,17 @@ protected:
             all += f.fileName().toUtf8() + ':' + file.readAll() + '\n';
         }
         return all;
+    }
+    // The login the start-up shows: the administrator logs in.
+    void logInAsAdministrator()
+    {
+        user.modalSteps.push_back([](QDialog* d) {
+            auto* login = static_cast<TFdl1*>(d);
+            login->ComboBox1->setCurrentIndex(login->ComboBox1->findText(Schema::Administrator));
+            QTest::keyClicks(login->Edit1, Schema::AdministratorPassword);
+            QTest::mouseClick(login->SpeedButton1, Qt::LeftButton);
+            return d->result();
+        });
     }
     // The start-up fails with the one message and leaves the folder as it was.
     void expectRefusedStart()
@@ -101,13 +118,7 @@ TEST_F(Startup, CancelledLoginEndsTheProgram)
 TEST_F(Startup, LoginShowsTheMainWindowForTheOperator)
 {
     Schema::createDatabaseFile(databaseFile());
-    user.modalSteps.push_back([](QDialog* d) {
-        auto* login = static_cast<TFdl1*>(d);
-        login->ComboBox1->setCurrentIndex(login->ComboBox1->findText(Schema::Administrator));
-        QTest::keyClicks(login->Edit1, Schema::AdministratorPassword);
-        QTest::mouseClick(login->SpeedButton1, Qt::LeftButton);
-        return d->result();
-    });
+    logInAsAdministrator();
     EXPECT_TRUE(::Startup::start());
     EXPECT_TRUE(user.messages.empty());
     ASSERT_NE(Fmain1, nullptr);
@@ -121,6 +132,113 @@ TEST_F(Startup, LoginShowsTheMainWindowForTheOperator)
     EXPECT_EQ(QLocale().name(), "zh_CN");
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), "全选");
     EXPECT_EQ(Fmain1->size(), Fmain1->screen()->availableGeometry().size());
+}
+
+// A program on the file `file` that runs `sql` and is killed as a power cut would end it, after
+// its last commit and before it folds its log into the file: the file and its log stay as the
+// disk holds them.
+void killedAfter(const QString& file, const QString& sql)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        sqlite3* db = Connection::openKeyed(file, Schema::DatabasePassword, 0);
+        Connection::run(db, QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; ") + sql);
+        kill(getpid(), SIGKILL);
+    }
+    waitpid(pid, nullptr, 0);
+}
+
+// A sale of this shop's counter, one ticket of one line.
+const QString sale = QStringLiteral("insert into xsglz (dh, kdrq, shbj) values ('XS202612120001', '2026-12-12', '已审核'); "
+                                    "insert into xsfx (dh, rq, txm, sl, je) values ('XS202612120001', '2026-12-12', '6901', 1, 2.5);");
+
+// A start with a log beside the shop file, logged in as the administrator.
+class StartupWithALog : public Startup {
+protected:
+    void SetUp() override
+    {
+        Startup::SetUp();
+        Clock::set(QDateTime(QDate(2026, 12, 12), QTime(10, 30, 5)));
+        Schema::createDatabaseFile(databaseFile());
+        logInAsAdministrator();
+    }
+    void TearDown() override
+    {
+        Startup::TearDown();
+        Clock::set({});
+    }
+    QString log() const { return databaseFile() + QStringLiteral("-wal"); }
+    static QByteArray bytes(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void put(const QString& file, const QByteArray& content)
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(content), content.size());
+    }
+    QString scalar(const QString& sql) { return DM1->ADOC1->Execute(sql)->Fields(0).AsString(); }
+    // A start with the log `strayLog` beside the file: the log is set aside unchanged, the
+    // operator is told where, and the program runs on the file as it was, without the sale the
+    // log holds.
+    void expectSetAside(const QString& strayLogFile)
+    {
+        const QByteArray strayLog = bytes(strayLogFile);
+        ASSERT_GT(strayLog.size(), 32);
+        put(log(), strayLog);
+        const QString aside = databaseFile() + QStringLiteral("-wal.20261212-103005");
+        ASSERT_TRUE(::Startup::start());
+        ASSERT_EQ(user.messages.size(), 1u);
+        EXPECT_EQ(user.messages[0].text,
+                  QStringLiteral("数据库文件“%1”旁的日志文件不属于这个数据库文件（可能是复制数据文件时留下的），其中的数据没有使用。"
+                                 "该日志文件已改名保存为“%2”。软件将使用数据库文件中现有的数据。").arg(databaseFile(), aside));
+        EXPECT_EQ(user.messages[0].caption, QStringLiteral("警告"));
+        EXPECT_EQ(user.messages[0].icon, ui::Icon::Warning);
+        EXPECT_EQ(bytes(aside), strayLog);
+        EXPECT_TRUE(Fmain1->isVisible());
+        EXPECT_EQ(scalar(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from xsglz")), "0");
+    }
+};
+
+// Another computer's shop file was copied over this one after a crash: its log, left beside,
+// holds pages that no key of this file opens.
+TEST_F(StartupWithALog, AnotherShopsLogIsSetAsideAndTheShopStartsAsItIs)
+{
+    QTemporaryDir elsewhere;
+    const QString other = QDir(elsewhere.path()).filePath(Schema::DatabaseFileName);
+    Schema::createDatabaseFile(other);
+    killedAfter(other, sale);
+    expectSetAside(other + QStringLiteral("-wal"));
+    EXPECT_EQ(scalar(QStringLiteral("select mczc from danwei")), "我的商店");
+}
+
+// An older copy of this shop's file was put back after a crash: the log left beside it goes on
+// from a later state of the file, and with it the file is no whole database.
+TEST_F(StartupWithALog, AnOlderCopysLogIsSetAsideAndTheCopyStartsAsItIs)
+{
+    const QByteArray older = bytes(databaseFile());
+    killedAfter(databaseFile(), QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<2000) "
+                                               "insert into kh (bm, bz) select i, printf('%.300c', 'x') from n; "
+                                               "PRAGMA wal_checkpoint(TRUNCATE); "
+                                               "with recursive n(i) as (select 1 union all select i+1 from n where i<50) "
+                                               "insert into kh (bm, bz) select 3000 + i, printf('%.300c', 'y') from n; ") + sale);
+    put(databaseFile(), older);
+    expectSetAside(log());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from kh where bz like 'xxx%' or bz like 'yyy%'")), "0");
+}
+
+// The file's own log after a crash right after a sale was stored: the sale is folded in.
+TEST_F(StartupWithALog, TheFilesOwnLogAfterAKillIsFoldedInWithTheSale)
+{
+    killedAfter(databaseFile(), sale);
+    ASSERT_GT(QFileInfo(log()).size(), 32);
+    ASSERT_TRUE(::Startup::start());
+    EXPECT_TRUE(user.messages.empty());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) || ' ' || (select sum(je) from xsfx) from xsglz where shbj='已审核'")), "1 2.5");
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*-wal.*")}, QDir::Files), QStringList());
 }
 
 }

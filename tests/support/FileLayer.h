@@ -6,14 +6,47 @@
 // sync once it is made, with the file's name ("" for the engine's nameless scratch files).
 namespace FileLayer {
 
+// What the layer tells, in full.
+class Listener {
+public:
+    virtual ~Listener() = default;
+    // `flags` as the engine opens the file with them (SQLITE_OPEN_…).
+    virtual void opened(const char* file, int flags) = 0;
+    virtual void writing(const char* file, const void* data, int size, sqlite3_int64 at) = 0;
+    virtual void truncating(const char* file, sqlite3_int64 size) = 0;
+    // `syncFolder`: the system's layer syncs the folder after the removal.
+    virtual void removing(const char* file, bool syncFolder) = 0;
+    virtual void synced(const char* file) = 0;
+};
+
 using Seen = void (*)(const char* file);
 
 namespace detail {
 
 inline sqlite3_vfs* system = nullptr;
 inline sqlite3_vfs layer;
-inline Seen changing = nullptr;
-inline Seen synced = nullptr;
+inline Listener* listener = nullptr;
+
+// Each change and each sync by the file's name only.
+class Seeing : public Listener {
+public:
+    void opened(const char*, int) override {}
+    void writing(const char* file, const void*, int, sqlite3_int64) override { tell(changing, file); }
+    void truncating(const char* file, sqlite3_int64) override { tell(changing, file); }
+    void removing(const char* file, bool) override { tell(changing, file); }
+    void synced(const char* file) override { tell(synced_, file); }
+
+    Seen changing = nullptr;
+    Seen synced_ = nullptr;
+
+private:
+    static void tell(Seen seen, const char* file)
+    {
+        if (seen)
+            seen(file);
+    }
+};
+inline Seeing seeing;
 
 struct File {
     sqlite3_file base;
@@ -21,29 +54,25 @@ struct File {
     const char* name;   // the engine keeps it valid until the file is closed
 };
 inline sqlite3_file* inner(sqlite3_file* f) { return reinterpret_cast<File*>(f)->inner; }
-inline void tell(Seen seen, sqlite3_file* f)
-{
-    if (seen)
-        seen(reinterpret_cast<File*>(f)->name);
-}
+inline const char* name(sqlite3_file* f) { return reinterpret_cast<File*>(f)->name; }
 
 inline int close(sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); }
 inline int read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return inner(f)->pMethods->xRead(inner(f), p, n, at); }
 inline int write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at)
 {
-    tell(changing, f);
+    listener->writing(name(f), p, n, at);
     return inner(f)->pMethods->xWrite(inner(f), p, n, at);
 }
 inline int truncate(sqlite3_file* f, sqlite3_int64 size)
 {
-    tell(changing, f);
+    listener->truncating(name(f), size);
     return inner(f)->pMethods->xTruncate(inner(f), size);
 }
 inline int sync(sqlite3_file* f, int flags)
 {
     const int rc = inner(f)->pMethods->xSync(inner(f), flags);
     if (rc == SQLITE_OK)
-        tell(synced, f);
+        listener->synced(name(f));
     return rc;
 }
 inline int fileSize(sqlite3_file* f, sqlite3_int64* size) { return inner(f)->pMethods->xFileSize(inner(f), size); }
@@ -74,23 +103,24 @@ inline int open(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int*
     file->name = name ? name : "";
     const int rc = system->xOpen(system, name, file->inner, flags, outFlags);
     f->pMethods = file->inner->pMethods ? &methods : nullptr;
+    if (rc == SQLITE_OK)
+        listener->opened(file->name, flags);
     return rc;
 }
 inline int remove(sqlite3_vfs*, const char* name, int syncDir)
 {
-    if (changing)
-        changing(name);
+    listener->removing(name, syncDir & 1);
     return system->xDelete(system, name, syncDir);
 }
 
 }
 
-// Makes the layer the engine's default for every connection opened from now on.
-inline void install(Seen changing, Seen synced = nullptr)
+// Makes the layer the engine's default for every connection opened from now on, telling
+// `listener` everything.
+inline void install(Listener* listener)
 {
     using namespace detail;
-    detail::changing = changing;
-    detail::synced = synced;
+    detail::listener = listener;
     system = sqlite3_vfs_find(nullptr);
     layer = *system;
     layer.zName = "watched";
@@ -105,7 +135,15 @@ inline void install(Seen changing, Seen synced = nullptr)
 inline void uninstall()
 {
     sqlite3_vfs_unregister(&detail::layer);
-    detail::changing = detail::synced = nullptr;
+    detail::listener = nullptr;
+}
+
+// The same, telling `changing` of each change and `synced` of each sync.
+inline void install(Seen changing, Seen synced = nullptr)
+{
+    detail::seeing.changing = changing;
+    detail::seeing.synced_ = synced;
+    install(&detail::seeing);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "FileMaintenance.h"
 #include "Connection.h"
+#include "FolderChanges.h"
 #include "Sql.h"
 #include "platform/device/FreeMemory.h"
 #include <QFile>
@@ -9,8 +10,6 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <fcntl.h>
 #include <future>
 #include <optional>
 #include <utility>
@@ -177,7 +176,11 @@ void check(Handle& file, const QStringList& tables)
             throw DbError(QStringLiteral("数据库文件“%1”中没有表%2。").arg(file.file(), table));
 }
 
-const char* const companionSuffixes[] = {"-journal", "-wal", "-shm"};
+// The journal, log and shared-memory files the engine keeps beside a database file.
+QStringList companions(const QString& file)
+{
+    return {file + QStringLiteral("-journal"), file + QStringLiteral("-wal"), file + QStringLiteral("-shm")};
+}
 
 // A record of a snapshot's scratch copy: the database file's name, this mark and six letters,
 // beside it; it names the copy on one line.
@@ -202,7 +205,7 @@ public:
         }
     }
     // Once the copy is moved into place or removed.
-    void forget() { QFile::remove(record_); }
+    void forget() { FolderChanges::remove({record_}); }
 
     QString path;
 
@@ -216,11 +219,7 @@ private:
         const bool written = record.open() && record.write(line) == line.size() && record.flush() && ::fsync(record.handle()) == 0;
         record_ = record.fileName();
         record.close();
-        const int folder = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-        const bool synced = folder >= 0 && ::fsync(folder) == 0;
-        if (folder >= 0)
-            ::close(folder);
-        if (!written || !synced) {
+        if (!written || !FolderChanges::sync(QFileInfo(file).absolutePath())) {
             forget();
             throw DbError(QStringLiteral("无法在数据库文件“%1”旁写入记录。").arg(file));
         }
@@ -253,15 +252,7 @@ void verify(const QString& file, const QString& password, const QStringList& tab
     check(h, tables);
 }
 
-bool removeWithCompanions(const QString& file)
-{
-    bool removed = !QFileInfo::exists(file) || QFile::remove(file);
-    for (const char* suffix : companionSuffixes) {
-        const QString companion = file + QLatin1String(suffix);
-        removed = (!QFileInfo::exists(companion) || QFile::remove(companion)) && removed;
-    }
-    return removed;
-}
+bool removeWithCompanions(const QString& file) { return FolderChanges::remove(QStringList{file} + companions(file)); }
 
 void snapshot(const QString& file, const QString& password, const QString& target)
 {
@@ -289,8 +280,10 @@ void snapshot(const QString& file, const QString& password, const QString& targe
         if (written.text(QStringLiteral("PRAGMA journal_mode")) != QStringLiteral("delete"))
             throw DbError(QStringLiteral("文件“%1”仍是预写日志方式。").arg(copy));
         written.close();
-        // A journal or log left by an earlier file of that name would be read into the backup.
-        if (!removeWithCompanions(target) || std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0)
+        // A journal or log left by an earlier file of that name would be read into the backup:
+        // they are gone for sure before the copy takes the place of that file in one rename, so
+        // a power cut leaves the earlier backup or this one, and this one once it is shown made.
+        if (!FolderChanges::remove(companions(target)) || !FolderChanges::rename(copy, target))
             throw DbError(QStringLiteral("无法写入文件“%1”。").arg(target));
     } catch (...) {
         if (removeWithCompanions(copy))
@@ -309,6 +302,9 @@ ExclusiveHold::ExclusiveHold(const QString& file, const QString& password)
         // other connection has the file open), empties the log into the file and removes it.
         if (handle_->text(QStringLiteral("PRAGMA journal_mode = DELETE")) != QStringLiteral("delete"))
             throw DbError(QStringLiteral("无法设置数据库文件“%1”的日志方式。").arg(file));
+        // The emptied log is gone for sure: kept by a power cut once new content is in the
+        // file, its old pages would be played back over it at the next open.
+        syncFolder();
         // A file that was in rollback mode already is taken here, once the transaction of
         // another connection ends; in exclusive locking mode the lock then stays.
         handle_->exec(QStringLiteral("BEGIN EXCLUSIVE; COMMIT"));
@@ -320,13 +316,35 @@ ExclusiveHold::ExclusiveHold(const QString& file, const QString& password)
         // committed one, which is copied in before anything is read.
         if (handle_->text(QStringLiteral("PRAGMA journal_mode = WAL")) != QStringLiteral("wal"))
             throw DbError(QStringLiteral("无法设置数据库文件“%1”的日志方式。").arg(file));
+        // The rollback journal each switch wrote and removed is gone for sure before the log
+        // takes new content: kept by a power cut beside a file the log was folded into, the
+        // journal would be played back over the new content at the next open.
+        syncFolder();
+        // The log is folded into the file only when the hold ends, once its name is sure too.
+        handle_->exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
     } catch (...) {
         backToWriteAheadLog();
         throw;
     }
 }
 
-ExclusiveHold::~ExclusiveHold() { backToWriteAheadLog(); }
+ExclusiveHold::~ExclusiveHold()
+{
+    backToWriteAheadLog();
+    // The close folds the log into the file, over pages only the log then holds: the log's
+    // name is on the disk first. Then it removes the log: settled on the disk too before the
+    // file is opened again.
+    const QString folder = QFileInfo(handle_->file()).absolutePath();
+    FolderChanges::sync(folder);
+    handle_->close();
+    FolderChanges::sync(folder);
+}
+
+void ExclusiveHold::syncFolder()
+{
+    if (!FolderChanges::sync(QFileInfo(handle_->file()).absolutePath()))
+        throw DbError(QStringLiteral("无法写入数据库文件“%1”所在的文件夹。").arg(handle_->file()));
+}
 
 void ExclusiveHold::backToWriteAheadLog()
 {

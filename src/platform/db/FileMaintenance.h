@@ -72,6 +72,8 @@ public:
 
 private:
     void backToWriteAheadLog();
+    // The removals and renames made in the file's folder so far are on the disk; throws DbError.
+    void syncFolder();
 
     QString password_;
     std::unique_ptr<Handle> handle_;
