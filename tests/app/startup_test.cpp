@@ -211,6 +211,8 @@ TEST_F(StartupWithALog, AnotherShopsLogIsSetAsideAndTheShopStartsAsItIs)
     const QString other = QDir(elsewhere.path()).filePath(Schema::DatabaseFileName);
     Schema::createDatabaseFile(other);
     killedAfter(other, sale);
+    // Its index of the log came along.
+    put(databaseFile() + QStringLiteral("-shm"), bytes(other + QStringLiteral("-shm")));
     expectSetAside(other + QStringLiteral("-wal"));
     EXPECT_EQ(scalar(QStringLiteral("select mczc from danwei")), "我的商店");
 }
