@@ -7,6 +7,7 @@
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FileMaintenance.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/types/Clock.h"
 #include <QComboBox>
@@ -217,11 +218,14 @@ TEST_F(StartupWithALog, AnotherShopsLogIsSetAsideAndTheShopStartsAsItIs)
     EXPECT_EQ(scalar(QStringLiteral("select mczc from danwei")), "我的商店");
 }
 
-// An older copy of this shop's file was put back after a crash: the log left beside it goes on
-// from a later state of the file, and with it the file is no whole database.
+// An older backup of this shop was copied over the file after a crash: the log left beside it
+// goes on from a later state of the file, and with it the file is no whole database.
 TEST_F(StartupWithALog, AnOlderCopysLogIsSetAsideAndTheCopyStartsAsItIs)
 {
-    const QByteArray older = bytes(databaseFile());
+    const QString backup = QDir(folder.path()).filePath(QStringLiteral("QZL20261212.bak"));
+    FileMaintenance::snapshot(databaseFile(), Schema::DatabasePassword, backup);
+    const QByteArray older = bytes(backup);
+    QFile::remove(backup);
     killedAfter(databaseFile(), QStringLiteral("with recursive n(i) as (select 1 union all select i+1 from n where i<2000) "
                                                "insert into kh (bm, bz) select i, printf('%.300c', 'x') from n; "
                                                "PRAGMA wal_checkpoint(TRUNCATE); "
