@@ -159,6 +159,38 @@ TEST_F(RefusedSourceTest, ARestoreRefusesEveryFileThatIsNoWholeShopAndTakesABack
     EXPECT_TRUE(whole(DatabaseFile::path()));
 }
 
+// Another shop's file, in write-ahead logging, that its program keeps changing while it is
+// restored from: now without one of the shop's tables, now with it again. What is put in place
+// is what was checked: a whole shop, or nothing.
+TEST_F(RefusedSourceTest, ARestoreFromAFileAnotherProgramChangesPutsInPlaceWhatWasChecked)
+{
+    const QString other = source(QStringLiteral("别的店.mdb"));
+    FileMaintenance::snapshot(DatabaseFile::path(), Schema::DatabasePassword, other);
+    // More pages than a step of the copy.
+    ASSERT_EQ(value(other, QStringLiteral("create table fill (a); with recursive n(i) as (select 1 union all select i+1 from n where i<6000) "
+                                          "insert into fill select randomblob(900) from n"),
+                    SQLITE_OPEN_READWRITE),
+              QString());
+    ASSERT_EQ(value(other, QStringLiteral("PRAGMA journal_mode = WAL"), SQLITE_OPEN_READWRITE), QStringLiteral("wal"));
+    ForkedProgram changing([&](const std::function<void()>& step) {
+        sqlite3* db = Connection::openKeyed(other, Schema::DatabasePassword, 5000);
+        step();
+        for (;;)
+            for (const char* rename : {"ALTER TABLE zp RENAME TO zp_aside", "ALTER TABLE zp_aside RENAME TO zp"})
+                if (sqlite3_exec(db, rename, nullptr, nullptr, nullptr) != SQLITE_OK)
+                    _exit(4);
+    });
+    ASSERT_TRUE(changing.waitForSteps(1));
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        const std::string held = everyRow();
+        user.messages.clear();
+        if (!restore(other))
+            expectKeptAndSelling(QStringLiteral("数据库恢复失败！"), held);
+        EXPECT_TRUE(DatabaseFile::isShopDatabase(DatabaseFile::path()));
+    }
+}
+
 // A compacted copy that lacks a table of the shop replaces nothing.
 TEST_F(RefusedSourceTest, ACompactionWhoseCopyFailsTheCheckKeepsEveryRow)
 {

@@ -37,13 +37,19 @@ constexpr int LockWaitMs = 3000;
 // the page cache and the allocator's share: some 300 bytes), with room to spare.
 constexpr qint64 PageOverhead = 512;
 
+// The memory work that keeps `pages` pages of `pageSize` bytes takes.
+qint64 memoryFor(qint64 pages, qint64 pageSize)
+{
+    // Beside the pages: the connections with their statements and small caches.
+    constexpr qint64 Beside = qint64(16) << 20;
+    return pages * (pageSize + PageOverhead) + Beside;
+}
+
 // Refuses, before it begins, work that would keep `pages` pages of `pageSize` bytes in memory
 // beyond what the machine has free: the system would otherwise end the program part-way.
 void needMemory(qint64 pages, qint64 pageSize)
 {
-    // Beside the pages: the connections with their statements and small caches.
-    constexpr qint64 Beside = qint64(16) << 20;
-    const qint64 needed = pages * (pageSize + PageOverhead) + Beside;
+    const qint64 needed = memoryFor(pages, pageSize);
     const qint64 free = FreeMemory::available();
     const auto mib = [](qint64 bytes) { return (bytes + (qint64(1) << 20) - 1) >> 20; };
     if (needed > free)
@@ -398,8 +404,16 @@ void ExclusiveHold::replaceContent(const QString& source, const QStringList& tab
     // One read transaction for the copy, begun before the check, whose pages are the pages checked.
     from.exec(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master"));
     const qint64 pages = number(from, QStringLiteral("PRAGMA page_count"));
-    // The pages go through the connections' small caches: a restore keeps little in memory.
-    needMemory(0, pageSize(from));
+    // Every page written stays in memory until the commit writes them all to the log, which is
+    // faster than writing them there one by one as the cache fills, where the machine has that
+    // much memory to spare; otherwise they go through the small cache, and the restore holds
+    // little.
+    const qint64 size = pageSize(from);
+    constexpr qint64 ReadBesides = 2000;
+    if (memoryFor(pages, size) <= FreeMemory::available() / 2)
+        handle_->exec(QStringLiteral("PRAGMA cache_size = %1").arg(pages + ReadBesides));
+    else
+        needMemory(0, size);
     // A source that a step or two copies (none at all: its first step commits an empty file) is
     // checked whole before. So is one in write-ahead logging, which another program may commit
     // to between the start of two reads: the check reads it in the copy's own read transaction.

@@ -66,8 +66,9 @@ public:
     // where it lies, once `source` passes verify with `tables`, in one transaction of the engine
     // that commits nothing before the check has passed, whatever the size of `source` (a large
     // one is checked while it is copied): a failure, or the process ending part-way, leaves the
-    // old content. Throws NotEnoughMemory before anything begins when the machine has not free
-    // the little memory it takes.
+    // old content. Keeps the pages written in memory meanwhile when the machine has them free
+    // twice over; otherwise holds little, and throws NotEnoughMemory before anything begins when
+    // not even that is free.
     void replaceContent(const QString& source, const QStringList& tables);
 
 private:
