@@ -104,8 +104,10 @@ TEST_F(FormsTest, DigitFieldTakesDigitsAndBackspaceOnly)
     EXPECT_EQ(form->Edit2->text(), QStringLiteral("123"));
     QTest::keyClick(form->Edit2, Qt::Key_Backspace);
     EXPECT_EQ(form->Edit2->text(), QStringLiteral("12"));
-    QTest::keyClick(form->Edit2, Qt::Key_V, Qt::ControlModifier);   // no paste around the filter
+    QGuiApplication::clipboard()->setText(QStringLiteral("3x"));   // a paste is judged whole
+    QTest::keyClick(form->Edit2, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(form->Edit2->text(), QStringLiteral("12"));
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(FormsTest, NumberFieldTakesOnePointOneSignAndRefillsWhenEmptied)

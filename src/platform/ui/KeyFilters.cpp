@@ -223,11 +223,6 @@ void enterToNext(QWidget* form)
     QCoreApplication::sendEvent(form, &tab);
 }
 
-void digitsOnly(QLineEdit* edit, const QString& alsoAccepted)
-{
-    new CharFilter(edit, [alsoAccepted](QChar c, const QString&) { return (c >= u'0' && c <= u'9') || alsoAccepted.contains(c); });
-}
-
 void typedMaxLength(QLineEdit* edit, int length) { new TypedLength(edit, length); }
 
 void refillWhenEmpty(QLineEdit* edit, const QString& whenEmpty) { new RefillWhenEmpty(edit, whenEmpty); }

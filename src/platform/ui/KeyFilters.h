@@ -23,8 +23,9 @@ void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish)
 void enterTo(QWidget* next);
 void enterToNext(QWidget* form);
 
-// Accepts the digits 0-9, Backspace and the characters of `alsoAccepted`, and swallows every
-// other typed character.
+// Takes the digits 0-9 and the characters of `alsoAccepted` only, however they come (keys,
+// paste, drop, an input method's commit): another key does nothing and a text holding another
+// character is refused whole. A text the program puts in is held whole.
 void digitsOnly(QLineEdit* edit, const QString& alsoAccepted = {});
 
 // Typing and pasting stop at `length` characters; a text the program puts in (from a row, a
