@@ -33,6 +33,8 @@ TFtjszfx1::TFtjszfx1(QWidget* owner) : TPartyDialog(DM1->AQszfx1, owner)
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("备注说明"), QStringLiteral("bz"));
     requireText(Edit1, QStringLiteral("经办人不可为空！"));
     requireText(ComboBox1->lineEdit(), QStringLiteral("类别不可为空！"), ComboBox1);
+    // Another category would store the amount in neither column.
+    requireOneOf(ComboBox1->lineEdit(), {Income, Expense}, QStringLiteral("收支类别只能是收入或支出！"), ComboBox1);
     requireText(Edit2, QStringLiteral("项目不可为空！"));
     requireNonZero(Edit3, QStringLiteral("金额不可为零！"));
     opensPicker(Edit1, SpeedButton1, Edit1);
@@ -63,20 +65,14 @@ void TFtjszfx1::FormShow()
     Edit1->setFocus();
 }
 
-// The amount goes into the column of its category and the other column reads 0; a category
-// typed as something else writes neither.
+// The amount goes into the column of its category and the other column reads 0.
 void TFtjszfx1::writeColumns()
 {
     TPartyDialog::writeColumns();
     query->FieldByName(QStringLiteral("rq")).setAsString(dateText());
-    const QString category = ComboBox1->currentText().trimmed();
-    if (category == Income) {
-        query->FieldByName(QStringLiteral("se")).setAsString(Edit3->text());
-        query->FieldByName(QStringLiteral("ze")).setAsString(NoAmount);
-    } else if (category == Expense) {
-        query->FieldByName(QStringLiteral("se")).setAsString(NoAmount);
-        query->FieldByName(QStringLiteral("ze")).setAsString(Edit3->text());
-    }
+    const bool income = ComboBox1->currentText().trimmed() == Income;
+    query->FieldByName(QStringLiteral("se")).setAsString(income ? Edit3->text() : NoAmount);
+    query->FieldByName(QStringLiteral("ze")).setAsString(income ? NoAmount : Edit3->text());
 }
 
 void TFtjszfx1::clearForNext()

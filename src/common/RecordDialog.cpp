@@ -122,6 +122,10 @@ void TRecordDialog::requireNonZero(QLineEdit* field, const QString& message)
 {
     checks_.push_back({field, message, Check::NonZero, field});
 }
+void TRecordDialog::requireOneOf(QLineEdit* field, const QStringList& allowed, const QString& message, QWidget* focus)
+{
+    checks_.push_back({field, message, Check::OneOf, focus, allowed});
+}
 
 void TRecordDialog::unique(QLineEdit* key, const QString& table, const QString& column, const QString& message,
                            KeyTest test)
@@ -191,7 +195,9 @@ bool TRecordDialog::checksPass()
 {
     for (const Check& c : checks_) {
         const QString text = c.field->text().trimmed();
-        const bool refused = c.kind == Check::Text ? text.isEmpty() : Currency::fromText(text).isZero();
+        const bool refused = c.kind == Check::Text      ? text.isEmpty()
+                             : c.kind == Check::NonZero ? Currency::fromText(text).isZero()
+                                                        : !c.allowed.contains(text);
         if (refused) {
             ui::inform(c.message);
             c.focus->setFocus();

@@ -87,6 +87,8 @@ protected:
     // "…不可为空！"; a refusal puts the focus on `focus` (default: the field itself).
     void requireText(QLineEdit* field, const QString& message, QWidget* focus = nullptr);
     void requireNonZero(QLineEdit* field, const QString& message);  // "…不可为零！"
+    // The trimmed text is one of `allowed`; a refusal puts the focus on `focus`.
+    void requireOneOf(QLineEdit* field, const QStringList& allowed, const QString& message, QWidget* focus);
     // Add mode: "select column from table where column='key'" must find nothing. With
     // AddingAndModifying, a modify too is refused a key that another row holds; the row
     // keeps its own key.
@@ -121,8 +123,9 @@ private:
     struct Check {
         QLineEdit* field;
         QString message;
-        enum { Text, NonZero } kind;
+        enum { Text, NonZero, OneOf } kind;
         QWidget* focus;
+        QStringList allowed = {};
     };
     void normaliseNumbers();
     bool checksPass();

@@ -1,4 +1,5 @@
 #include "DebtFixture.h"
+#include "EntryWays.h"
 #include "accounts/IncomeExpenseDialog.h"
 #include "accounts/IncomeExpenseList.h"
 #include "accounts/IncomeExpenseQuery.h"
@@ -102,19 +103,59 @@ TEST_F(IncomeExpense, AddChecksPicksAndKeepsDateHandlerAndCategoryForTheNextEntr
     EXPECT_EQ(Ftjszfx1, nullptr);
 }
 
-TEST_F(IncomeExpense, AnotherTypedCategoryIsSavedWithoutAnAmount)
+// The category is income or expense, by whatever way it was typed; blanks around it do not
+// count. Anything else would store the amount in neither column: it is refused with the focus
+// on the category, nothing is stored and what was typed stays. Keys go after the starting
+// "支出" (the Chinese comes from an input method); a paste or a commit replaces the whole text.
+TEST_F(IncomeExpense, TheCategoryIsIncomeOrExpenseWhicheverWayItWasTyped)
 {
+    struct Typed {
+        Way way;
+        QString text;
+        QString stored;   // lb|se|ze of the entry; empty: refused
+    };
+    const std::vector<Typed> table = {
+        {Way::Keys, "%", ""},
+        {Way::Keys, "'", ""},
+        {Way::Keys, "  ", "支出|0|100"},
+        {Way::Paste, "其他", ""},
+        {Way::Paste, "收入%", ""},
+        {Way::Paste, "收\t入", ""},
+        {Way::Paste, " 收入 ", "收入|100|0"},
+        {Way::InputMethod, "收'入", ""},
+        {Way::InputMethod, "其他", ""},
+        {Way::InputMethod, "　支出 ", "支出|0|100"},
+    };
     open(Fszfx1);
-    nextDialog<TFtjszfx1>([](TFtjszfx1* d) {
-        d->Edit1->setText("张三");
-        d->ComboBox1->setEditText(" 其他 ");
-        d->Edit2->setText("杂项");
-        d->Edit3->setText("8");
-        d->BitBtn1->click();
-        d->close();
-    });
-    click(list->SB44);
-    EXPECT_EQ(entries(), QStringLiteral("2026-03-15|其他|杂项|||张三|"));
+    for (const Typed& t : table) {
+        SCOPED_TRACE(std::string(wayName(t.way)) + ": " + t.text.toStdString());
+        const int before = count("szfx");
+        user.messages.clear();
+        nextDialog<TFtjszfx1>([&](TFtjszfx1* d) {
+            d->Edit1->setText("张三");
+            d->Edit2->setText("杂项");
+            d->Edit3->setText("100");
+            if (t.way != Way::Keys)
+                d->ComboBox1->lineEdit()->selectAll();
+            give(d->ComboBox1, t.way, t.text);
+            const QString typed = d->ComboBox1->currentText();
+            click(d->BitBtn1);
+            if (t.stored.isEmpty()) {
+                EXPECT_TRUE(d->ComboBox1->hasFocus());
+                EXPECT_EQ(d->ComboBox1->currentText(), typed);
+                EXPECT_EQ(d->Edit3->text(), QStringLiteral("100"));
+            }
+            d->close();
+        });
+        click(list->SB44);
+        if (t.stored.isEmpty()) {
+            expectMessages({{"收支类别只能是收入或支出！", Hint, ui::Icon::Information}});
+            EXPECT_EQ(count("szfx"), before);
+        } else {
+            EXPECT_TRUE(user.messages.empty()) << user.texts().join(u'|').toStdString();
+            EXPECT_EQ(row("select lb, se, ze from szfx order by id desc"), t.stored);
+        }
+    }
 }
 
 TEST_F(IncomeExpense, ModifyingAnExpenseIntoIncomeMovesTheAmount)
