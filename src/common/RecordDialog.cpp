@@ -25,7 +25,7 @@ QLineEdit* TRecordDialog::addEdit(const QString& name, const QString& label, con
     return edit;
 }
 
-void TRecordDialog::bind(QLineEdit* edit, const QString& column) { bindings_.push_back({edit, column, false}); }
+void TRecordDialog::bind(QLineEdit* edit, const QString& column) { bindings_.push_back({edit, column, false, false}); }
 
 QLineEdit* TRecordDialog::addNumber(const QString& name, const QString& label, const QString& column, ui::Sign sign,
                                     const QString& whenEmpty)
@@ -108,9 +108,10 @@ void TRecordDialog::FormKeyDown(int& key, Qt::KeyboardModifiers shift)
     TFieldDialog::FormKeyDown(key, shift);
 }
 
-void TRecordDialog::bindNumber(QLineEdit* edit, const QString& column, ui::Sign sign, const QString& whenEmpty)
+void TRecordDialog::bindNumber(QLineEdit* edit, const QString& column, ui::Sign sign, const QString& whenEmpty,
+                               Decimals decimals)
 {
-    bindings_.push_back({edit, column, true});
+    bindings_.push_back({edit, column, true, decimals == Decimals::TwoOnSave});
     ui::numberEdit(edit, sign, whenEmpty);
 }
 
@@ -182,7 +183,7 @@ void TRecordDialog::BitBtn1Click()
 void TRecordDialog::normaliseNumbers()
 {
     for (const Binding& b : bindings_) {
-        if (!b.number)
+        if (!b.toTwoDecimals)
             continue;
         if (b.edit->text().trimmed() == QLatin1String("-"))
             b.edit->setText(QStringLiteral("0"));

@@ -81,8 +81,11 @@ protected:
     // Puts `next` after `field` on its line.
     void placeBeside(QWidget* field, QWidget* next);
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The same for a number field that the dialog placed itself.
-    void bindNumber(QLineEdit* edit, const QString& column, ui::Sign sign, const QString& whenEmpty);
+    // The same for a number field that the dialog placed itself; `decimals` AsTyped keeps a
+    // value such as a discount of 0.875 as typed, not taken to two decimals.
+    enum class Decimals { TwoOnSave, AsTyped };
+    void bindNumber(QLineEdit* edit, const QString& column, ui::Sign sign, const QString& whenEmpty,
+                    Decimals decimals = Decimals::TwoOnSave);
     // Checks, run in the order they are declared.
     // "…不可为空！"; a refusal puts the focus on `focus` (default: the field itself).
     void requireText(QLineEdit* field, const QString& message, QWidget* focus = nullptr);
@@ -119,6 +122,7 @@ private:
         QLineEdit* edit;
         QString column;
         bool number;
+        bool toTwoDecimals;
     };
     struct Check {
         QLineEdit* field;

@@ -8,12 +8,11 @@ TFtjdj1::TFtjdj1(QWidget* owner) : TRecordDialog(DM1->AQdj1, owner)
 {
     bindGlobal(Ftjdj1);
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("等级"), QStringLiteral("dj"));
-    // A discount such as 0.875 is kept as typed, so it is no money field.
     Edit2 = new QLineEdit;
     Edit2->setObjectName(QStringLiteral("Edit2"));
     addLine({new QLabel(QStringLiteral("折扣")), Edit2, new QLabel(QStringLiteral("格式：八折写成0.8"))});
-    bind(Edit2, QStringLiteral("zk"));
-    ui::numberEdit(Edit2, ui::Sign::PositiveOnly, QStringLiteral("1"));
+    // A discount such as 0.875 is kept as typed.
+    bindNumber(Edit2, QStringLiteral("zk"), ui::Sign::PositiveOnly, QStringLiteral("1"), Decimals::AsTyped);
     requireText(Edit1, QStringLiteral("等级不可为空！"));
     unique(Edit1, QStringLiteral("dj"), QStringLiteral("dj"), QStringLiteral("等级不可重复！"));
 }

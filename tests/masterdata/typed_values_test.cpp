@@ -2,6 +2,9 @@
 #include "ProgramFolderFixture.h"
 #include "common/ModalUse.h"
 #include "masterdata/EmployeeDialog.h"
+#include "masterdata/GiftDialog.h"
+#include "masterdata/GoodsDialog.h"
+#include "masterdata/LevelDialog.h"
 #include "masterdata/MemberDialog.h"
 #include "masterdata/VendorDialog.h"
 
@@ -64,6 +67,33 @@ protected:
         return adding<TFtjyg1>(Ftjyg1, [](TFtjyg1* d) { d->openAdd(QStringLiteral("员工资料")); },
                                [](TFtjyg1* d, const QString& key) { d->Edit1->setText(QStringLiteral("员工") + key); }, field);
     }
+    static Opener goods(QLineEdit* TFtjsp1::*field)
+    {
+        return adding<TFtjsp1>(Ftjsp1, [](TFtjsp1* d) { d->openAdd(TFtjsp1::Kind); },
+                               [](TFtjsp1* d, const QString& key) {
+                                   d->Edit1->setText(QStringLiteral("文具"));   // as the pickers fill them
+                                   d->Edit2->setText(QStringLiteral("铅笔") + key);
+                                   d->Edit4->setText(QStringLiteral("支"));
+                               },
+                               field);
+    }
+    static Opener gift(QLineEdit* TFtjzp1::*field)
+    {
+        return adding<TFtjzp1>(Ftjzp1, [](TFtjzp1* d) { d->openAdd(TFtjzp1::Kind); },
+                               [](TFtjzp1* d, const QString& key) {
+                                   d->Edit1->setText(QStringLiteral("水杯") + key);
+                                   d->Edit3->setText(QStringLiteral("个"));
+                                   d->Edit4->setText(QStringLiteral("2"));   // a gift's quantity is never zero
+                               },
+                               field);
+    }
+    // The level dialog empties itself on showing, as the level window opens it.
+    static Opener level(QLineEdit* TFtjdj1::*field)
+    {
+        return adding<TFtjdj1>(Ftjdj1, [](TFtjdj1*) {},
+                               [](TFtjdj1* d, const QString& key) { d->Edit1->setText(QStringLiteral("等级") + key); }, field);
+    }
+
     void expectStored(const Field& f, const Entry& e, const QString& stored)
     {
         SCOPED_TRACE(std::string(f.name) + " by " + wayName(e.way) + ": " + e.text.toStdString());
@@ -162,6 +192,43 @@ TEST_F(TypedValues, AStoredTextWithOtherCharactersIsHeldButNotAddedTo)
     showDialog(Ftjkh1, nullptr, [](TFtjkh1* d) { d->openModifyMember(); });
     EXPECT_TRUE(user.messages.empty()) << user.texts().join(u'|').toStdString();
     EXPECT_EQ(scalar("select csrq from kh where bm='1'"), "1990-01-02");
+}
+
+// Every number field of the master data goes through the one rule of numbers: a number
+// beyond the range of money, an exponent, an infinity or full-width digits, however they came
+// in, are refused with the invalid-number message and nothing is stored; a number is stored
+// as that number.
+TEST_F(TypedValues, NumberFieldsStoreOnlyNumbersWhicheverWayTheyCame)
+{
+    const std::vector<Field> fields = {
+        {"goods purchase price", goods(&TFtjsp1::Edit5), "sp", "jj", "0"},
+        {"goods selling price", goods(&TFtjsp1::Edit6), "sp", "xj", "0"},
+        {"goods commission per unit", goods(&TFtjsp1::Edit7), "sp", "slt", "0"},
+        {"goods commission factor", goods(&TFtjsp1::Edit8), "sp", "jet", "0"},
+        {"goods stock quantity", goods(&TFtjsp1::Edit9), "sp", "kcsl", "0"},
+        {"goods stock cost", goods(&TFtjsp1::Edit10), "sp", "kcjg", "0"},
+        {"goods points factor", goods(&TFtjsp1::Edit11), "sp", "jfjs", "0"},
+        {"gift quantity", gift(&TFtjzp1::Edit4), "zp", "sl", "2"},
+        {"gift cost", gift(&TFtjzp1::Edit5), "zp", "jg", "0"},
+        {"gift points", gift(&TFtjzp1::Edit6), "zp", "jfjs", "0"},
+        {"member points", member(&TFtjkh1::zjf), "kh", "zjf", "0"},
+        {"member spending", member(&TFtjkh1::zxf), "kh", "zxf", "0"},
+        {"employee salary", employee(&TFtjyg1::Edit6), "yg", "jbgz", "0"},
+        {"level discount", level(&TFtjdj1::Edit2), "dj", "zk", "1"},
+    };
+    const QString Untouched;   // the field keeps the text it opened with
+    const std::vector<Entry> entries = {
+        {Way::Keys, "1e3", "13"},
+        {Way::Keys, "1000000000000000", "", "“1000000000000000”不是有效的数值。"},
+        {Way::Paste, "1e3", Untouched},   // a number field takes no paste
+        {Way::InputMethod, "1e3", "", "“1e3”不是有效的数值。"},
+        {Way::InputMethod, "inf", "", "“inf”不是有效的数值。"},
+        {Way::InputMethod, "１２", "", "“１２”不是有效的数值。"},
+        {Way::InputMethod, "2.5", "2.5"},
+    };
+    for (const Field& f : fields)
+        for (const Entry& e : entries)
+            expectStored(f, e, e.stored.isNull() ? f.opensWith : e.stored);
 }
 
 }
