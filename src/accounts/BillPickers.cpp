@@ -41,8 +41,10 @@ void TBillPicker::searchFields(const std::vector<QWidget*>& searchRow,
     fields_ = fields;
     DBGrid1->setColumns(columns);
     std::vector<QWidget*> chain;
-    for (const auto& [edit, column] : fields)
+    for (const auto& [edit, column] : fields) {
+        ui::fitWidth(*edit, DBGrid1->samplesFor(column));
         chain.push_back(edit);
+    }
     ui::enterMovesNext(chain, cha);
 }
 

@@ -50,6 +50,8 @@ void TPicker::searchOn(const QString& firstColumn, const QString& firstLabel, co
     second_ = second;
     Label1->setText(firstLabel);
     Label2->setText(secondLabel);
+    ui::fitWidth(*Edit1, DBGrid1->samplesFor(firstColumn));
+    ui::fitWidth(*Edit2, DBGrid1->samplesFor(secondColumn));
 }
 
 void TPicker::onTag(const QString& tag, std::function<void(Query*)> fill) { tags_.emplace_back(tag, std::move(fill)); }

@@ -1,4 +1,5 @@
 #include "DataModule.h"
+#include "DisplaySamples.h"
 #include "Schema.h"
 #include "platform/db/DbError.h"
 #include "platform/device/ProgramFolder.h"
@@ -16,6 +17,7 @@ TDM1::TDM1(QObject* parent) : QObject(parent), ADOC1(new Connection(this)), ATda
         q = new Query(ADOC1, this);
         q->SQL.setText(QStringLiteral("select*from ") + QLatin1String(table));
         ds = new DataSource(q, this);
+        ds->DisplaySamples = [table = QString::fromLatin1(table)](const QString& field) { return DisplaySample::of(table, field); };
     };
     make(AQghs1, DSghs1, "ghs");
     make(AQsp1, DSsp1, "sp");

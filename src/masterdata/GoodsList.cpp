@@ -5,7 +5,6 @@
 #include "PictureViewer.h"
 #include "common/ListPrint.h"
 #include "common/ModalUse.h"
-#include "common/WholeValues.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
 #include "reports/GoodsPrintForm.h"
@@ -25,7 +24,7 @@ TFsp1::TFsp1(QWidget* parent) : TRecordList(parent), TreeView1(new TCategoryTree
     setWindowTitle(TFtjsp1::Kind);
     setTable(DM1->DSsp1, QStringLiteral("sp"));
     const auto centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码"), centred, true, DBGrid1->widthFor(WholeValue::Code)},
+    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码"), centred},
                          {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
                          {QStringLiteral("dw"), QStringLiteral("单位"), centred},
                          {QStringLiteral("jj"), QStringLiteral("采购单价")},

@@ -4,7 +4,6 @@
 #include "common/DocumentNumber.h"
 #include "common/ModalUse.h"
 #include "common/SharedQuery.h"
-#include "common/WholeValues.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "masterdata/EmployeePicker.h"
@@ -138,8 +137,7 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     DBGrid1->setDataSource(DM1->DSxsc1);
     const QColor cyan(222, 253, 254);
     // A 13-digit code shows whole.
-    DBGrid1->setColumns({{.FieldName = QStringLiteral("txm"), .Title = QStringLiteral("编码"),
-                          .Width = DBGrid1->widthFor(WholeValue::Code)},
+    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码")},
                          {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
                          {QStringLiteral("dw"), QStringLiteral("单位")},
                          {.FieldName = QStringLiteral("sl"), .Title = QStringLiteral("数量"), .Color = cyan},

@@ -1,7 +1,6 @@
 #include "sales/SuspendedTickets.h"
 #include "common/ListQuery.h"
 #include "common/SharedQuery.h"
-#include "common/WholeValues.h"
 #include "platform/types/Clock.h"
 #include "data/DataModule.h"
 #include "platform/ui/Interaction.h"
@@ -27,9 +26,7 @@ TFxzxs1::TFxzxs1(QWidget* owner)
         b->setAutoDefault(false);
 
     DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核")},
-                         // The whole number: its last four digits tell two tickets of a day apart.
-                         {.FieldName = QStringLiteral("dh"), .Title = QStringLiteral("单号"),
-                          .Width = DBGrid1->widthFor(WholeValue::TicketNumber)},
+                         {QStringLiteral("dh"), QStringLiteral("单号")},
                          {QStringLiteral("rq"), QStringLiteral("销售日期")},
                          {QStringLiteral("hybm"), QStringLiteral("会员卡号")},
                          {QStringLiteral("hymc"), QStringLiteral("会员姓名")},
@@ -37,6 +34,9 @@ TFxzxs1::TFxzxs1(QWidget* owner)
                          {QStringLiteral("hjje"), QStringLiteral("销售金额")},
                          {QStringLiteral("bcjf"), QStringLiteral("本次积分")},
                          {QStringLiteral("jsr"), QStringLiteral("业务员")}});
+    // The entry screen passes its member in: the card and the name show whole.
+    ui::fitWidth(*Edit1, DBGrid1->samplesFor(QStringLiteral("hybm")));
+    ui::fitWidth(*Edit2, DBGrid1->samplesFor(QStringLiteral("hymc")));
 
     auto* search = new QHBoxLayout;
     search->addWidget(CheckBox1);

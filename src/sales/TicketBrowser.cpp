@@ -1,7 +1,6 @@
 #include "sales/TicketBrowser.h"
 #include "common/SharedQuery.h"
 #include "common/ListWindow.h"
-#include "common/WholeValues.h"
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Colours.h"
@@ -54,14 +53,14 @@ TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
         f.edit->setReadOnly(true);
         f.edit->setToolTip(f.hint);
     }
-    ui::fitWidth(*dh, WholeValue::TicketNumber);
-    ui::fitWidth(*rq, WholeValue::Date);
+    for (QLineEdit* field : {dh, rq})
+        ui::fitWidth(*field, DM1->DSxsz1->DisplaySamples(field->objectName()));
 
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setDataSource(DM1->DSxsc1);
     const auto r = Qt::AlignRight;
-    DBGrid1->setColumns({{.FieldName = QStringLiteral("txm"), .Title = QStringLiteral("编码"), .Width = DBGrid1->widthFor(WholeValue::Code)},
+    DBGrid1->setColumns({{QStringLiteral("txm"), QStringLiteral("编码")},
                          {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
                          {QStringLiteral("dw"), QStringLiteral("单位")},
                          {QStringLiteral("sl"), QStringLiteral("数量"), r},

@@ -48,6 +48,8 @@ TFsp3::TFsp3(QWidget* parent)
             s.font = Qt::red;
     };
 
+    ui::fitWidth(*Edit3, DBGrid1->samplesFor(QStringLiteral("txm")));
+
     auto* split = new QSplitter(this);
     split->addWidget(TreeView1);
     split->addWidget(DBGrid1);

@@ -6,7 +6,6 @@
 #include "common/ActivateChildForm.h"
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
-#include "common/WholeValues.h"
 #include "data/DataModule.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Interaction.h"
@@ -24,7 +23,7 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TRecordList(parent)
     const auto r = Qt::AlignRight;
     const QColor totals(222, 253, 254);
     DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核"), c, true, 60},
-                         {QStringLiteral("dh"), QStringLiteral("单号"), c, true, std::max(110, DBGrid1->widthFor(WholeValue::TicketNumber))},
+                         {QStringLiteral("dh"), QStringLiteral("单号"), c, true, 110},
                          {QStringLiteral("rq"), QStringLiteral("销售日期"), c, true, 80},
                          {QStringLiteral("hybm"), QStringLiteral("会员卡号"), c, true, 110},
                          {QStringLiteral("hymc"), QStringLiteral("会员姓名"), l, true, 100},

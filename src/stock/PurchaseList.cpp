@@ -3,7 +3,6 @@
 #include "PurchaseQuery.h"
 #include "StockMovement.h"
 #include "common/ModalUse.h"
-#include "common/WholeValues.h"
 #include "data/DataModule.h"
 #include "reports/DetailListForm.h"
 #include <QLabel>
@@ -26,7 +25,7 @@ TFcgfx1::TFcgfx1(QWidget* parent) : TRecordList(parent)
     audited = true;
     DBGrid1->setColumns({{QStringLiteral("shbj"), QStringLiteral("审核")},
                          {QStringLiteral("rq"), QStringLiteral("日期")},
-                         {.FieldName = QStringLiteral("txm"), .Title = QStringLiteral("编码"), .Width = DBGrid1->widthFor(WholeValue::Code)},
+                         {QStringLiteral("txm"), QStringLiteral("编码")},
                          {QStringLiteral("ppgg"), QStringLiteral("商品名称")},
                          {QStringLiteral("dw"), QStringLiteral("单位")},
                          {QStringLiteral("sl"), QStringLiteral("数量"), Qt::AlignRight, true, 0, false, PurchaseNumberColumns},

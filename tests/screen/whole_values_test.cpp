@@ -1,15 +1,16 @@
 // The values some columns and fields exist to show (a whole ticket number, a 13-digit code, a
 // whole date) are shown whole in the program's font, in each window as it opens.
 #include "ScreenFixture.h"
+#include "../app/WholeCells.h"
 #include "masterdata/GoodsList.h"
-#include "platform/ui/DBGrid.h"
 #include "sales/Commission.h"
+#include "sales/SalesEntry.h"
+#include "sales/SuspendedTickets.h"
 #include "sales/TicketBrowser.h"
 #include "sales/TicketList.h"
 #include "stock/PurchaseList.h"
+#include "stock/StockList.h"
 #include <QLabel>
-#include <QLineEdit>
-#include <QStyle>
 
 namespace {
 
@@ -29,36 +30,6 @@ protected:
         exec("insert into xsglc(dh, bj, txm, ppgg, dw, sl, jg, je) values('XS202612130001', 'yz', '" + Code + "', '茶杯', '个', 1, 10, 10)");
     }
 
-    // A cell shows its text whole when the column holds the text and the margins the style
-    // draws it between.
-    void expectWholeColumn(ui::DBGrid* grid, const QString& field)
-    {
-        int column = 0;
-        while (column < grid->columnCount() && grid->Columns(column).FieldName != field)
-            ++column;
-        ASSERT_LT(column, grid->columnCount()) << field.toStdString();
-        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-        ASSERT_GT(grid->model()->rowCount(), 0);
-        for (int row = 0; row < grid->model()->rowCount(); ++row) {
-            const QString text = grid->model()->index(row, column).data().toString();
-            EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(text) + margins)
-                << grid->window()->windowTitle().toStdString() << ": " << text.toStdString();
-        }
-    }
-    // A field shows its text whole when the edit need not scroll it: from its first character
-    // to its end the cursor travels the text's whole width.
-    static void expectWholeField(QLineEdit* field)
-    {
-        const QString text = field->text();
-        ASSERT_FALSE(text.isEmpty());
-        field->setCursorPosition(text.size());
-        field->repaint();
-        const int end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        field->setCursorPosition(0);
-        field->repaint();
-        const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-        EXPECT_GE(end - start, field->fontMetrics().horizontalAdvance(text)) << field->objectName().toStdString() << ": " << text.toStdString();
-    }
     // A control is as wide as it needs to show its text in the program's font, and a label's
     // text, placed as the label aligns it, lies within the label.
     // It lies within the window's frame, and the frame within the area that shows it.
@@ -84,17 +55,38 @@ protected:
 TEST_F(WholeValues, TicketNumbersCodesAndDatesInTheListsAndTheBrowser)
 {
     open("N201");
-    expectWholeColumn(Fsp1->DBGrid1, "txm");
+    expectWholeCells(Fsp1->DBGrid1);
     open("N301");
-    expectWholeColumn(Fcgfx1->DBGrid1, "txm");
+    expectWholeCells(Fcgfx1->DBGrid1);
     open("N401");
-    expectWholeColumn(Fxsgl1->DBGrid1, "dh");
+    expectWholeCells(Fxsgl1->DBGrid1);
     QTest::mouseClick(Fxsgl1->SB55, Qt::LeftButton);
     settle();
     ASSERT_NE(Fllxsd1, nullptr);
-    expectWholeColumn(Fllxsd1->DBGrid1, "txm");
+    expectWholeCells(Fllxsd1->DBGrid1);
     expectWholeField(Fllxsd1->dh);
     expectWholeField(Fllxsd1->rq);
+}
+
+// At the smallest screen shops use, the stock list shows the whole codes and the till's F5
+// chooser the walk-in customer it is given.
+TEST_F(WholeValues, TheStockListAndTheSuspendedTicketsShowWholeAt1024x768)
+{
+    exec("update xsglz set shbj='未审核'");
+    Fmain1->showNormal();
+    Fmain1->setGeometry(QRect(0, 0, 1024, 768));
+    open("N407");
+    ASSERT_NE(Fkcfx1, nullptr);
+    expectWholeValues(Fkcfx1);
+    open("N302");
+    ASSERT_NE(Ftjxsd1, nullptr);
+    ModalRunsOnScreen onScreen;
+    onScreen.inDialog<TFxzxs1>([](TFxzxs1* chooser) {
+        EXPECT_EQ(chooser->Edit2->text(), Schema::WalkInName);
+        expectWholeValues(chooser);
+        press(Qt::Key_Escape);
+    });
+    Ftjxsd1->BB2->click();
 }
 
 // The commission window's selection (员　　工 and its field, the date range, the buttons) shows

@@ -1,5 +1,7 @@
 #pragma once
 #include <QObject>
+#include <QStringList>
+#include <functional>
 
 class Query;
 
@@ -9,4 +11,7 @@ class DataSource : public QObject {
 public:
     explicit DataSource(Query* dataSet = nullptr, QObject* parent = nullptr) : QObject(parent), DataSet(dataSet) {}
     Query* DataSet;
+    // Texts as wide as the widest value a field of the query holds (none: any width will do);
+    // a grid column or field that shows the field has room for each of them whole.
+    std::function<QStringList(const QString& field)> DisplaySamples;
 };

@@ -4,6 +4,7 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -157,6 +158,7 @@ DBGrid::~DBGrid() = default;
 
 void DBGrid::setDataSource(DataSource* source)
 {
+    source_ = source;
     model_->attach(source ? source->DataSet : nullptr);
 }
 
@@ -192,12 +194,23 @@ int DBGrid::widthFor(const QString& sample) const
     return fontMetrics().horizontalAdvance(sample) + 2 * margin + 4;
 }
 
+QStringList DBGrid::samplesFor(const QString& field) const
+{
+    return source_ && source_->DisplaySamples ? source_->DisplaySamples(field) : QStringList();
+}
+
 void DBGrid::applyColumnLayout()
 {
     for (int i = 0; i < int(columns_.size()); ++i) {
-        setColumnHidden(i, !columns_[i].Visible);
-        if (columns_[i].Width > 0)
-            setColumnWidth(i, columns_[i].Width);
+        const GridColumn& c = columns_[i];
+        setColumnHidden(i, !c.Visible);
+        int needed = 0;
+        for (const QString& sample : samplesFor(c.FieldName))
+            needed = std::max(needed, widthFor(sample));
+        if (c.Width > 0)
+            setColumnWidth(i, std::max(c.Width, needed));
+        else if (columnWidth(i) < needed)
+            setColumnWidth(i, needed);
     }
     if (Query* q = dataSet(); q && q->Active())
         followCursor(q->RecNo());
@@ -233,6 +246,13 @@ void DBGrid::keyPressEvent(QKeyEvent* e)
         return;
     }
     QTableView::keyPressEvent(e);
+}
+
+void DBGrid::changeEvent(QEvent* e)
+{
+    QTableView::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        applyColumnLayout();
 }
 
 void DBGrid::mouseDoubleClickEvent(QMouseEvent* e)

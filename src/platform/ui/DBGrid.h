@@ -18,7 +18,7 @@ struct GridColumn {
     QString Title;
     Qt::Alignment Alignment = Qt::AlignLeft;
     bool Visible = true;
-    int Width = 0;          // 0: as wide as the title and contents need
+    int Width = 0;          // 0: the default width; either widened to the field's samples
     bool TitleBold = false;
     QColor Color = {};      // the column's background where the draw hook sets none
 };
@@ -59,9 +59,13 @@ public:
     void setDataSource(DataSource* source);
     Query* dataSet() const;
 
+    // A column is as wide as it is given and at least as wide as each display sample of its
+    // field (DataSource::DisplaySamples) needs to show whole in the grid's font.
     void setColumns(std::vector<GridColumn> columns);
     // The width of a column that shows `sample` whole, in the grid's font.
     int widthFor(const QString& sample) const;
+    // The display samples of a field of the grid's data source.
+    QStringList samplesFor(const QString& field) const;
     int columnCount() const { return int(columns_.size()); }
     const GridColumn& Columns(int column) const { return columns_.at(column); }
     void setColumnVisible(int column, bool visible);
@@ -82,6 +86,7 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
@@ -91,6 +96,7 @@ private:
     void applyColumnLayout();
 
     Model* model_;
+    QPointer<DataSource> source_;
     std::vector<GridColumn> columns_;
     QPointer<QMenu> popup_;
     bool following_ = false;

@@ -273,6 +273,12 @@ void fitWidth(QLineEdit& edit, const QString& sample)
     edit.setMinimumWidth(std::max(edit.minimumWidth(), outside.width()));
 }
 
+void fitWidth(QLineEdit& edit, const QStringList& samples)
+{
+    for (const QString& sample : samples)
+        fitWidth(edit, sample);
+}
+
 QLabel* fieldLabel(QWidget* owner, const QString& text)
 {
     auto* l = new QLabel(text, owner);

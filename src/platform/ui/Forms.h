@@ -104,6 +104,8 @@ QWidget* captionWithoutBorderIcons(QDialog& dialog);
 
 // Makes an edit at least wide enough to show `sample` whole in its font.
 void fitWidth(QLineEdit& edit, const QString& sample);
+// … each of `samples`.
+void fitWidth(QLineEdit& edit, const QStringList& samples);
 
 // The caption of a field, right-aligned against it.
 QLabel* fieldLabel(QWidget* owner, const QString& text);
