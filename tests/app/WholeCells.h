@@ -2,7 +2,6 @@
 // Whether a window shows its values whole in its font: every cell of its grids and every search
 // field holding a value. Shared by the offscreen table and the real screen's cases.
 #include "platform/ui/DBGrid.h"
-#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <gtest/gtest.h>
@@ -43,7 +42,7 @@ inline void expectWholeField(QLineEdit* field)
 }
 
 // Every grid of the window, and every field of it that the user may type into and that holds
-// a value (a search passed in).
+// a value (a search passed in, a date picker's date).
 inline void expectWholeValues(QWidget* window)
 {
     const auto grids = window->findChildren<ui::DBGrid*>();
@@ -52,7 +51,6 @@ inline void expectWholeValues(QWidget* window)
         if (grid->isVisible())
             expectWholeCells(grid);
     for (QLineEdit* field : window->findChildren<QLineEdit*>())
-        if (field->isVisible() && !field->isReadOnly() && !field->text().isEmpty()
-            && !qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+        if (field->isVisible() && !field->isReadOnly() && !field->text().isEmpty())
             expectWholeField(field);
 }

@@ -47,13 +47,15 @@ inline QAction* namedItem(QMenu* menu, QAnyStringView name, const QString& capti
     return item;
 }
 
-// A date picker in the program's date form, with its calendar.
-inline QDateEdit* namedDate(QWidget* owner, QAnyStringView name)
-{
-    QDateEdit* date = named<QDateEdit>(owner, name);
-    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    date->setCalendarPopup(true);
-    return date;
-}
+// The program's date picker: the date form "yyyy-MM-dd", a calendar to drop down, and never
+// narrower than its whole date, so that a row short of room squeezes its other controls.
+class DatePicker : public QDateEdit {
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+inline QDateEdit* namedDate(QWidget* owner, QAnyStringView name) { return named<DatePicker>(owner, name); }
 
 }
