@@ -47,6 +47,7 @@ class ModalRunsOnScreen : public ScriptedInteraction {
 public:
     bool showsMessages = false;
     QStringList boxTitles;
+    std::vector<QStringList> boxActions;   // what the manager offers on each box's frame
 
     ModalRunsOnScreen()
     {
@@ -62,6 +63,7 @@ public:
             whenActive<QMessageBox>(&running, [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
                        [this](QMessageBox* box) {
                            boxTitles << frameTitle(box);
+                           boxActions.push_back(frameActions(box));
                            box->buttons().constFirst()->click();
                        });
             desktop_->message(parent, text, caption, icon, buttons);

@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "Colours.h"
 #include "Interaction.h"
+#include "WindowFrames.h"
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
@@ -90,6 +91,32 @@ private:
 
 QPointer<QMdiArea> mdiArea;
 
+// Puts a child window that is neither maximised nor minimised at `wanted` size or less, whole
+// within the area.
+void keepWithinArea(QMdiSubWindow* sub, QSize wanted)
+{
+    if (sub->isMaximized() || sub->isMinimized())
+        return;
+    const QSize room = mdiArea->viewport()->size();
+    sub->resize(wanted.boundedTo(room));
+    sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
+              std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
+}
+
+// The area shrinks when the window manager frames the main window laid out at the size of the
+// screen, or a smaller screen's panel takes its place: the child windows stay whole within it.
+class ChildrenWithinArea : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && mdiArea)
+            for (QMdiSubWindow* sub : mdiArea->subWindowList())
+                keepWithinArea(sub, sub->size());
+        return false;
+    }
+};
+
 QWidget* mainWindow()
 {
     if (mdiArea)
@@ -120,6 +147,8 @@ ChildForm::~ChildForm() { clearGlobal(); }
 void ChildForm::setArea(QMdiArea* area)
 {
     mdiArea = area;
+    if (area)
+        area->viewport()->installEventFilter(new ChildrenWithinArea(area));
     // A child window closing hands the keyboard to the one used before it, not to the first
     // one opened.
     if (area)
@@ -141,13 +170,7 @@ void ChildForm::showChild()
         });
         // The frame takes the window at the size it was laid out for, within the area; over a
         // maximised window the area maximised it, and it fills the area as that one did.
-        if (!sub->isMaximized()) {
-            const QSize frame = sub->size() - size();
-            const QSize room = mdiArea->viewport()->size();
-            sub->resize((designed + frame).boundedTo(room));
-            sub->move(std::clamp(sub->x(), 0, std::max(0, room.width() - sub->width())),
-                      std::clamp(sub->y(), 0, std::max(0, room.height() - sub->height())));
-        }
+        keepWithinArea(sub, designed + sub->size() - size());
     }
     show();
 }
@@ -193,12 +216,33 @@ int Dialog::showModal()
     if (QWidget* centre = parentWidget() ? parentWidget()->window() : mainWindow(); centre && centre != this) {
         adjustSize();
         move(centre->geometry().center() - rect().center());
+        keepOnScreen(*centre);
     }
     return ui::runModal(this);
 }
 
+// Moves the dialog, and shrinks it if it must, so that with the frame the manager puts around
+// it (as wide as the one around `framed`) it lies whole within the working area of the screen.
+// A window's position is that of its frame.
+void Dialog::keepOnScreen(const QWidget& framed)
+{
+    const QScreen* screen = framed.screen();
+    if (!screen)
+        return;
+    const QRect outer = framed.frameGeometry(), inner = framed.geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect area = screen->availableGeometry();
+    resize(size().boundedTo(area.size().shrunkBy(frame)));
+    const QSize framedSize = size().grownBy(frame);
+    move(std::clamp(x(), area.left(), area.right() + 1 - framedSize.width()),
+         std::clamp(y(), area.top(), area.bottom() + 1 - framedSize.height()));
+}
+
 void Dialog::showEvent(QShowEvent* e)
 {
+    if (!e->spontaneous() && windowType() == Qt::Dialog)
+        frameAsDialog(*this);
     QDialog::showEvent(e);
     if (!e->spontaneous())
         guard([this] { FormShow(); });

@@ -81,11 +81,12 @@ class Dialog : public QDialog, public FormEvents {
 public:
     explicit Dialog(QWidget* parent = nullptr);
     ~Dialog() override;
-    // Centres the dialog on its owner's window (else the main window) and runs it through
-    // the interaction seam.
+    // Centres the dialog on its owner's window (else the main window), within the screen's
+    // working area, and runs it through the interaction seam.
     int showModal();
 
 protected:
+    void keepOnScreen(const QWidget& framed);
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,4 +1,5 @@
 #include "Interaction.h"
+#include "WindowFrames.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -20,6 +21,7 @@ public:
                                                   QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Question};
         QMessageBox box(icons[int(icon)], caption, text, QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
         addButtons(box, buttons);
+        frameAsDialog(box);
         box.exec();
         const auto role = box.buttonRole(box.clickedButton());
         if (buttons == Buttons::YesNo)
