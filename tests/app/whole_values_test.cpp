@@ -29,6 +29,7 @@
 #include "sales/Commission.h"
 #include "sales/ExchangeList.h"
 #include "sales/SalesDetail.h"
+#include "sales/SalesEntry.h"
 #include "sales/SalesStat.h"
 #include "sales/SalesStatQuery.h"
 #include "sales/SuspendedTickets.h"
@@ -75,6 +76,13 @@ public:
         user.inDialog<Dialog>([](Dialog* d) { QTest::mouseClick(d->BitBtn1, Qt::LeftButton); });
         QTest::mouseClick(list->SB66, Qt::LeftButton);
         return list;
+    }
+    // The till, on the suspended ticket its F5 chooser takes up.
+    TFtjxsd1* tillOnSuspendedTicket()
+    {
+        user.inDialog<TFxzxs1>([](TFxzxs1* chooser) { QTest::mouseClick(chooser->xuan, Qt::LeftButton); });
+        QTest::keyClick(show(Ftjxsd1), Qt::Key_F5);
+        return Ftjxsd1;
     }
     QWidget owner;
     std::vector<QPointer<QWidget>> windows;
@@ -156,6 +164,7 @@ const GridWindow Windows[] = {
              t.windows.emplace_back(Fllxsd1);
          return Fllxsd1;
      }},
+    {"SalesEntry", [](WholeValues& t) -> QWidget* { return t.tillOnSuspendedTicket(); }},
     {"SalesDetail", [](WholeValues& t) -> QWidget* { return t.show(Fxsfx1); }},
     {"SalesStatistics", [](WholeValues& t) -> QWidget* { return t.counted<TFxstj1, TFcxxstj1>(Fxstj1); }},
     {"Commission", [](WholeValues& t) -> QWidget* {
