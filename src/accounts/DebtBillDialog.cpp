@@ -106,7 +106,7 @@ void TDebtBillDialog::clearForNext()
 
 void TDebtBillDialog::SpeedButton2Click()
 {
-    showDialog(Fyg2, this, [this](TFyg2* p) { p->xzbj->setText(pickerTag); });
+    showPicker(Fyg2, this, pickerTag, handler);
 }
 
 TFtjyffx1::TFtjyffx1(QWidget* owner) : TDebtBillDialog(Debts::Vendor, owner)
@@ -134,7 +134,7 @@ void TFtjyffx1::FormShow()
 
 void TFtjyffx1::SpeedButton1Click()
 {
-    showDialog(Fghs2, this, [](TFghs2* p) { p->xzbj->setText(QStringLiteral("tjyffx")); });
+    showPicker(Fghs2, this, pickerTag, Edit1);
 }
 
 TFtjysfx1::TFtjysfx1(QWidget* owner) : TDebtBillDialog(Debts::Customer, owner)
@@ -182,5 +182,5 @@ void TFtjysfx1::Edit1Change()
 
 void TFtjysfx1::SpeedButton1Click()
 {
-    showDialog(Fkh2, this, [](TFkh2* p) { p->xzbj->setText(QStringLiteral("tjysfx")); });
+    showPicker(Fkh2, this, pickerTag, Edit1);
 }

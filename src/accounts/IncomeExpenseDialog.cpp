@@ -85,7 +85,7 @@ void TFtjszfx1::clearForNext()
 
 void TFtjszfx1::SpeedButton1Click()
 {
-    showDialog(Fyg2, this, [](TFyg2* p) { p->xzbj->setText(QStringLiteral("tjszfx")); });
+    showPicker(Fyg2, this, QStringLiteral("tjszfx"), Edit1);
 }
 
 void TFtjszfx1::SpeedButton2Click()

@@ -118,7 +118,7 @@ void TRepaymentDialog::clearForNext()
 
 void TRepaymentDialog::SpeedButton2Click()
 {
-    showDialog(Fyg2, this, [this](TFyg2* p) { p->xzbj->setText(pickerTag); });
+    showPicker(Fyg2, this, pickerTag, Edit5);
 }
 
 TFtjfkfx1::TFtjfkfx1(QWidget* owner) : TRepaymentDialog(Debts::Vendor, owner)

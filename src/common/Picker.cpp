@@ -54,8 +54,6 @@ void TPicker::searchOn(const QString& firstColumn, const QString& firstLabel, co
     ui::fitWidth(*Edit2, DBGrid1->samplesFor(secondColumn));
 }
 
-void TPicker::onTag(const QString& tag, std::function<void(Query*)> fill) { tags_.emplace_back(tag, std::move(fill)); }
-
 void TPicker::FormShow()
 {
     xin->setVisible(bool(addRecord));
@@ -79,8 +77,13 @@ void TPicker::xuanClick()
         ui::warn(noRowsText_);
         return;
     }
-    for (const auto& [tag, fill] : tags_)
-        if (xzbj->text() == tag)
-            fill(query);
+    for (const auto& [column, field] : receivers_)
+        field->setText(query->FieldByName(column).AsString());
     close();
+}
+
+void TPicker::FormClose()
+{
+    if (scanFlag)
+        scanFlag->setText(QStringLiteral("sao"));
 }

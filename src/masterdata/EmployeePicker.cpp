@@ -1,7 +1,6 @@
 #include "EmployeePicker.h"
 #include "EmployeeDialog.h"
 #include "EmployeeList.h"
-#include "PickerFields.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
 
@@ -14,9 +13,6 @@ TFyg2::TFyg2(QWidget* owner)
     DBGrid1->setColumns(TFyg1::columns());
     searchOn(QStringLiteral("xm"), QStringLiteral("　　按姓名查询"), QStringLiteral("bm"), QStringLiteral("　　按部门查询"),
              SecondWhenFilled);
-    for (auto [tag, field] : {std::pair{"tjdui", "Edit3"}, {"tjcg", "Edit2"}, {"tjxs", "jsr"}, {"tjrk", "Edit2"},
-                              {"tjck", "Edit2"}, {"tjyffx", "Edit3"}, {"tjysfx", "Edit3"}, {"tjfkfx", "Edit5"},
-                              {"tjskfx", "Edit5"}, {"tjszfx", "Edit1"}})
-        onTag(QLatin1String(tag), PickerFields::copy(owner, {{QStringLiteral("xm"), QLatin1String(field)}}));
+    choiceColumn = QStringLiteral("xm");
     addRecord = [this] { showDialog(Ftjyg1, this, [](TFtjyg1* d) { d->openAdd(QStringLiteral("员工资料")); }); };
 }

@@ -37,7 +37,10 @@ TFtjzp1::TFtjzp1(QWidget* owner) : TRecordDialog(DM1->AQzp1, owner)
 
 void TFtjzp1::SpeedButton1Click()
 {
-    showDialog(Fdw1, this, [](TFdw1* picker) { picker->xzbj->setText(QStringLiteral("tjzp")); });
+    showDialog(Fdw1, this, [this](TFdw1* picker) {
+        picker->xzbj->setText(QStringLiteral("tjzp"));
+        picker->receiver = Edit3;
+    });
 }
 
 void TFtjzp1::Edit2Change()

@@ -71,7 +71,10 @@ void TFtjsp1::SpeedButton1Click() { showDialog(Flb1, this, [this](TFlb1* p) { p-
 
 void TFtjsp1::SpeedButton2Click()
 {
-    showDialog(Fdw1, this, [](TFdw1* picker) { picker->xzbj->setText(QStringLiteral("tjsp")); });
+    showDialog(Fdw1, this, [this](TFdw1* picker) {
+        picker->xzbj->setText(QStringLiteral("tjsp"));
+        picker->receiver = Edit4;
+    });
 }
 
 void TFtjsp1::SpeedButton3Click()

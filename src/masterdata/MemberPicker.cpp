@@ -1,7 +1,6 @@
 #include "MemberPicker.h"
 #include "MemberDialog.h"
 #include "MemberRows.h"
-#include "PickerFields.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
 
@@ -18,7 +17,6 @@ TFkh2::TFkh2(QWidget* owner)
     };
     searchOn(QStringLiteral("bm"), QStringLiteral("按会员卡号查询"), QStringLiteral("mc"), QStringLiteral("按会员姓名查询"),
              SecondAlways);
-    for (auto [tag, field] : {std::pair{"tjdui", "Edit1"}, {"tjxs", "hybm"}, {"tjysfx", "Edit1"}})
-        onTag(QLatin1String(tag), PickerFields::copy(owner, {{QStringLiteral("bm"), QLatin1String(field)}}));
+    choiceColumn = QStringLiteral("bm");
     addRecord = [this] { showDialog(Ftjkh1, this, [](TFtjkh1* d) { d->openAddMember(); }); };
 }

@@ -1,13 +1,9 @@
 #pragma once
 #include "common/Picker.h"
 
-// Chooses a member for the calling dialog: the chosen card number `bm` goes into the caller's
-// field named by its tag, whose own change handler then looks the member up.
-//   "tjdui"  points exchange dialog   -> Edit1 (会员卡号)
-//   "tjxs"   sales ticket entry screen -> hybm  (会员卡)
-//   "tjysfx" customer debt dialog      -> Edit1 (会员卡号)
-// The caller owns the picker and names its receiving field as above (PickerFields.h):
-//   Fkh2 = new TFkh2(this); Fkh2->xzbj->setText("tjxs"); Fkh2->showModal(); Fkh2 = nullptr;
+// Chooses a member for the calling dialog: the chosen card number `bm` goes into the field the
+// caller hands it, whose own change handler then looks the member up:
+//   showPicker(Fkh2, this, "tjxs", hybm);
 // Members marked "不可用" are listed in red and may still be chosen.
 class TFkh2 : public TPicker {
     Q_OBJECT

@@ -1,15 +1,9 @@
 #include "StockGoodsPicker.h"
 #include "GoodsDialog.h"
-#include "PickerFields.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
 
 TFsp2* Fsp2 = nullptr;
-
-namespace {
-const QStringList CallerTags = {QStringLiteral("tjcg"), QStringLiteral("tjrk"), QStringLiteral("tjck"),
-                                QStringLiteral("xgkc2"), QStringLiteral("xgkc3")};
-}
 
 TFsp2::TFsp2(QWidget* owner)
     : TPicker(DM1->DSsp1, QStringLiteral("sp"), QStringLiteral("选择商品资料"), QStringLiteral("没有商品可选择！"), owner),
@@ -32,22 +26,6 @@ TFsp2::TFsp2(QWidget* owner)
                          {QStringLiteral("lb"), QStringLiteral("类别")}});
     searchOn(QStringLiteral("ppgg"), QStringLiteral("按商品名称查询"), QStringLiteral("txm"), QStringLiteral("按商品编码查询"),
              SecondAlways);
-    const auto stockEntry = [owner](const char* price) {
-        return PickerFields::copy(owner, {{QStringLiteral("txm"), QStringLiteral("Edit4")},
-                                          {QStringLiteral("ppgg"), QStringLiteral("Edit5")},
-                                          {QStringLiteral("dw"), QStringLiteral("Edit6")},
-                                          {QLatin1String(price), QStringLiteral("Edit7")}});
-    };
-    onTag(QStringLiteral("tjcg"), stockEntry("jj"));
-    onTag(QStringLiteral("tjrk"), stockEntry("kcjg"));
-    onTag(QStringLiteral("tjck"), stockEntry("kcjg"));
-    onTag(QStringLiteral("xgkc2"), PickerFields::copy(owner, {{QStringLiteral("txm"), QStringLiteral("Edit5")},
-                                                              {QStringLiteral("ppgg"), QStringLiteral("Edit6")},
-                                                              {QStringLiteral("dw"), QStringLiteral("Edit7")}}));
-    onTag(QStringLiteral("xgkc3"), PickerFields::copy(owner, {{QStringLiteral("txm"), QStringLiteral("txm")},
-                                                              {QStringLiteral("ppgg"), QStringLiteral("ppgg")},
-                                                              {QStringLiteral("dw"), QStringLiteral("dw")},
-                                                              {QStringLiteral("jj"), QStringLiteral("cgjg")}}));
     addRecord = [this] { showDialog(Ftjsp1, this, [](TFtjsp1* d) { d->openAdd(TFtjsp1::Kind); }); };
 
     // The category tree stands on the left of the grid.
@@ -63,11 +41,4 @@ void TFsp2::TreeView1Click()
     Edit3->clear();
     TreeView1->filterGoods(query);
     DBGrid1->setFocus();
-}
-
-// The caller looks a code up again once the picker is gone, whether or not it chose.
-void TFsp2::FormClose()
-{
-    if (CallerTags.contains(xzbj->text()))
-        PickerFields::write(parentWidget(), QStringLiteral("sao"), QStringLiteral("sao"));
 }

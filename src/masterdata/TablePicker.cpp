@@ -70,12 +70,7 @@ void TEntryKindPicker::xuanClick()
         ui::warn(QStringLiteral("没有%1可选择！").arg(table_.noun));
         return;
     }
-    choose(query->FieldByName(table_.nameColumn).AsString());
-    close();
-}
-
-void TEntryKindPicker::choose(const QString& name)
-{
     if (receiver)
-        receiver->setText(name);
+        receiver->setText(query->FieldByName(table_.nameColumn).AsString());
+    close();
 }

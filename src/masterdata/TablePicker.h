@@ -41,8 +41,6 @@ public:
     virtual void xinClick() = 0;
     void chuClick();
     void xuanClick();
-    // Writes the chosen name where the caller wants it; by default into `receiver`.
-    virtual void choose(const QString& name);
     void guanClick() { close(); }
 
 protected:

@@ -1,5 +1,4 @@
 #include "UnitPicker.h"
-#include "PickerFields.h"
 #include "UnitDialog.h"
 
 TFdw1* Fdw1 = nullptr;
@@ -13,10 +12,3 @@ TFdw1::TFdw1(QWidget* owner) : TCodeTablePicker(unitTable(), owner), xzbj(new QL
 
 void TFdw1::runDialog(bool adding) { runTableDialog(Ftjdw1, adding); }
 
-void TFdw1::choose(const QString& name)
-{
-    if (xzbj->text() == QLatin1String("tjsp"))
-        PickerFields::write(parentWidget(), QStringLiteral("Edit4"), name);
-    else if (xzbj->text() == QLatin1String("tjzp"))
-        PickerFields::write(parentWidget(), QStringLiteral("Edit3"), name);
-}

@@ -2,8 +2,8 @@
 #include "CategoryUnitTable.h"
 #include <QLabel>
 
-// The units of measure, kept here and chosen for the caller, whose unit field its tag names:
-// "tjsp" the goods dialog's, "tjzp" the gift dialog's.
+// The units of measure, kept here and chosen for the caller, which writes its tag ("tjsp" the
+// goods dialog, "tjzp" the gift dialog) and hands its unit field as the receiver.
 class TFdw1 : public TCodeTablePicker {
     Q_OBJECT
 public:
@@ -13,7 +13,6 @@ public:
 
 protected:
     void runDialog(bool adding) override;
-    void choose(const QString& name) override;
 };
 
 extern TFdw1* Fdw1;

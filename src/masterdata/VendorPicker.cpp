@@ -1,5 +1,4 @@
 #include "VendorPicker.h"
-#include "PickerFields.h"
 #include "VendorDialog.h"
 #include "VendorList.h"
 #include "common/ModalUse.h"
@@ -14,7 +13,6 @@ TFghs2::TFghs2(QWidget* owner)
     DBGrid1->setColumns(TFghs1::columns());
     searchOn(QStringLiteral("mc"), QStringLiteral("按厂商名称名称"), QStringLiteral("lxdz"), QStringLiteral("按联系地址查询"),
              SecondWhenFilled);
-    for (auto [tag, field] : {std::pair{"tjcg", "Edit1"}, {"tjyffx", "Edit1"}, {"xgkc3", "ghs"}})
-        onTag(QLatin1String(tag), PickerFields::copy(owner, {{QStringLiteral("mc"), QLatin1String(field)}}));
+    choiceColumn = QStringLiteral("mc");
     addRecord = [this] { showDialog(Ftjghs1, this, [](TFtjghs1* d) { d->openAdd(QStringLiteral("厂商资料")); }); };
 }

@@ -213,12 +213,17 @@ void TFtjdui1::clearForNext()
     Edit4->setFocus();
 }
 
-void TFtjdui1::SpeedButton1Click() { showDialog(Fkh2, this, [](TFkh2* p) { p->xzbj->setText(Tag); }); }
+void TFtjdui1::SpeedButton1Click() { showPicker(Fkh2, this, Tag, Edit1); }
 
-void TFtjdui1::SpeedButton2Click() { showDialog(Fyg2, this, [](TFyg2* p) { p->xzbj->setText(Tag); }); }
+void TFtjdui1::SpeedButton2Click() { showPicker(Fyg2, this, Tag, Edit3); }
 
 void TFtjdui1::SpeedButton3Click()
 {
     SAO->setText(Picked);
-    showDialog(Fzp2, this, [](TFzp2* p) { p->xzbj->setText(Tag); });
+    showDialog(Fzp2, this, [this](TFzp2* p) {
+        p->xzbj->setText(Tag);
+        p->scanFlag = SAO;
+        p->receiveInto({{QStringLiteral("txm"), Edit4}, {QStringLiteral("ppgg"), Edit5}, {QStringLiteral("dw"), Edit6},
+                        {QStringLiteral("jfjs"), Edit7}});
+    });
 }

@@ -664,12 +664,12 @@ void TFtjxsd1::BB2Click()
 
 void TFtjxsd1::SpeedButton1Click()
 {
-    showDialog(Fyg2, this, [](TFyg2* picker) { picker->xzbj->setText(QStringLiteral("tjxs")); });
+    showPicker(Fyg2, this, QStringLiteral("tjxs"), jsr);
 }
 
 void TFtjxsd1::SpeedButton2Click()
 {
-    showDialog(Fkh2, this, [](TFkh2* picker) { picker->xzbj->setText(QStringLiteral("tjxs")); });
+    showPicker(Fkh2, this, QStringLiteral("tjxs"), hybm);
 }
 
 void TFtjxsd1::SpeedButton3Click()

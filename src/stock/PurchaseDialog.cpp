@@ -22,4 +22,4 @@ TFtjcg1::TFtjcg1(QWidget* owner)
 
 void TFtjcg1::applyEffects() { StockMovement::postPurchase(*query); }
 
-void TFtjcg1::SpeedButton1Click() { showDialog(Fghs2, this, [](TFghs2* p) { p->xzbj->setText(Tag); }); }
+void TFtjcg1::SpeedButton1Click() { showPicker(Fghs2, this, Tag, Edit1); }

@@ -83,14 +83,17 @@ void TFxgkcfx3::FormKeyDown(int& key, Qt::KeyboardModifiers)
 
 void TFxgkcfx3::SpeedButton1Click()
 {
-    showDialog(Fghs2, this, [](TFghs2* picker) { picker->xzbj->setText(QStringLiteral("xgkc3")); });
+    showPicker(Fghs2, this, QStringLiteral("xgkc3"), ghs);
 }
 
 void TFxgkcfx3::SpeedButton3Click()
 {
     sao->setText(StockEntry::Picking);
-    showDialog(Fsp2, this, [](TFsp2* picker) {
+    showDialog(Fsp2, this, [this](TFsp2* picker) {
         picker->xzbj->setText(QStringLiteral("xgkc3"));
+        picker->scanFlag = sao;
+        picker->receiveInto({{QStringLiteral("txm"), txm}, {QStringLiteral("ppgg"), ppgg}, {QStringLiteral("dw"), dw},
+                             {QStringLiteral("jj"), cgjg}});
         picker->DBGrid1->setColumnVisible(TFsp2::PurchasePriceColumn, false);
         picker->DBGrid1->setColumnVisible(TFsp2::StockCostColumn, false);
     });

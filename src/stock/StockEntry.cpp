@@ -202,7 +202,7 @@ void TStockEntryDialog::clearForNext()
 
 void TStockEntryDialog::SpeedButton2Click()
 {
-    showDialog(Fyg2, this, [this](TFyg2* p) { p->xzbj->setText(words_.pickerTag); });
+    showPicker(Fyg2, this, words_.pickerTag, Edit2);
 }
 
 // The goods picker shows the price the line is entered at and hides the other.
@@ -212,6 +212,9 @@ void TStockEntryDialog::SpeedButton3Click()
     const bool atPurchasePrice = words_.priceColumn == QLatin1String("jj");
     showDialog(Fsp2, this, [this, atPurchasePrice](TFsp2* p) {
         p->xzbj->setText(words_.pickerTag);
+        p->scanFlag = sao;
+        p->receiveInto({{QStringLiteral("txm"), Edit4}, {QStringLiteral("ppgg"), Edit5}, {QStringLiteral("dw"), Edit6},
+                        {words_.priceColumn, Edit7}});
         p->DBGrid1->setColumnVisible(TFsp2::PurchasePriceColumn, atPurchasePrice);
         p->DBGrid1->setColumnVisible(TFsp2::StockCostColumn, !atPurchasePrice);
     });

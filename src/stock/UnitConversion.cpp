@@ -125,8 +125,10 @@ void TFxgkcfx2::FormKeyDown(int& key, Qt::KeyboardModifiers)
 void TFxgkcfx2::SpeedButton1Click()
 {
     sao->setText(StockEntry::Picking);
-    showDialog(Fsp2, this, [](TFsp2* picker) {
+    showDialog(Fsp2, this, [this](TFsp2* picker) {
         picker->xzbj->setText(QStringLiteral("xgkc2"));
+        picker->scanFlag = sao;
+        picker->receiveInto({{QStringLiteral("txm"), Edit5}, {QStringLiteral("ppgg"), Edit6}, {QStringLiteral("dw"), Edit7}});
         picker->DBGrid1->setColumnVisible(TFsp2::StockCostColumn, false);
         picker->DBGrid1->setColumnVisible(TFsp2::DescriptionColumn, false);
         picker->DBGrid1->setColumnVisible(TFsp2::RemarkColumn, true);

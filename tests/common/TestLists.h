@@ -26,7 +26,6 @@ inline TFcxtestghs* Fcxtestghs = nullptr;
 inline TFcxtestcg* Fcxtestcg = nullptr;
 inline TFtestghs2* Ftestghs2 = nullptr;
 inline ListPrintForm* purchasePrintForm = nullptr;
-inline QLineEdit* pickerCallerField = nullptr;   // the field the picker's tag "tjx" fills
 
 class TFtjtestghs : public TRecordDialog {
 public:
@@ -196,7 +195,7 @@ public:
         DBGrid1->setColumns({{QStringLiteral("mc"), QStringLiteral("名称")}, {QStringLiteral("lxdz"), QStringLiteral("联系地址")}});
         searchOn(QStringLiteral("mc"), QStringLiteral("按厂商名称名称"), QStringLiteral("lxdz"), QStringLiteral("按联系地址查询"),
                  SecondWhenFilled);
-        onTag(QStringLiteral("tjx"), [](Query* q) { pickerCallerField->setText(q->FieldByName(QStringLiteral("mc")).AsString()); });
+        choiceColumn = QStringLiteral("mc");
         addRecord = [this] {
             showDialog(Ftjtestghs, this, [](TFtjtestghs* d) { d->openAdd(QStringLiteral("厂商资料")); });
         };

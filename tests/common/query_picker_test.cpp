@@ -80,12 +80,12 @@ TEST_F(QueryDialogTest, FurtherConditionsOnlyWhenFilledAndNothingWrittenToAClose
 
 class PickerTest : public ListFixture {
 protected:
-    // The vendor picker as a caller opens it, with its tag written.
-    TFtestghs2& showPicker(const QString& tag)
+    // The vendor picker as a caller opens it, handing it its receiving field or none.
+    TFtestghs2& showPicker(QLineEdit* receiving)
     {
-        pickerCallerField = &caller;
         shown = std::make_unique<TFtestghs2>(nullptr);
-        shown->xzbj->setText(tag);
+        if (receiving)
+            shown->receiveInto(receiving);
         shown->show();
         QApplication::setActiveWindow(shown.get());
         return *shown;
@@ -94,12 +94,12 @@ protected:
     std::unique_ptr<TFtestghs2> shown;
 };
 
-TEST_F(PickerTest, SearchesAsYouTypeAndFillsTheCallerNamedByItsTag)
+TEST_F(PickerTest, SearchesAsYouTypeAndFillsTheFieldItsCallerHandsIt)
 {
     addVendor(QStringLiteral("甲方"));
     addVendor(QStringLiteral("乙方"));
     exec(QStringLiteral("update ghs set lxdz='北京' where mc='乙方'"));
-    auto& picker = showPicker(QStringLiteral("tjx"));
+    auto& picker = showPicker(&caller);
     EXPECT_EQ(DM1->AQghs1->RecordCount(), 2);
     picker.Edit2->setText(QStringLiteral("北"));
     EXPECT_EQ(DM1->AQghs1->RecordCount(), 1);
@@ -112,10 +112,10 @@ TEST_F(PickerTest, SearchesAsYouTypeAndFillsTheCallerNamedByItsTag)
     EXPECT_TRUE(user.messages.empty());
 }
 
-TEST_F(PickerTest, NothingToChooseWarnsAndAnUnknownTagWritesNothing)
+TEST_F(PickerTest, NothingToChooseWarnsAndACallerHandingNoFieldReceivesNothing)
 {
     addVendor(QStringLiteral("甲方"));
-    auto& picker = showPicker(QStringLiteral("other"));
+    auto& picker = showPicker(nullptr);
     picker.Edit1->setText(QStringLiteral("无此厂商"));
     QTest::mouseClick(picker.xuan, Qt::LeftButton);
     ASSERT_EQ(user.messages.size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(PickerTest, NothingToChooseWarnsAndAnUnknownTagWritesNothing)
 
 TEST_F(PickerTest, AddsThroughTheRecordDialogAndTheNewRowCanBeChosen)
 {
-    auto& picker = showPicker(QStringLiteral("tjx"));
+    auto& picker = showPicker(&caller);
     inDialog<TFtjtestghs>([](TFtjtestghs* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("新增厂商资料"));
         d->Edit1->setText(QStringLiteral("丙方"));
@@ -148,7 +148,7 @@ TEST_F(PickerTest, EscClosesWithoutChoosingButTheListShowsTheLastSearch)
     addVendor(QStringLiteral("甲方"));
     addVendor(QStringLiteral("乙方"));
     auto* w = openVendors();
-    auto& picker = showPicker(QStringLiteral("tjx"));
+    auto& picker = showPicker(&caller);
     picker.Edit1->setText(QStringLiteral("乙"));
     QTest::keyClick(picker.Edit1, Qt::Key_Escape);
     EXPECT_FALSE(picker.isVisible());

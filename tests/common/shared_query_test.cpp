@@ -44,9 +44,8 @@ TEST_F(SharedQueryTest, APickersSearchIsCountedOnTheListOfItsTable)
     auto* w = openVendors();
     ASSERT_EQ(w->StatusBar1->panelText(1), QStringLiteral("3"));
     QLineEdit caller;
-    pickerCallerField = &caller;
     TFtestghs2 picker(nullptr);
-    picker.xzbj->setText(QStringLiteral("tjx"));
+    picker.receiveInto(&caller);
     picker.show();
     picker.Edit1->setText(QStringLiteral("乙"));
     EXPECT_EQ(w->DBGrid1->model()->rowCount(), 2);

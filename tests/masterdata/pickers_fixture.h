@@ -1,25 +1,26 @@
 #pragma once
 #include "ProgramFolderFixture.h"
-#include "common/ModalUse.h"
+#include "common/Picker.h"
 #include "platform/db/Sql.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
 
 // A stand-in for the dialogs that call the pickers: a window holding line edits named as the
-// callers name their receiving fields. A picker is opened on it with a tag, and the scripted
-// user acts inside the picker.
+// callers name their receiving fields, and a scan flag. A picker is opened on it with the
+// fields it receives into, and the scripted user acts inside the picker.
 class PickerFixture : public ProgramFolderFixture {
 protected:
     void SetUp() override
     {
         ProgramFolderFixture::SetUp();
         caller = std::make_unique<QWidget>();
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "hybm", "jsr", "ghs",
-                                 "txm", "ppgg", "dw", "cgjg", "sao", "SAO"})
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"})
             field(QLatin1String(name));
+        scan = new QLabel(caller.get());
         caller->show();
     }
     void TearDown() override
@@ -54,13 +55,31 @@ protected:
             edit->clear();
     }
 
-    // Opens picker P for `tag` on the caller, the user doing `act` inside it.
+    // Opens picker P on the caller, which hands it `fields` to receive the chosen row (and its
+    // scan flag, if given), the user doing `act` inside it.
     template <class P>
-    void pick(P*& global, const QString& tag, std::function<void(P*)> act)
+    void pick(P*& global, TPicker::Receivers fields, std::function<void(P*)> act, QLabel* scanFlag = nullptr)
     {
         // First in the queue: dialogs scripted with thenDialog open from inside the picker.
         user.modalSteps.push_front(ScriptedInteraction::step<P>(std::move(act)));
-        showDialog(global, caller.get(), [&tag](P* p) { p->xzbj->setText(tag); });
+        showDialog(global, caller.get(), [&](P* p) {
+            p->receiveInto(std::move(fields));
+            p->scanFlag = scanFlag;
+        });
+    }
+    // Opens picker P on the caller, which hands it the one field that receives its choice.
+    template <class P>
+    void pick(P*& global, QLineEdit* receiving, std::function<void(P*)> act)
+    {
+        user.modalSteps.push_front(ScriptedInteraction::step<P>(std::move(act)));
+        showDialog(global, caller.get(), [receiving](P* p) { p->receiveInto(receiving); });
+    }
+    // Opens picker P as the callers that fill a code do: their scan flag set to "xuan" first.
+    template <class P>
+    void pickCode(P*& global, TPicker::Receivers fields, std::function<void(P*)> act)
+    {
+        scan->setText(QStringLiteral("xuan"));
+        pick(global, std::move(fields), std::move(act), scan);
     }
     // The next modal dialog (opened from inside a picker), of class D.
     template <class D>
@@ -87,4 +106,5 @@ protected:
     }
 
     std::unique_ptr<QWidget> caller;
+    QLabel* scan = nullptr;   // the caller's scan flag
 };

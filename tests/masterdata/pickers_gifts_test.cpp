@@ -19,11 +19,16 @@ protected:
                  .arg(Sql::quote(QString::fromUtf8(code)), Sql::quote(QString::fromUtf8(name)),
                       Sql::quote(QString::fromUtf8(unit)), QLatin1String(points)));
     }
-    // Opens the picker as the exchange dialog does: its scan marker set to "xuan" first.
-    void pickGift(const QString& tag, std::function<void(TFzp2*)> act)
+    // Opens the picker as the exchange dialog does: its scan marker set to "xuan" first, its
+    // fields receiving code, name, unit and points.
+    void pickGift(std::function<void(TFzp2*)> act)
     {
-        field(QStringLiteral("SAO"))->setText(QStringLiteral("xuan"));
-        pick<TFzp2>(Fzp2, tag, act);
+        pickCode<TFzp2>(Fzp2,
+                        {{QStringLiteral("txm"), field(QStringLiteral("Edit4"))},
+                         {QStringLiteral("ppgg"), field(QStringLiteral("Edit5"))},
+                         {QStringLiteral("dw"), field(QStringLiteral("Edit6"))},
+                         {QStringLiteral("jfjs"), field(QStringLiteral("Edit7"))}},
+                        act);
     }
 };
 
@@ -31,7 +36,7 @@ protected:
 
 TEST_F(GiftPicker, TheExchangeReceivesCodeNameUnitAndPointsAndScansAgain)
 {
-    pickGift(QStringLiteral("tjdui"), [](TFzp2* p) {
+    pickGift([](TFzp2* p) {
         EXPECT_EQ(p->windowTitle(), QStringLiteral("选择赠品资料"));
         EXPECT_EQ(p->Label1->text(), QStringLiteral("按增品编码查询"));
         EXPECT_EQ(p->Label2->text(), QStringLiteral("按商品名称查询"));
@@ -43,28 +48,33 @@ TEST_F(GiftPicker, TheExchangeReceivesCodeNameUnitAndPointsAndScansAgain)
         QTest::keyClick(p->Edit2, Qt::Key_Return);
         EXPECT_FALSE(p->isVisible());
     });
-    EXPECT_EQ(filled(), QStringList({"Edit4=8002", "Edit5=雨伞", "Edit6=把", "Edit7=500", "SAO=sao"}));
+    EXPECT_EQ(filled(), QStringList({"Edit4=8002", "Edit5=雨伞", "Edit6=把", "Edit7=500"}));
+    EXPECT_EQ(scan->text(), QStringLiteral("sao"));
 }
 
-TEST_F(GiftPicker, ClosingWithoutChoosingStillScansAgainButOnlyForTheExchange)
+TEST_F(GiftPicker, ClosingWithoutChoosingStillScansAgainButOnlyForACallerWithAScanMarker)
 {
-    pickGift(QStringLiteral("tjdui"), [](TFzp2* p) { QTest::keyClick(p->DBGrid1, Qt::Key_Escape); });
-    EXPECT_EQ(filled(), QStringList({"SAO=sao"}));
-    pickGift(QStringLiteral("other"), [](TFzp2* p) { QTest::keyClick(p->DBGrid1, Qt::Key_Return); });
-    EXPECT_EQ(filled(), QStringList({"SAO=xuan"}));
+    pickGift([](TFzp2* p) { QTest::keyClick(p->DBGrid1, Qt::Key_Escape); });
+    EXPECT_TRUE(filled().isEmpty());
+    EXPECT_EQ(scan->text(), QStringLiteral("sao"));
+    scan->setText(QStringLiteral("xuan"));
+    pick<TFzp2>(Fzp2, TPicker::Receivers{}, [](TFzp2* p) { QTest::keyClick(p->DBGrid1, Qt::Key_Return); });
+    EXPECT_TRUE(filled().isEmpty());
+    EXPECT_EQ(scan->text(), QStringLiteral("xuan"));
     EXPECT_TRUE(user.messages.empty());
 }
 
 TEST_F(GiftPicker, ChoosingInAnEmptyResultWarnsAndStaysOpen)
 {
-    pickGift(QStringLiteral("tjdui"), [](TFzp2* p) {
+    pickGift([](TFzp2* p) {
         QTest::keyClicks(p->Edit1, QStringLiteral("9"));
         click(p->xuan);
         EXPECT_TRUE(p->isVisible());
         click(p->guan);
     });
     expectOnlyWarning(QStringLiteral("没有增品可选择！"));
-    EXPECT_EQ(filled(), QStringList({"SAO=sao"}));
+    EXPECT_TRUE(filled().isEmpty());
+    EXPECT_EQ(scan->text(), QStringLiteral("sao"));
 }
 
 TEST_F(GiftPicker, AGiftAddedFromThePickerIsTheOneChosen)
@@ -79,7 +89,7 @@ TEST_F(GiftPicker, AGiftAddedFromThePickerIsTheOneChosen)
         click(d->BitBtn1);
         click(d->BitBtn2);
     });
-    pickGift(QStringLiteral("tjdui"), [](TFzp2* p) {
+    pickGift([](TFzp2* p) {
         click(p->xin);
         click(p->xuan);
     });

@@ -22,13 +22,18 @@ protected:
                       Sql::quote(QString::fromUtf8(unit)), QLatin1String(purchase), QLatin1String(cost),
                       Sql::quote(QString::fromUtf8(category))));
     }
-    // Opens the picker as a caller does: its scan flag set to "xuan" first.
-    void pickGoods(const QString& tag, std::function<void(TFsp2*)> act)
+    // Opens the picker as a stock dialog does: code, name, unit and the price it enters at.
+    void pickGoods(std::function<void(TFsp2*)> act, const char* price = "jj")
     {
-        field(QStringLiteral("sao"))->setText(QStringLiteral("xuan"));
-        pick<TFsp2>(Fsp2, tag, act);
+        pickCode<TFsp2>(Fsp2, stockEntry(price), act);
     }
-    QString scanFlag() { return field(QStringLiteral("sao"))->text(); }
+    TPicker::Receivers stockEntry(const char* price)
+    {
+        return {{QStringLiteral("txm"), field(QStringLiteral("Edit4"))},
+                {QStringLiteral("ppgg"), field(QStringLiteral("Edit5"))},
+                {QStringLiteral("dw"), field(QStringLiteral("Edit6"))},
+                {QLatin1String(price), field(QStringLiteral("Edit7"))}};
+    }
 };
 
 void chooseLast(TFsp2* p)
@@ -40,42 +45,44 @@ void chooseLast(TFsp2* p)
 
 }
 
-// Each caller receives code, name, unit and its own price, then looks codes up again.
-TEST_F(StockGoodsPicker, EachTagFillsItsCallersFieldsAndResetsItsScanFlag)
+// Each caller receives the columns it hands fields for, its own price among them, then looks
+// codes up again.
+TEST_F(StockGoodsPicker, FillsTheFieldsItIsHandedAndResetsTheScanFlag)
 {
-    const std::vector<std::pair<const char*, const char*>> cases{
-        {"tjcg", "Edit4=6902,Edit5=面包,Edit6=个,Edit7=3"},
-        {"tjrk", "Edit4=6902,Edit5=面包,Edit6=个,Edit7=3.1"},
-        {"tjck", "Edit4=6902,Edit5=面包,Edit6=个,Edit7=3.1"},
-        {"xgkc2", "Edit5=6902,Edit6=面包,Edit7=个"},
-        {"xgkc3", "cgjg=3,dw=个,ppgg=面包,txm=6902"},
+    const std::vector<std::pair<TPicker::Receivers, const char*>> cases{
+        {stockEntry("jj"), "Edit4=6902,Edit5=面包,Edit6=个,Edit7=3"},
+        {stockEntry("kcjg"), "Edit4=6902,Edit5=面包,Edit6=个,Edit7=3.1"},
+        {{{QStringLiteral("txm"), field(QStringLiteral("Edit5"))},
+          {QStringLiteral("ppgg"), field(QStringLiteral("Edit6"))},
+          {QStringLiteral("dw"), field(QStringLiteral("Edit7"))}},
+         "Edit5=6902,Edit6=面包,Edit7=个"},
     };
-    for (auto [tag, expected] : cases) {
+    for (const auto& [fields, expected] : cases) {
         clearFields();
-        pickGoods(QLatin1String(tag), chooseLast);
-        EXPECT_EQ(scanFlag(), QStringLiteral("sao")) << tag;
-        field(QStringLiteral("sao"))->clear();
-        EXPECT_EQ(filled().join(u','), QString::fromUtf8(expected)) << tag;
+        pickCode<TFsp2>(Fsp2, fields, chooseLast);
+        EXPECT_EQ(scan->text(), QStringLiteral("sao")) << expected;
+        EXPECT_EQ(filled().join(u','), QString::fromUtf8(expected));
     }
     clearFields();
-    pickGoods(QStringLiteral("tjxs"), chooseLast);   // a tag of no stock dialog: nothing written
-    EXPECT_EQ(filled(), QStringList({"sao=xuan"}));
+    pick<TFsp2>(Fsp2, TPicker::Receivers{}, chooseLast);   // a caller handing no field: nothing written
+    EXPECT_TRUE(filled().isEmpty());
     EXPECT_TRUE(user.messages.empty());
 }
 
 TEST_F(StockGoodsPicker, EscWritesNothingButTheCallerLooksCodesUpAgain)
 {
-    pickGoods(QStringLiteral("tjrk"), [](TFsp2* p) {
+    pickGoods([](TFsp2* p) {
         EXPECT_EQ(p->windowTitle(), QStringLiteral("选择商品资料"));
         QTest::keyClick(p->Edit2, Qt::Key_Escape);
         EXPECT_FALSE(p->isVisible());
-    });
-    EXPECT_EQ(filled(), QStringList({"sao=sao"}));
+    }, "kcjg");
+    EXPECT_TRUE(filled().isEmpty());
+    EXPECT_EQ(scan->text(), QStringLiteral("sao"));
 }
 
 TEST_F(StockGoodsPicker, SearchesByNameAndCodeAsYouTypeAndChoosesOnEnterInTheCode)
 {
-    pickGoods(QStringLiteral("tjcg"), [](TFsp2* p) {
+    pickGoods([](TFsp2* p) {
         EXPECT_EQ(p->Label1->text(), QStringLiteral("按商品名称查询"));
         EXPECT_EQ(p->Label2->text(), QStringLiteral("按商品编码查询"));
         EXPECT_EQ(column(DM1->AQsp1, QStringLiteral("txm")), QStringList({"6901", "6902"}));
@@ -96,7 +103,7 @@ TEST_F(StockGoodsPicker, SearchesByNameAndCodeAsYouTypeAndChoosesOnEnterInTheCod
 
 TEST_F(StockGoodsPicker, ACategoryClickEmptiesTheSearchesAndFiltersByTheCategory)
 {
-    pickGoods(QStringLiteral("tjck"), [](TFsp2* p) {
+    pickGoods([](TFsp2* p) {
         ASSERT_EQ(p->TreeView1->topLevelItemCount(), 1);
         QTreeWidgetItem* root = p->TreeView1->topLevelItem(0);
         ASSERT_EQ(root->childCount(), 2);
@@ -109,19 +116,20 @@ TEST_F(StockGoodsPicker, ACategoryClickEmptiesTheSearchesAndFiltersByTheCategory
         QTest::mouseClick(p->TreeView1->viewport(), Qt::LeftButton, {}, p->TreeView1->visualItemRect(root).center());
         EXPECT_EQ(DM1->AQsp1->RecordCount(), 2);
         click(p->guan);
-    });
+    }, "kcjg");
 }
 
 TEST_F(StockGoodsPicker, ChoosingInAnEmptyResultWarnsAndStaysOpen)
 {
-    pickGoods(QStringLiteral("tjcg"), [](TFsp2* p) {
+    pickGoods([](TFsp2* p) {
         QTest::keyClicks(p->Edit3, QStringLiteral("x"));
         click(p->xuan);
         EXPECT_TRUE(p->isVisible());
         click(p->guan);
     });
     expectOnlyWarning(QStringLiteral("没有商品可选择！"));
-    EXPECT_EQ(filled(), QStringList({"sao=sao"}));
+    EXPECT_TRUE(filled().isEmpty());
+    EXPECT_EQ(scan->text(), QStringLiteral("sao"));
 }
 
 TEST_F(StockGoodsPicker, NewGoodsOpensTheGoodsDialogForAdding)
@@ -131,7 +139,7 @@ TEST_F(StockGoodsPicker, NewGoodsOpensTheGoodsDialogForAdding)
         EXPECT_EQ(d->ST1->text(), QStringLiteral("新增"));
         click(d->BitBtn2);
     });
-    pickGoods(QStringLiteral("tjcg"), [](TFsp2* p) {
+    pickGoods([](TFsp2* p) {
         EXPECT_TRUE(p->xin->isVisible());
         click(p->xin);
         click(p->guan);
@@ -141,7 +149,7 @@ TEST_F(StockGoodsPicker, NewGoodsOpensTheGoodsDialogForAdding)
 
 TEST_F(StockGoodsPicker, TheGridNamesThePriceColumnsACallerShowsOrHides)
 {
-    pick<TFsp2>(Fsp2, QStringLiteral("tjcg"), [](TFsp2* p) {
+    pickGoods([](TFsp2* p) {
         QStringList titles;
         for (int c = 0; c < p->DBGrid1->columnCount(); ++c)
             titles << p->DBGrid1->Columns(c).Title;

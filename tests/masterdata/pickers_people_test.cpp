@@ -34,7 +34,7 @@ TEST_F(PeoplePickers, TheMemberPickerSearchesAsYouTypeAndNeedsBothColumns)
     addMember(QStringLiteral("1001"), QStringLiteral("张三"));
     addMember(QStringLiteral("1002"), QStringLiteral("李四"));
     addMember(QStringLiteral("2001"), QString());   // no name: never listed by the member picker
-    pick<TFkh2>(Fkh2, QStringLiteral("tjxs"), [this](TFkh2* p) {
+    pick<TFkh2>(Fkh2, field(QStringLiteral("hybm")), [this](TFkh2* p) {
         EXPECT_EQ(p->windowTitle(), QStringLiteral("选择会员资料"));
         EXPECT_EQ(p->Label1->text(), QStringLiteral("按会员卡号查询"));
         EXPECT_EQ(p->Label2->text(), QStringLiteral("按会员姓名查询"));
@@ -59,7 +59,7 @@ TEST_F(PeoplePickers, AnUnusableMemberIsRedAndCanStillBeChosen)
 {
     addMember(QStringLiteral("1001"), QStringLiteral("张三"));
     addMember(QStringLiteral("1002"), QStringLiteral("李四"), QStringLiteral("不可用"));
-    pick<TFkh2>(Fkh2, QStringLiteral("tjdui"), [](TFkh2* p) {
+    pick<TFkh2>(Fkh2, field(QStringLiteral("Edit1")), [](TFkh2* p) {
         ui::CellStyle usable, unusable;
         p->DBGrid1->DrawColumnCell(ui::GridRow(DM1->AQkh1, 1), usable);
         p->DBGrid1->DrawColumnCell(ui::GridRow(DM1->AQkh1, 2), unusable);   // row 0: the walk-in customer
@@ -73,39 +73,28 @@ TEST_F(PeoplePickers, AnUnusableMemberIsRedAndCanStillBeChosen)
     EXPECT_EQ(filled(), QStringList({"Edit1=1002"}));
 }
 
-// Each tag of each picker fills its own field and nothing else; an unknown tag fills nothing.
-TEST_F(PeoplePickers, EachTagFillsItsCallersFieldOnly)
+// Each picker hands back its own column into the one field its caller hands it, and nothing
+// else; a caller handing no field receives nothing.
+TEST_F(PeoplePickers, EachFillsTheFieldItIsHandedOnly)
 {
     addMember(QStringLiteral("1001"), QStringLiteral("张三"));
     addVendor(QStringLiteral("华丰"), QStringLiteral("东街"));
     addEmployee(QStringLiteral("王五"), QStringLiteral("前台"));
     const auto choose = [](auto* p) { QTest::keyClick(p->DBGrid1, Qt::Key_Return); };
-    const std::vector<std::pair<const char*, const char*>> members{
-        {"tjdui", "Edit1=1001"}, {"tjxs", "hybm=1001"}, {"tjysfx", "Edit1=1001"}, {"tjcg", ""}};
-    for (auto [tag, expected] : members) {
-        clearFields();
-        pick<TFkh2>(Fkh2, QLatin1String(tag), [&](TFkh2* p) {
-            QTest::keyClicks(p->Edit1, QStringLiteral("1001"));   // past the walk-in customer
-            choose(p);
-        });
-        EXPECT_EQ(filled().join(u','), QLatin1String(expected)) << tag;
-    }
-    const std::vector<std::pair<const char*, const char*>> vendors{
-        {"tjcg", "Edit1=华丰"}, {"tjyffx", "Edit1=华丰"}, {"xgkc3", "ghs=华丰"}, {"tjxs", ""}};
-    for (auto [tag, expected] : vendors) {
-        clearFields();
-        pick<TFghs2>(Fghs2, QLatin1String(tag), choose);
-        EXPECT_EQ(filled().join(u','), QString::fromUtf8(expected)) << tag;
-    }
-    const std::vector<std::pair<const char*, const char*>> employees{
-        {"tjdui", "Edit3=王五"}, {"tjcg", "Edit2=王五"}, {"tjxs", "jsr=王五"}, {"tjrk", "Edit2=王五"},
-        {"tjck", "Edit2=王五"}, {"tjyffx", "Edit3=王五"}, {"tjysfx", "Edit3=王五"}, {"tjfkfx", "Edit5=王五"},
-        {"tjskfx", "Edit5=王五"}, {"tjszfx", "Edit1=王五"}, {"xgkc3", ""}};
-    for (auto [tag, expected] : employees) {
-        clearFields();
-        pick<TFyg2>(Fyg2, QLatin1String(tag), choose);
-        EXPECT_EQ(filled().join(u','), QString::fromUtf8(expected)) << tag;
-    }
+    pick<TFkh2>(Fkh2, field(QStringLiteral("Edit1")), [&](TFkh2* p) {
+        QTest::keyClicks(p->Edit1, QStringLiteral("1001"));   // past the walk-in customer
+        choose(p);
+    });
+    EXPECT_EQ(filled(), QStringList({"Edit1=1001"}));
+    clearFields();
+    pick<TFghs2>(Fghs2, field(QStringLiteral("Edit3")), choose);
+    EXPECT_EQ(filled(), QStringList({"Edit3=华丰"}));
+    clearFields();
+    pick<TFyg2>(Fyg2, field(QStringLiteral("Edit5")), choose);
+    EXPECT_EQ(filled(), QStringList({"Edit5=王五"}));
+    clearFields();
+    pick<TFyg2>(Fyg2, TPicker::Receivers{}, choose);
+    EXPECT_TRUE(filled().isEmpty());
     EXPECT_TRUE(user.messages.empty());
 }
 
@@ -115,7 +104,7 @@ TEST_F(PeoplePickers, VendorAndEmployeeAddTheSecondConditionOnlyWhenItIsFilled)
     addVendor(QStringLiteral("华美"), QStringLiteral("东街"));
     addEmployee(QStringLiteral("王五"), QString());
     addEmployee(QStringLiteral("王六"), QStringLiteral("前台"));
-    pick<TFghs2>(Fghs2, QStringLiteral("tjcg"), [](TFghs2* p) {
+    pick<TFghs2>(Fghs2, field(QStringLiteral("Edit1")), [](TFghs2* p) {
         EXPECT_EQ(p->windowTitle(), QStringLiteral("选择厂商资料"));
         EXPECT_EQ(p->Label1->text(), QStringLiteral("按厂商名称名称"));
         EXPECT_EQ(p->Label2->text(), QStringLiteral("按联系地址查询"));
@@ -128,7 +117,7 @@ TEST_F(PeoplePickers, VendorAndEmployeeAddTheSecondConditionOnlyWhenItIsFilled)
         QTest::keyClick(p, Qt::Key_Escape);
         EXPECT_FALSE(p->isVisible());
     });
-    pick<TFyg2>(Fyg2, QStringLiteral("tjcg"), [](TFyg2* p) {
+    pick<TFyg2>(Fyg2, field(QStringLiteral("Edit2")), [](TFyg2* p) {
         EXPECT_EQ(p->windowTitle(), QStringLiteral("选择员工资料"));
         EXPECT_EQ(p->Label1->text(), QStringLiteral("　　按姓名查询"));
         EXPECT_EQ(p->Label2->text(), QStringLiteral("　　按部门查询"));
@@ -147,7 +136,7 @@ TEST_F(PeoplePickers, VendorAndEmployeeAddTheSecondConditionOnlyWhenItIsFilled)
 TEST_F(PeoplePickers, ChoosingInAnEmptyResultWarnsAndStaysOpen)
 {
     addEmployee(QStringLiteral("王五"), QStringLiteral("前台"));
-    pick<TFyg2>(Fyg2, QStringLiteral("tjcg"), [](TFyg2* p) {
+    pick<TFyg2>(Fyg2, field(QStringLiteral("Edit2")), [](TFyg2* p) {
         p->Edit1->setText(QStringLiteral("无此人"));
         click(p->xuan);
         EXPECT_TRUE(p->isVisible());
@@ -162,7 +151,7 @@ TEST_F(PeoplePickers, AQuoteInASearchFindsTheName)
 {
     addVendor(QStringLiteral("O'Hara"), QStringLiteral("西街"));
     addVendor(QStringLiteral("华丰"), QStringLiteral("东街"));
-    pick<TFghs2>(Fghs2, QStringLiteral("tjyffx"), [](TFghs2* p) {
+    pick<TFghs2>(Fghs2, field(QStringLiteral("Edit1")), [](TFghs2* p) {
         QTest::keyClicks(p->Edit1, QStringLiteral("O'"));
         EXPECT_EQ(column(DM1->AQghs1, QStringLiteral("mc")), QStringList({"O'Hara"}));
         click(p->xuan);
@@ -183,7 +172,7 @@ TEST_F(PeoplePickers, AMemberAddedFromThePickerIsTheOneChosen)
         click(d->BitBtn1);
         click(d->BitBtn2);
     });
-    pick<TFkh2>(Fkh2, QStringLiteral("tjysfx"), [](TFkh2* p) {
+    pick<TFkh2>(Fkh2, field(QStringLiteral("Edit1")), [](TFkh2* p) {
         click(p->xin);
         EXPECT_EQ(column(DM1->AQkh1, QStringLiteral("bm")), QStringList({"0", "1001", "3003"}));
         click(p->xuan);
@@ -201,7 +190,7 @@ TEST_F(PeoplePickers, VendorsAndEmployeesAreAddedAsTheirListsAddThem)
         click(d->BitBtn1);
         click(d->BitBtn2);
     });
-    pick<TFghs2>(Fghs2, QStringLiteral("xgkc3"), [](TFghs2* p) {
+    pick<TFghs2>(Fghs2, field(QStringLiteral("ghs")), [](TFghs2* p) {
         click(p->xin);
         click(p->xuan);
     });
@@ -211,19 +200,9 @@ TEST_F(PeoplePickers, VendorsAndEmployeesAreAddedAsTheirListsAddThem)
         click(d->BitBtn1);
         click(d->BitBtn2);
     });
-    pick<TFyg2>(Fyg2, QStringLiteral("tjszfx"), [](TFyg2* p) {
+    pick<TFyg2>(Fyg2, field(QStringLiteral("Edit1")), [](TFyg2* p) {
         click(p->xin);
         click(p->xuan);
     });
     EXPECT_EQ(filled(), QStringList({"Edit1=王五", "ghs=华丰"}));
-}
-
-TEST_F(PeoplePickers, ACallerWithoutTheTagsFieldIsReported)
-{
-    addVendor(QStringLiteral("华丰"), QStringLiteral("东街"));
-    delete field(QStringLiteral("ghs"));
-    pick<TFghs2>(Fghs2, QStringLiteral("xgkc3"), [](TFghs2* p) {
-        EXPECT_THROW(p->xuanClick(), std::logic_error);
-        click(p->guan);
-    });
 }

@@ -7,23 +7,23 @@ namespace {
 
 class UnitsTest : public GoodsDialogCallerFixture {
 protected:
-    // Opens the unit window with a caller's tag and chooses the first unit.
-    void chooseWithTag(const QString& tag)
+    // Opens the unit window, handed the caller's unit field or none, and chooses the first unit.
+    void chooseInto(QLineEdit* receiving)
     {
         inDialog<TFdw1>([](TFdw1* picker) {
             QTest::mouseClick(picker->xuan, Qt::LeftButton);
             EXPECT_FALSE(picker->isVisible());
         });
-        showDialog(Fdw1, dialog, [&tag](TFdw1* picker) { picker->xzbj->setText(tag); });
+        showDialog(Fdw1, dialog, [receiving](TFdw1* picker) { picker->receiver = receiving; });
     }
 };
 
-TEST_F(UnitsTest, TheCallersTagDecidesWhereTheChosenUnitGoes)
+TEST_F(UnitsTest, TheChosenUnitGoesIntoTheFieldTheCallerHands)
 {
     addUnit(QStringLiteral("箱"));
-    chooseWithTag(QStringLiteral("other"));
+    chooseInto(nullptr);
     EXPECT_EQ(dialog->Edit4->text(), QString());
-    chooseWithTag(QStringLiteral("tjsp"));
+    chooseInto(dialog->Edit4);
     EXPECT_EQ(dialog->Edit4->text(), QStringLiteral("箱"));
     EXPECT_TRUE(user.messages.empty());
 }

@@ -1,6 +1,8 @@
 #include "OtherProgram.h"
 #include "exchange_fixture.h"
+#include "masterdata/EmployeePicker.h"
 #include "masterdata/GiftPicker.h"
+#include "masterdata/MemberPicker.h"
 
 namespace {
 using ExchangeDialog = ExchangeFixture;
@@ -41,6 +43,38 @@ TEST_F(ExchangeDialog, SavingTakesPointsAndGiftStockAndMeasuresTheNextLineAgains
     EXPECT_EQ(row(QStringLiteral("select shbj, rq, txm, ppgg, dw, sl, jfjs, bcjf, hybm, hymc, jsr, bz from duihuan")),
               QStringLiteral("已审核|2026-03-15|G1|杯子|个|3|30|90|1001|张三|李四|生日"));
     EXPECT_EQ((QStringList{panel(2), panel(4)}), (QStringList{"3", "90"}));
+}
+
+// The three pickers fill the card (whose member is looked up), the handler, and the gift's code,
+// name, unit and points, after which a typed code is looked up again.
+TEST_F(ExchangeDialog, ThePickersFillCardHandlerAndGift)
+{
+    addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
+    addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("30"));
+    exec(QStringLiteral("insert into yg (xm) values ('王五')"));
+    open(Fduihuan1);
+    nextDialog<TFtjdui1>([this](TFtjdui1* d) {
+        nextDialog<TFkh2>([](TFkh2* p) {
+            p->Edit1->setText(QStringLiteral("1001"));
+            QTest::mouseClick(p->xuan, Qt::LeftButton);
+        });
+        click(d->SpeedButton1);
+        nextDialog<TFyg2>([](TFyg2* p) { QTest::mouseClick(p->xuan, Qt::LeftButton); });
+        click(d->SpeedButton2);
+        nextDialog<TFzp2>([d](TFzp2* p) {
+            EXPECT_EQ(d->SAO->text(), QStringLiteral("xuan"));
+            QTest::mouseClick(p->xuan, Qt::LeftButton);
+        });
+        click(d->SpeedButton3);
+        EXPECT_EQ(d->SAO->text(), QStringLiteral("sao"));
+        EXPECT_EQ((QStringList{d->Edit1->text(), d->Edit2->text(), d->Edit3->text(), d->Edit4->text(), d->Edit5->text(),
+                               d->Edit6->text(), d->Edit7->text()}),
+                  (QStringList{"1001", "张三", "王五", "G1", "杯子", "个", "30"}));
+        d->close();
+    });
+    click(list->SB44);
+    EXPECT_EQ(user.modalClasses, (std::vector<QString>{"TFtjdui1", "TFkh2", "TFyg2", "TFzp2"}));
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(u'|').toStdString();
 }
 
 // Enter in the member's, the handler's or the gift's field opens the picker while it is

@@ -1,6 +1,8 @@
 #include "purchase_fixture.h"
 #include "stock/OtherStockDialog.h"
 #include "stock/OtherStockList.h"
+#include "masterdata/EmployeePicker.h"
+#include "masterdata/StockGoodsPicker.h"
 
 namespace {
 
@@ -12,6 +14,31 @@ protected:
         this->exec(QStringLiteral("insert into %1 (shbj, rq, lx, jsr, txm, ppgg, dw, sl, jg, je, bz) "
                                   "values (%2, '2026-03-15', '报损', '张三', '01', '可乐', '瓶', %3, '2', %4, '')")
                        .arg(table, Sql::quote(audit), quantity, amount));
+    }
+    // Adds through the list's dialog D with the handler and the goods taken from their pickers:
+    // the goods at their stock unit cost, the code looked up again afterwards.
+    template <class D>
+    void pickersFillHandlerAndGoodsAtStockCost(W*& global)
+    {
+        this->exec(QStringLiteral("insert into yg (xm) values ('张三')"));
+        this->addGoods(QStringLiteral("01"), QStringLiteral("可乐"), QStringLiteral("瓶"), "2", "3", "2.5", "7.5");
+        this->open(global);
+        this->template nextDialog<D>([this](D* d) {
+            this->user.template inDialog<TFyg2>([](TFyg2* p) { QTest::mouseClick(p->xuan, Qt::LeftButton); });
+            d->SpeedButton2->click();
+            this->user.template inDialog<TFsp2>([d](TFsp2* p) {
+                EXPECT_EQ(d->sao->text(), QStringLiteral("xuan"));
+                QTest::mouseClick(p->xuan, Qt::LeftButton);
+            });
+            d->SpeedButton3->click();
+            EXPECT_EQ(d->sao->text(), QStringLiteral("sao"));
+            EXPECT_EQ((QStringList{d->Edit2->text(), d->Edit4->text(), d->Edit5->text(), d->Edit6->text(), d->Edit7->text()}),
+                      (QStringList{"张三", "01", "可乐", "瓶", "2.5"}));
+            d->close();
+        });
+        this->click(this->list->SB44);
+        EXPECT_EQ(this->user.modalClasses, (std::vector<QString>{D::staticMetaObject.className(), "TFyg2", "TFsp2"}));
+        EXPECT_TRUE(this->user.messages.empty()) << this->user.texts().join(u'|').toStdString();
     }
 };
 using OtherStockOut = OtherStock<TFckfx1>;
@@ -75,4 +102,14 @@ TEST_F(OtherStockIn, AddLooksTheCodeUpSavesAuditedAndRaisesTheStock)
     EXPECT_EQ(this->rowOf(QStringLiteral("rkfx"), {"shbj", "rq", "lx", "sl", "je"}, QStringLiteral("txm"), QStringLiteral("01")),
               QStringLiteral("已审核|2026-03-15|盘盈|5.0|12.5"));
     EXPECT_EQ(this->panel(4), QStringLiteral("12.5"));
+}
+
+TEST_F(OtherStockIn, ThePickersFillHandlerAndGoodsAtTheStockUnitCost)
+{
+    this->template pickersFillHandlerAndGoodsAtStockCost<TFtjrk1>(Frkfx1);
+}
+
+TEST_F(OtherStockOut, ThePickersFillHandlerAndGoodsAtTheStockUnitCost)
+{
+    this->template pickersFillHandlerAndGoodsAtStockCost<TFtjck1>(Fckfx1);
 }
