@@ -42,7 +42,6 @@ public:
     void Open();
     void Close();
     bool Connected() const { return db_ != nullptr; }
-    void setConnected(bool on) { on ? Open() : Close(); }
 
     // Runs one statement. A statement with a result comes back as an open query whose Eof
     // says whether it found a row; any other statement comes back closed. Made by the query

@@ -42,7 +42,6 @@ public:
     void setAsString(const QString& v) const;
     // The value of another query's field, as setAsString(from.AsString()) writes it.
     void setAs(const Field& from) const;
-    void setAsInteger(int v) const;
     void setAsCurrency(Currency v) const;
     void setAsFloat(double v) const;
     void Clear() const;           // NULL
@@ -75,7 +74,6 @@ public:
     void OpenSummed(int groupColumns);
     void Close();
     bool Active() const { return active_; }
-    void setActive(bool on) { on ? Open() : Close(); }
     // Runs a statement that returns no rows.
     void ExecSQL();
     // Opens when the statement has a result, otherwise runs it (the connection's Execute).

@@ -57,7 +57,6 @@ QVariant Field::Value() const
 
 void Field::setAsString(const QString& v) const { q_->setText(col_, v); }
 void Field::setAs(const Field& from) const { q_->copyCell(col_, *from.q_, from.col_); }
-void Field::setAsInteger(int v) const { q_->setNumber(col_, v); }
 void Field::setAsCurrency(Currency v) const { q_->setNumber(col_, v.toDouble()); }
 void Field::setAsFloat(double v) const { q_->setNumber(col_, v); }
 void Field::Clear() const

@@ -1,18 +1,10 @@
 #pragma once
 #include "Query.h"
 
-// A query on one whole table, named by TableName.
+// A query on one whole table.
 class Table : public Query {
     Q_OBJECT
 public:
     using Query::Query;
-    void setTableName(const QString& name)
-    {
-        tableName_ = name;
-        SQL.setText(QStringLiteral("select * from ") + name);
-    }
-    QString TableName() const { return tableName_; }
-
-private:
-    QString tableName_;
+    void setTableName(const QString& name) { SQL.setText(QStringLiteral("select * from ") + name); }
 };

@@ -42,7 +42,6 @@ public:
     void generate();   // emits pageAdded as each page is done, and progress over the rows
     // The builder's part: a finished page after the others.
     void addPage(const QPicture& page);
-    bool generated() const { return generated_; }
     int PageCount() const { return int(pages_.size()); }
     const QPicture& page(int number) const { return pages_.at(number - 1); }   // from 1
     QSize paperSize() const { return paper_; }
