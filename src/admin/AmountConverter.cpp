@@ -82,8 +82,7 @@ void TFntoc1::Edit1Exit()
 void TFntoc1::BitBtn1Click()
 {
     if (Edit1->text().trimmed().isEmpty()) {
-        ui::inform(QStringLiteral("小写金额不可为空！"));
-        Edit1->setFocus();
+        ui::refuse(Edit1, QStringLiteral("小写金额不可为空！"));
         return;
     }
     const auto value = Currency::parse(Edit1->text());

@@ -95,18 +95,15 @@ void TFtjyh1::addOperator()
 {
     const QString name = Edit1->text().trimmed();
     if (name.isEmpty()) {
-        ui::inform(QStringLiteral("用户名称不可为空！"));
-        Edit1->setFocus();
+        ui::refuse(Edit1, QStringLiteral("用户名称不可为空！"));
         return;
     }
     if (Edit2->text().trimmed() != Edit3->text().trimmed()) {
-        ui::inform(QStringLiteral("密码前后不一致！"));
-        Edit3->setFocus();
+        ui::refuse(Edit3, QStringLiteral("密码前后不一致！"));
         return;
     }
     if (!DM1->ADOC1->Execute(QStringLiteral("select yhmc from yhsz where yhmc=") + Sql::quote(name))->Eof()) {
-        ui::warn(QStringLiteral("用户名称不可重复！"));
-        Edit1->setFocus();
+        ui::refuse(Edit1, QStringLiteral("用户名称不可重复！"), ui::Refusal::Warning);
         return;
     }
     // A new operator starts with no rights: rows still stored under the name (of an operator

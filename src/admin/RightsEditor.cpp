@@ -91,13 +91,11 @@ void TFquanxian1::BitBtn1Click()
 {
     const QString op = ComboBox1->currentText();
     if (op.isEmpty()) {
-        ui::inform(QStringLiteral("操作员不可为空！"));
-        ComboBox1->setFocus();
+        ui::refuse(ComboBox1, QStringLiteral("操作员不可为空！"));
         return;
     }
     if (op == Schema::Administrator) {
-        ui::warn(QStringLiteral("不可更改系统管理员权限！"));
-        ComboBox1->setFocus();
+        ui::refuse(ComboBox1, QStringLiteral("不可更改系统管理员权限！"), ui::Refusal::Warning);
         return;
     }
     if (!grant(op)) {

@@ -99,13 +99,11 @@ void TFdanwei1::FormShow()
 void TFdanwei1::BitBtn1Click()
 {
     if (Edit1->text().trimmed().isEmpty()) {
-        ui::inform(QStringLiteral("店铺名称不可为空！"));
-        Edit1->setFocus();
+        ui::refuse(Edit1, QStringLiteral("店铺名称不可为空！"));
         return;
     }
     if (Edit2->text().trimmed().isEmpty()) {
-        ui::inform(QStringLiteral("打印抬头不可为空！"));
-        Edit2->setFocus();
+        ui::refuse(Edit2, QStringLiteral("打印抬头不可为空！"));
         return;
     }
     Table* shop = DM1->ATdanwei1;

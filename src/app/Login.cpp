@@ -103,8 +103,7 @@ void TFdl1::SpeedButton1Click()
 {
     const QString name = ComboBox1->currentText();
     if (name.trimmed().isEmpty()) {
-        ui::inform(QStringLiteral("请选择用户名称！"));
-        ComboBox1->setFocus();
+        ui::refuse(ComboBox1, QStringLiteral("请选择用户名称！"));
         return;
     }
     if (!openOperatorRow(name)) {

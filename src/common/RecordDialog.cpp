@@ -200,8 +200,7 @@ bool TRecordDialog::checksPass()
                              : c.kind == Check::NonZero ? Currency::fromText(text).isZero()
                                                         : !c.allowed.contains(text);
         if (refused) {
-            ui::inform(c.message);
-            c.focus->setFocus();
+            ui::refuse(c.focus, c.message);
             return false;
         }
     }
@@ -233,8 +232,7 @@ bool TRecordDialog::keyIsFree()
                             .arg(columns.join(QLatin1Char(',')), unique_.table, equal.join(QStringLiteral(" and ")));
     if (query->connection()->Execute(sql)->Eof())
         return true;
-    ui::warn(unique_.message);
-    unique_.focus->setFocus();
+    ui::refuse(unique_.focus, unique_.message, ui::Refusal::Warning);
     return false;
 }
 

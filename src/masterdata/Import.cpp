@@ -171,8 +171,7 @@ void TFdr1::BitBtn1Click()
 {
     const QString source = Edit2->text().trimmed();
     if (source.isEmpty()) {
-        ui::inform(QStringLiteral("导入源文件不可为空！"));
-        Edit2->setFocus();
+        ui::refuse(Edit2, QStringLiteral("导入源文件不可为空！"));
         return;
     }
     const ImportKind* kind = kindFor(ST->text());

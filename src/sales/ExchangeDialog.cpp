@@ -180,8 +180,7 @@ void TFtjdui1::BitBtn1Click()
         NumberFields::toTwoDecimals(edit);
     Edit9->setText(NumberFields::amount(Edit8, Edit7).format2());
     if (!Edit2->text().trimmed().isEmpty() && NumberFields::in(Edit11) < NumberFields::in(Edit9)) {
-        ui::inform(QStringLiteral("积分不够，不可兑换！"));
-        Edit1->setFocus();
+        ui::refuse(Edit1, QStringLiteral("积分不够，不可兑换！"));
         return;
     }
     TRecordDialog::BitBtn1Click();

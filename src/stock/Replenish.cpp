@@ -11,12 +11,11 @@
 #include "masterdata/VendorPicker.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
 
 TFxgkcfx3* Fxgkcfx3 = nullptr;
-
-using StockEntry::refuse;
 
 TFxgkcfx3::TFxgkcfx3(QWidget* owner)
     : TFieldDialog(owner, QStringLiteral("确定")), DateTimePicker1(new QDateEdit(Clock::today(), this)),
@@ -125,11 +124,11 @@ void TFxgkcfx3::BitBtn1Click()
 bool TFxgkcfx3::refused()
 {
     if (ghs->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("厂商不可为空！"), ghs);
+        return ui::refuse(ghs, QStringLiteral("厂商不可为空！"));
     if (ppgg->text().isEmpty())
-        return refuse(QStringLiteral("商品不可为空！"), txm);
+        return ui::refuse(txm, QStringLiteral("商品不可为空！"));
     if (NumberFields::in(cgsl).isZero())
-        return refuse(QStringLiteral("补货数量不可为0！"), cgsl);
+        return ui::refuse(cgsl, QStringLiteral("补货数量不可为0！"));
     return false;
 }
 

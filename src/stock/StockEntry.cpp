@@ -45,13 +45,6 @@ private:
 
 void scanOnFocus(QLineEdit* code, QLabel* sao) { new ScanOnFocus(code, sao); }
 
-bool refuse(const QString& text, QLineEdit* focus)
-{
-    ui::inform(text);
-    focus->setFocus();
-    return true;
-}
-
 }
 
 

@@ -20,9 +20,6 @@ bool lookUpCode(const QString& code);
 // The code field looks codes up again whenever it receives the focus.
 void scanOnFocus(QLineEdit* code, QLabel* sao);
 
-// A refused save: the message (caption "提示") and the focus on the field to mend. Answers true.
-bool refuse(const QString& text, QLineEdit* focus);
-
 }
 
 // One goods line of a purchase or of an other stock-in or stock-out, audited the moment it

@@ -8,6 +8,7 @@
 #include "masterdata/StockGoodsPicker.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
 #include "platform/ui/Named.h"
 #include <QGridLayout>
@@ -16,8 +17,6 @@
 #include <QVBoxLayout>
 
 TFxgkcfx2* Fxgkcfx2 = nullptr;
-
-using StockEntry::refuse;
 
 namespace {
 const QString CodeLabel = QStringLiteral("编　　码");
@@ -160,13 +159,13 @@ void TFxgkcfx2::BitBtn1Click()
 bool TFxgkcfx2::refused()
 {
     if (Edit6->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("换算商品不可为空！"), Edit5);
+        return ui::refuse(Edit5, QStringLiteral("换算商品不可为空！"));
     if (Edit3->text().trimmed() == Edit7->text().trimmed())
-        return refuse(QStringLiteral("计量单位相同，不可转换！"), Edit3);
+        return ui::refuse(Edit3, QStringLiteral("计量单位相同，不可转换！"));
     if (NumberFields::in(Edit8).isZero())
-        return refuse(QStringLiteral("换算基数不可为0！"), Edit8);
+        return ui::refuse(Edit8, QStringLiteral("换算基数不可为0！"));
     if (NumberFields::in(Edit9).isZero())
-        return refuse(QStringLiteral("换算数量不可为0！"), Edit9);
+        return ui::refuse(Edit9, QStringLiteral("换算数量不可为0！"));
     return false;
 }
 

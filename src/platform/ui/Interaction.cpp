@@ -96,4 +96,11 @@ bool askYesNo(const QString& text, const QString& caption)
 }
 int runModal(QDialog* dialog) { return current->runModal(dialog); }
 
+bool refuse(QWidget* field, const QString& text, Refusal kind)
+{
+    kind == Refusal::Warning ? warn(text) : inform(text);
+    field->setFocus();
+    return true;
+}
+
 }

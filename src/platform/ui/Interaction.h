@@ -44,4 +44,9 @@ bool askOkCancel(const QString& text, const QString& caption = QStringLiteral("�
 bool askYesNo(const QString& text, const QString& caption = QStringLiteral("提示"));
 int runModal(QDialog* dialog);
 
+// A field refused: the message (caption "提示", or "警告" for a warning), then the focus on the
+// field to mend. Answers true, so that a check may read `return ui::refuse(…);`.
+enum class Refusal { Hint, Warning };
+bool refuse(QWidget* field, const QString& text, Refusal kind = Refusal::Hint);
+
 }
