@@ -18,11 +18,6 @@ ListLayout commissionLayout()
 
 TFdyxstj2::TFdyxstj2(QWidget* parent) : TListForm(commissionLayout(), parent)
 {
+    bindGlobal(Fdyxstj2);
     nameParts({&QRD1, &QRD2, &QRD3, &QRD4}, {&e1, &e2, &e3});
-}
-
-TFdyxstj2::~TFdyxstj2()
-{
-    if (Fdyxstj2 == this)
-        Fdyxstj2 = nullptr;
 }

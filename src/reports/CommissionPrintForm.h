@@ -7,7 +7,6 @@ class TFdyxstj2 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdyxstj2(QWidget* parent = nullptr);
-    ~TFdyxstj2() override;
 
     report::DataText *QRD1, *QRD2, *QRD3, *QRD4;
     report::Label *e1, *e2, *e3;

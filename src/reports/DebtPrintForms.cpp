@@ -25,18 +25,12 @@ TDebtPrintForm::TDebtPrintForm(QWidget* parent) : TListForm(debtLayout(), parent
     QRL4 = columnTitles[3];
 }
 
-TFdyyffx1::TFdyyffx1(QWidget* parent) : TDebtPrintForm(parent) {}
-
-TFdyyffx1::~TFdyyffx1()
+TFdyyffx1::TFdyyffx1(QWidget* parent) : TDebtPrintForm(parent) 
 {
-    if (Fdyyffx1 == this)
-        Fdyyffx1 = nullptr;
+    bindGlobal(Fdyyffx1);
 }
 
-TFdyfkfx1::TFdyfkfx1(QWidget* parent) : TDebtPrintForm(parent) {}
-
-TFdyfkfx1::~TFdyfkfx1()
+TFdyfkfx1::TFdyfkfx1(QWidget* parent) : TDebtPrintForm(parent) 
 {
-    if (Fdyfkfx1 == this)
-        Fdyfkfx1 = nullptr;
+    bindGlobal(Fdyfkfx1);
 }

@@ -18,14 +18,12 @@ class TFdyyffx1 : public TDebtPrintForm {
     Q_OBJECT
 public:
     explicit TFdyyffx1(QWidget* parent = nullptr);
-    ~TFdyyffx1() override;
 };
 
 class TFdyfkfx1 : public TDebtPrintForm {
     Q_OBJECT
 public:
     explicit TFdyfkfx1(QWidget* parent = nullptr);
-    ~TFdyfkfx1() override;
 };
 
 extern TFdyyffx1* Fdyyffx1;

@@ -23,11 +23,6 @@ ListLayout detailLayout()
 
 TFdycgfx1::TFdycgfx1(QWidget* parent) : TListForm(detailLayout(), parent)
 {
+    bindGlobal(Fdycgfx1);
     nameParts({&QRD1, &QRD2, &QRD3, &QRD5, &QRD6, &QRD7, &QRD8}, {&e1, &e2});
-}
-
-TFdycgfx1::~TFdycgfx1()
-{
-    if (Fdycgfx1 == this)
-        Fdycgfx1 = nullptr;
 }

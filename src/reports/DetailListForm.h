@@ -8,7 +8,6 @@ class TFdycgfx1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdycgfx1(QWidget* parent = nullptr);
-    ~TFdycgfx1() override;
 
     report::DataText *QRD1, *QRD2, *QRD3, *QRD5, *QRD6, *QRD7, *QRD8;
     report::Label *e1, *e2;

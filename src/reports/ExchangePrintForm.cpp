@@ -21,11 +21,6 @@ ListLayout exchangeLayout()
 
 TFdydui1::TFdydui1(QWidget* parent) : TListForm(exchangeLayout(), parent)
 {
+    bindGlobal(Fdydui1);
     nameParts({&QRD1, &QRD2, &QRD3, &QRD5, &QRD6, &QRD7, &QRD8}, {&e1});
-}
-
-TFdydui1::~TFdydui1()
-{
-    if (Fdydui1 == this)
-        Fdydui1 = nullptr;
 }

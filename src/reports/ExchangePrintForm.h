@@ -7,7 +7,6 @@ class TFdydui1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdydui1(QWidget* parent = nullptr);
-    ~TFdydui1() override;
 
     report::DataText *QRD1, *QRD2, *QRD3, *QRD5, *QRD6, *QRD7, *QRD8;
     report::Label* e1;

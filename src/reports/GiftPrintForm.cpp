@@ -19,16 +19,11 @@ ListLayout giftLayout()
 
 TFdyzp1::TFdyzp1(QWidget* parent) : TListForm(giftLayout(), parent)
 {
+    bindGlobal(Fdyzp1);
     QRL1 = columnTitles[0];
     QRL2 = columnTitles[1];
     QRL3 = columnTitles[2];
     QRL4 = columnTitles[3];
     QRL5 = columnTitles[4];
     nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5}, {&e1});
-}
-
-TFdyzp1::~TFdyzp1()
-{
-    if (Fdyzp1 == this)
-        Fdyzp1 = nullptr;
 }

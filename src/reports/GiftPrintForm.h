@@ -8,7 +8,6 @@ class TFdyzp1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdyzp1(QWidget* parent = nullptr);
-    ~TFdyzp1() override;
 
     report::Label *QRL1, *QRL2, *QRL3, *QRL4, *QRL5;
     report::DataText *QRD1, *QRD2, *QRD3, *QRD4, *QRD5;

@@ -17,11 +17,6 @@ ListLayout priceListLayout()
 
 TFdysp1::TFdysp1(QWidget* parent) : TListForm(priceListLayout(), parent)
 {
+    bindGlobal(Fdysp1);
     nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5});
-}
-
-TFdysp1::~TFdysp1()
-{
-    if (Fdysp1 == this)
-        Fdysp1 = nullptr;
 }

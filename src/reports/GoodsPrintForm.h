@@ -6,7 +6,6 @@ class TFdysp1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdysp1(QWidget* parent = nullptr);
-    ~TFdysp1() override;
 
     report::DataText *QRD1, *QRD2, *QRD3, *QRD4, *QRD5;
 };

@@ -20,11 +20,6 @@ ListLayout incomeExpenseLayout()
 
 TFdyszfx1::TFdyszfx1(QWidget* parent) : TListForm(incomeExpenseLayout(), parent)
 {
+    bindGlobal(Fdyszfx1);
     nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5, &QRD6}, {&e1, &e2});
-}
-
-TFdyszfx1::~TFdyszfx1()
-{
-    if (Fdyszfx1 == this)
-        Fdyszfx1 = nullptr;
 }

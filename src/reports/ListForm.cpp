@@ -77,8 +77,6 @@ TListForm::TListForm(const ListLayout& layout, QWidget* parent) : QWidget(parent
                                     FontSpec{QStringLiteral("宋体"), 9});
 }
 
-TListForm::~TListForm() = default;
-
 void TListForm::nameParts(std::initializer_list<report::DataText**> texts, std::initializer_list<report::Label**> totals)
 {
     auto text = dataTexts.begin();

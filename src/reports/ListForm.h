@@ -1,6 +1,7 @@
 #pragma once
 #include "common/ListPrint.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Forms.h"
 #include <QWidget>
 #include <initializer_list>
 #include <vector>
@@ -32,11 +33,10 @@ struct ListLayout {
 //   TFdyghs1::TFdyghs1() : TListForm({.columns = {{"名称", 0, 50, Align::Left}, …}})
 //   { nameParts({&QRD1, &QRD2, …}, {&e1, …}); }
 // and its list prints it with ListPrint::print (common/ListPrint.h).
-class TListForm : public QWidget, public ListPrintForm {
+class TListForm : public QWidget, public ListPrintForm, public ui::GlobalPointer {
     Q_OBJECT
 public:
     explicit TListForm(const ListLayout& layout, QWidget* parent = nullptr);
-    ~TListForm() override;
 
     std::vector<report::Label*> columnTitles;   // QRL1, QRL2, …
 

@@ -18,11 +18,6 @@ ListLayout memberLayout()
 
 TFdykh1::TFdykh1(QWidget* parent) : TListForm(memberLayout(), parent)
 {
+    bindGlobal(Fdykh1);
     nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5, &QRD6});
-}
-
-TFdykh1::~TFdykh1()
-{
-    if (Fdykh1 == this)
-        Fdykh1 = nullptr;
 }

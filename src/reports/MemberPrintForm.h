@@ -7,7 +7,6 @@ class TFdykh1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdykh1(QWidget* parent = nullptr);
-    ~TFdykh1() override;
 
     report::DataText *QRD1, *QRD2, *QRD3, *QRD4, *QRD5, *QRD6;
 };

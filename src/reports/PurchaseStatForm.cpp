@@ -20,12 +20,7 @@ ListLayout statisticsLayout()
 
 TFdycgtj1::TFdycgtj1(QWidget* parent) : TListForm(statisticsLayout(), parent)
 {
+    bindGlobal(Fdycgtj1);
     QRL5 = columnTitles[4];
     nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5}, {&e1, &e2});
-}
-
-TFdycgtj1::~TFdycgtj1()
-{
-    if (Fdycgtj1 == this)
-        Fdycgtj1 = nullptr;
 }

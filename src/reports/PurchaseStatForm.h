@@ -8,7 +8,6 @@ class TFdycgtj1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdycgtj1(QWidget* parent = nullptr);
-    ~TFdycgtj1() override;
 
     report::Label* QRL5;   // the grouping column's head
     report::DataText *QRD1, *QRD2, *QRD3, *QRD4, *QRD5;

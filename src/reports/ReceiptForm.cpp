@@ -95,18 +95,12 @@ void TReceiptForm::fill(const ReceiptTicket& ticket)
     QRLjf2->Caption = ticket.points;
 }
 
-TFdyxsd2::TFdyxsd2(QWidget* parent) : TReceiptForm(QMargins(50, 0, 40, 0), parent) {}
-
-TFdyxsd2::~TFdyxsd2()
+TFdyxsd2::TFdyxsd2(QWidget* parent) : TReceiptForm(QMargins(50, 0, 40, 0), parent)
 {
-    if (Fdyxsd2 == this)
-        Fdyxsd2 = nullptr;
+    bindGlobal(Fdyxsd2);
 }
 
-TFdyxsd3::TFdyxsd3(QWidget* parent) : TReceiptForm(QMargins(0, 0, 0, 0), parent) {}
-
-TFdyxsd3::~TFdyxsd3()
+TFdyxsd3::TFdyxsd3(QWidget* parent) : TReceiptForm(QMargins(0, 0, 0, 0), parent)
 {
-    if (Fdyxsd3 == this)
-        Fdyxsd3 = nullptr;
+    bindGlobal(Fdyxsd3);
 }

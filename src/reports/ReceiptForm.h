@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/report/Report.h"
+#include "platform/ui/Forms.h"
 #include <QWidget>
 
 // What a 57 mm receipt shows beside the ticket's lines, as the checkout has it.
@@ -15,7 +16,7 @@ struct ReceiptTicket {
 // name, number and time, each line of DM1->AQxsc1 as its name over quantity, price and
 // amount, then the amounts, the member, the points and the shop's two receipt footers.
 // TFdyxsd2 and TFdyxsd3 differ only in their margins.
-class TReceiptForm : public QWidget {
+class TReceiptForm : public QWidget, public ui::GlobalPointer {
     Q_OBJECT
 public:
     TReceiptForm(const QMargins& margins, QWidget* parent);
@@ -32,14 +33,12 @@ class TFdyxsd2 : public TReceiptForm {
     Q_OBJECT
 public:
     explicit TFdyxsd2(QWidget* parent = nullptr);
-    ~TFdyxsd2() override;
 };
 
 class TFdyxsd3 : public TReceiptForm {
     Q_OBJECT
 public:
     explicit TFdyxsd3(QWidget* parent = nullptr);
-    ~TFdyxsd3() override;
 };
 
 extern TFdyxsd2* Fdyxsd2;

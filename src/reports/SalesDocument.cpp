@@ -63,6 +63,7 @@ void bindTicketLines(report::Report& report, std::initializer_list<std::pair<rep
 
 TFdyxsd1::TFdyxsd1(QWidget* parent) : QWidget(parent)
 {
+    bindGlobal(Fdyxsd1);
     hide();
     QuickRep1 = new report::Report(this);
     QuickRep1->PaperSize = QSize(2410, 930);
@@ -112,12 +113,6 @@ TFdyxsd1::TFdyxsd1(QWidget* parent) : QWidget(parent)
     QRLyhm2 = caption(*summary, QRect(1160, 60, 850, 55), QString());
     dybz1 = caption(*summary, QRect(Inset, 120, 990, 50), QString(), Align::Left, Song9);
     dybz2 = caption(*summary, QRect(1060, 120, 950, 50), QString(), Align::Left, Song9);
-}
-
-TFdyxsd1::~TFdyxsd1()
-{
-    if (Fdyxsd1 == this)
-        Fdyxsd1 = nullptr;
 }
 
 void TFdyxsd1::fill(const SalesDocumentTicket& ticket)

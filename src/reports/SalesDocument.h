@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/report/Report.h"
+#include "platform/ui/Forms.h"
 #include <QWidget>
 #include <initializer_list>
 #include <utility>
@@ -25,11 +26,10 @@ struct SalesDocumentTicket {
 // head, a boxed column head, one ruled row per line of DM1->AQxsc1, the totals with the total
 // amount in words, the salesperson, the operator and the shop's two document footers.
 //   Fdyxsd1->fill(ticket);  Fdyxsd1->QuickRep1->Print();   // or ReportTitle + Preview()
-class TFdyxsd1 : public QWidget {
+class TFdyxsd1 : public QWidget, public ui::GlobalPointer {
     Q_OBJECT
 public:
     explicit TFdyxsd1(QWidget* parent = nullptr);
-    ~TFdyxsd1() override;
 
     // Fills the form from the ticket, the lines of DM1->AQxsc1, the shop information and the
     // logged-in operator.

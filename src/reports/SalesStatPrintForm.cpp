@@ -20,13 +20,8 @@ ListLayout statLayout()
 
 TFdyxstj1::TFdyxstj1(QWidget* parent) : TListForm(statLayout(), parent)
 {
+    bindGlobal(Fdyxstj1);
     QuickRep1->OnPreview = nullptr;
     nameParts({&QRD2, &QRD3, &QRD4, &QRD5, &QRD6}, {&e1, &e2});
     QRL6 = columnTitles[4];
-}
-
-TFdyxstj1::~TFdyxstj1()
-{
-    if (Fdyxstj1 == this)
-        Fdyxstj1 = nullptr;
 }

@@ -8,7 +8,6 @@ class TFdyxstj1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdyxstj1(QWidget* parent = nullptr);
-    ~TFdyxstj1() override;
 
     report::DataText *QRD2, *QRD3, *QRD4, *QRD5, *QRD6;
     report::Label* QRL6;

@@ -20,11 +20,6 @@ ListLayout ticketLayout()
 
 TFdyxsgl1::TFdyxsgl1(QWidget* parent) : TListForm(ticketLayout(), parent)
 {
+    bindGlobal(Fdyxsgl1);
     nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5, &QRD6}, {&e1, &e2});
-}
-
-TFdyxsgl1::~TFdyxsgl1()
-{
-    if (Fdyxsgl1 == this)
-        Fdyxsgl1 = nullptr;
 }

@@ -7,7 +7,6 @@ class TFdyxsgl1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdyxsgl1(QWidget* parent = nullptr);
-    ~TFdyxsgl1() override;
 
     report::DataText *QRD1, *QRD2, *QRD3, *QRD4, *QRD5, *QRD6;
     report::Label *e1, *e2;

@@ -20,11 +20,6 @@ ListLayout stockLayout()
 
 TFdykc1::TFdykc1(QWidget* parent) : TListForm(stockLayout(), parent)
 {
+    bindGlobal(Fdykc1);
     nameParts({&QRD1, &QRD2, &QRD3, &QRD4, &QRD5, &QRD6}, {&e1, &e2});
-}
-
-TFdykc1::~TFdykc1()
-{
-    if (Fdykc1 == this)
-        Fdykc1 = nullptr;
 }

@@ -7,7 +7,6 @@ class TFdykc1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdykc1(QWidget* parent = nullptr);
-    ~TFdykc1() override;
 
     report::DataText *QRD1, *QRD2, *QRD3, *QRD4, *QRD5, *QRD6;
     report::Label *e1, *e2;

@@ -16,11 +16,6 @@ ListLayout vendorLayout()
 
 TFdyghs1::TFdyghs1(QWidget* parent) : TListForm(vendorLayout(), parent)
 {
+    bindGlobal(Fdyghs1);
     nameParts({&QRD1, &QRD2, &QRD3, &QRD4});
-}
-
-TFdyghs1::~TFdyghs1()
-{
-    if (Fdyghs1 == this)
-        Fdyghs1 = nullptr;
 }

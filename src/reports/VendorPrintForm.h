@@ -6,7 +6,6 @@ class TFdyghs1 : public TListForm {
     Q_OBJECT
 public:
     explicit TFdyghs1(QWidget* parent = nullptr);
-    ~TFdyghs1() override;
 
     report::DataText *QRD1, *QRD2, *QRD3, *QRD4;
 };

@@ -27,19 +27,13 @@ class QMdiArea;
 // Setting the argument to 0 swallows the key.
 namespace ui {
 
-class FormEvents {
-public:
-    virtual ~FormEvents() = default;
-    virtual void FormShow() {}
-    virtual void FormActivate() {}
-    virtual void FormClose() {}
-    virtual void FormKeyDown(int& key, Qt::KeyboardModifiers shift) {}
-    virtual void FormKeyPress(QChar& key) {}
-    bool KeyPreview = false;
-
+// A window kept in a global instance pointer (`Fghs1`, `Fdysp1`): the pointer is set to nullptr
+// when the window is destroyed, if it still points there. Windows clear it as their own
+// destructor starts; other holders (the print forms) when this part of them is destroyed.
+class GlobalPointer {
 protected:
-    FormEvents();
-    // Sets `global` to nullptr when this form is destroyed (if it still points here).
+    GlobalPointer() = default;
+    ~GlobalPointer() { clearGlobal(); }
     template <class T> void bindGlobal(T*& global)
     {
         clearGlobal_ = [&global, self = static_cast<void*>(static_cast<T*>(this))] {
@@ -51,6 +45,20 @@ protected:
 
 private:
     std::function<void()> clearGlobal_;
+};
+
+class FormEvents : public GlobalPointer {
+public:
+    virtual ~FormEvents() = default;
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
+    virtual void FormClose() {}
+    virtual void FormKeyDown(int& key, Qt::KeyboardModifiers shift) {}
+    virtual void FormKeyPress(QChar& key) {}
+    bool KeyPreview = false;
+
+protected:
+    FormEvents();
 };
 
 // A child window of the main window: frees itself, and its frame in the area, when closed.
