@@ -3,8 +3,10 @@
 // from inside, the library works the program's windows with keys and clicks as a person would:
 // it logs in, rings up one sale at the counter, takes the payment and quits. Each step waits
 // for what the screen must show, then acts. A message box no step expects, or a step that
-// never comes, ends the run at once with the reason on stderr.
+// never comes, ends the run at once with the reason on stderr. The program's clock stands on
+// the sale's day (Clock::set is the program's own, exported to the loader).
 #include "../Sale.h"
+#include "platform/types/Clock.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -151,6 +153,7 @@ void start()
 {
     QMetaObject::invokeMethod(
         qApp, [] {
+            Clock::set(Sale::Now);
             deadline = QDeadlineTimer(60000);
             poll();
         },
