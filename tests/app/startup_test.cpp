@@ -2,12 +2,14 @@
 #include "app/Login.h"
 #include "app/MainWindow.h"
 #include "app/Navigation.h"
+#include "app/Splash.h"
 #include "app/Startup.h"
 #include "app/Termination.h"
 #include "data/DataModule.h"
 #include "data/Schema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FileMaintenance.h"
+#include "platform/device/Pause.h"
 #include "platform/device/ProgramFolder.h"
 #include "platform/types/Clock.h"
 #include <QComboBox>
@@ -27,19 +29,26 @@
 
 namespace {
 
-// A program folder whose database file each test prepares, and the start-up run in it.
+// A program folder whose database file each test prepares, and the start-up run in it. The
+// splash's pause is taken note of (how long, and whether the splash stood then) instead of waited.
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ProgramFolder::setPath(folder.path());
         App::ResetTermination();
+        Pause::replace([this](int milliseconds) {
+            pauses.push_back(QStringLiteral("%1 ms, splash %2").arg(milliseconds).arg(Fqd1 && Fqd1->isVisible() ? "shown" : "not shown"));
+        });
     }
     void TearDown() override
     {
+        Pause::replace({});
         delete Fmain1;
         delete DM1;
         App::ResetTermination();
+        // Every start-up shows the splash for a second first.
+        EXPECT_EQ(pauses, QStringList({"1000 ms, splash shown"}));
     }
     QString databaseFile() const { return ProgramFolder::file(Schema::DatabaseFileName); }
     QByteArray folderContents() const
@@ -79,6 +88,7 @@ protected:
 
     QTemporaryDir folder;
     ScriptedInteraction user;
+    QStringList pauses;
 };
 
 TEST_F(Startup, MissingDatabaseFile)
