@@ -213,8 +213,9 @@ TEST_F(DbFixture, EveryCommitIsInTheFileAloneOnceNoReadHoldsItBack)
         stored += QLatin1Char(',') + QLatin1String(c.added);
         QTest::qWait(2);   // a read long enough to be worth a fold when it ends
         sqlite3_finalize(st);
-        QTest::qWait(c.folds ? 50 : LogFold::RetryMs + 300);
-        EXPECT_EQ(inCopyAlone(file, QStringLiteral("secret"), goods), stored);
+        const auto inTheFile = [&] { return inCopyAlone(file, QStringLiteral("secret"), goods); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inTheFile() == stored; }, c.folds ? 50 : LogFold::RetryMs + 300))
+            << inTheFile().toStdString();
         if (!c.folds)
             sqlite3_close_v2(reader);
     }
