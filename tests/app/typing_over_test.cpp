@@ -49,6 +49,7 @@ public:
         exec("insert into sp(lb, txm, ppgg, dw, jj, xj, kcsl, kcjg, kcje, ztbj, jfjs) values('饮料', '02', '可乐', '箱', 2, 10, 10, 2, 20, '打折', 1)");
         exec("insert into sp(lb, txm, ppgg, dw, jj, xj, kcsl, kcjg, kcje) values('饮料', '01', '可乐', '瓶', 0.1, 1, 12, 0.1, 1.2)");
         exec("insert into yffx(kdrq, dh, rq, ghs, qk, jsr, bz) values('2026-12-01', 'YF202612010001', '2026-12-01', '甲厂', 100, '张三', '')");
+        exec("insert into ysfx(kdrq, dh, rq, hybm, hymc, qk, jsr, bz) values('2026-12-01', 'YS202612010001', '2026-12-01', '88000001', '王芳', 100, '张三', '')");
         showMainFor(Schema::Administrator);
         QApplication::setActiveWindow(main);
     }
@@ -111,6 +112,29 @@ public:
         });
         QTest::mouseClick(Fcgfx1->SB44, Qt::LeftButton);
     }
+
+    // The bill owed chosen in the picker that Enter opens, `amount` paid on it by 张三.
+    template <class Dialog, class BillPicker, class List>
+    void repay(const char* item, List*& list, const QString& amount)
+    {
+        menu(item);
+        user.inDialog<Dialog>([this, amount](Dialog*) {
+            user.inDialog<BillPicker>([](BillPicker* p) {
+                p->cha->click();
+                p->xuan->click();
+            });
+            enter();   // no bill: the picker
+            enter();
+            typeOver(amount);
+            enter();
+            picks<TFyg2>();
+            enter();   // no handler: the picker
+            enter();
+            enter();   // the remark: saves
+            QTest::keyClick(focus(), Qt::Key_Escape);
+        });
+        QTest::mouseClick(list->SB44, Qt::LeftButton);
+    }
 };
 
 TEST_P(TypingOver, TheStoredRowHoldsWhatWasTyped)
@@ -126,27 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"PurchasePrice", [](TypingOver& t) { t.purchase("2.2", "50"); }, "select jg, sl, je from cgfx", {"2.2 / 50 / 110"}},
         Case{"PurchaseReturn", [](TypingOver& t) { t.purchase({}, "-5"); }, "select jg, sl, je from cgfx", {"2 / -5 / -10"}},
-        Case{"VendorRepayment",
-             [](TypingOver& t) {
-                 t.menu("N704");
-                 t.user.inDialog<TFtjfkfx1>([&t](TFtjfkfx1*) {
-                     t.user.inDialog<TFxzyf1>([](TFxzyf1* p) {
-                         p->cha->click();
-                         p->xuan->click();
-                     });
-                     t.enter();   // no bill: the picker
-                     t.enter();
-                     t.typeOver("60");
-                     t.enter();
-                     t.picks<TFyg2>();
-                     t.enter();
-                     t.enter();
-                     t.enter();   // the remark: saves
-                     QTest::keyClick(t.focus(), Qt::Key_Escape);
-                 });
-                 QTest::mouseClick(Ffkfx1->SB44, Qt::LeftButton);
-             },
-             "select dh, je, jsr from fkfx", {"YF202612010001 / 60 / 张三"}},
+        Case{"VendorRepayment", [](TypingOver& t) { t.repay<TFtjfkfx1, TFxzyf1>("N704", Ffkfx1, "60"); }, "select dh, je, jsr from fkfx",
+             {"YF202612010001 / 60 / 张三"}},
+        Case{"CustomerRefund", [](TypingOver& t) { t.repay<TFtjskfx1, TFxzys1>("N705", Fskfx1, "-20"); },
+             "select dh, hybm, je, jsr from skfx", {"YS202612010001 / 88000001 / -20 / 张三"}},
         Case{"MemberPoints",
              [](TypingOver& t) {
                  t.menu("N203");
