@@ -206,6 +206,7 @@ TEST_F(RefusedSourceTest, ARestoreOrACompactionWithoutMemoryEnoughRefusesAndSays
 {
     const QString backup = source(QStringLiteral("好的.bak"));
     FileMaintenance::snapshot(DatabaseFile::path(), Schema::DatabasePassword, backup);
+    const std::string backedUp = everyRow();
     sell();
     const std::string held = everyRow();
     FreeMemory::set(qint64(5) << 20);
@@ -219,14 +220,19 @@ TEST_F(RefusedSourceTest, ARestoreOrACompactionWithoutMemoryEnoughRefusesAndSays
     expectKeptAndSelling(QStringLiteral("数据库压缩失败！\n可用内存不足：需要约17 MB，现在只有16 MB可用。请关闭其他程序后再试一次。"),
                          beforeCompaction);
 
+    // With just enough, the pages written go to the log as they come instead of staying in memory.
     FreeMemory::set(qint64(17) << 20);
+    const std::string compacted = everyRow();
     user.messages.clear();
     compact();
     EXPECT_EQ(user.last().text, QStringLiteral("数据库压缩成功！"));
+    EXPECT_EQ(everyRow(), compacted);
     FreeMemory::set(qint64(16) << 20);
     user.messages.clear();
     EXPECT_TRUE(restore(backup));
     EXPECT_EQ(user.last().text, QStringLiteral("数据库恢复成功！"));
+    EXPECT_EQ(everyRow(), backedUp);
+    EXPECT_TRUE(whole(DatabaseFile::path()));
 }
 
 }

@@ -352,6 +352,19 @@ void ExclusiveHold::syncFolder()
         throw DbError(QStringLiteral("无法写入数据库文件“%1”所在的文件夹。").arg(handle_->file()));
 }
 
+void ExclusiveHold::keepInMemory(qint64 pages, qint64 pageSize, qint64 taken)
+{
+    // Pages the held connection reads or writes stay in memory until the hold ends: the compacted
+    // pages are written over pages the export has read already, each decrypted once, and the
+    // new pages are written to the log at once at the commit. Pages that do not fit go to the
+    // log one by one as the cache fills, and every page read after looks for itself through the
+    // log's index, which grows with them: slower the more there are, but the machine keeps half
+    // of the memory it has free.
+    const qint64 room = (FreeMemory::available() - taken) / 2 / (pageSize + PageOverhead);
+    constexpr qint64 ReadBesides = 2000;
+    handle_->exec(QStringLiteral("PRAGMA cache_size = %1").arg(std::clamp<qint64>(room, 0, pages) + ReadBesides));
+}
+
 void ExclusiveHold::backToWriteAheadLog()
 {
     // Done while the file is still held, before anyone else opens it. Should it fail, the file
@@ -362,10 +375,11 @@ void ExclusiveHold::backToWriteAheadLog()
 void ExclusiveHold::compact(const QStringList& tables)
 {
     Handle& h = *handle_;
-    // The compacted copy holds every page in use of the file, in this process's memory. The
-    // file's own pages go through the connection's small cache: those the copy is written over
-    // are read once more, which costs about as much as keeping them meanwhile saves.
-    needMemory(number(h, QStringLiteral("PRAGMA page_count")) - number(h, QStringLiteral("PRAGMA freelist_count")), pageSize(h));
+    // The compacted copy holds every page in use of the file, in this process's memory.
+    const qint64 pages = number(h, QStringLiteral("PRAGMA page_count")), size = pageSize(h);
+    const qint64 inUse = pages - number(h, QStringLiteral("PRAGMA freelist_count"));
+    needMemory(inUse, size);
+    keepInMemory(pages, size, memoryFor(inUse, size));
     const int version = h.text(QStringLiteral("PRAGMA main.user_version")).toInt();
     // A database in this process's memory, shared by its name with a second connection, which
     // copies it back: the engine copies pages only between two connections. Keyed, it takes the
@@ -404,16 +418,9 @@ void ExclusiveHold::replaceContent(const QString& source, const QStringList& tab
     // One read transaction for the copy, begun before the check, whose pages are the pages checked.
     from.exec(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master"));
     const qint64 pages = number(from, QStringLiteral("PRAGMA page_count"));
-    // Every page written stays in memory until the commit writes them all to the log, which is
-    // faster than writing them there one by one as the cache fills, where the machine has that
-    // much memory to spare; otherwise they go through the small cache, and the restore holds
-    // little.
     const qint64 size = pageSize(from);
-    constexpr qint64 ReadBesides = 2000;
-    if (memoryFor(pages, size) <= FreeMemory::available() / 2)
-        handle_->exec(QStringLiteral("PRAGMA cache_size = %1").arg(pages + ReadBesides));
-    else
-        needMemory(0, size);
+    needMemory(0, size);
+    keepInMemory(pages, size, memoryFor(0, size));
     // A source that a step or two copies (none at all: its first step commits an empty file) is
     // checked whole before. So is one in write-ahead logging, which another program may commit
     // to between the start of two reads: the check reads it in the copy's own read transaction.

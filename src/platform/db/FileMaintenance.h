@@ -59,20 +59,25 @@ public:
     // page by page, into a copy in this process's memory, which must pass the check of verify
     // with `tables` before it is copied over the held content in one transaction of the engine;
     // a failure, or the process ending part-way, leaves the old content. Nothing of the copy is
-    // written to a disk. Meanwhile memory holds every page in use of the file, once: throws
-    // NotEnoughMemory before anything begins when the machine has not that much free.
+    // written to a disk. Meanwhile memory holds every page in use of the file, and as many of
+    // the file's own pages as half of the rest free allows, which the copy is then faster
+    // written over: throws NotEnoughMemory before anything begins when the machine has not the
+    // copy's pages free.
     void compact(const QStringList& tables);
     // Replaces the whole held content with that of the database `source` (same password), read
     // where it lies, once `source` passes verify with `tables`, in one transaction of the engine
     // that commits nothing before the check has passed, whatever the size of `source` (a large
     // one is checked while it is copied): a failure, or the process ending part-way, leaves the
-    // old content. Keeps the pages written in memory meanwhile when the machine has them free
-    // twice over; otherwise holds little, and throws NotEnoughMemory before anything begins when
-    // not even that is free.
+    // old content. Keeps as many of the pages written in memory meanwhile as half of what the
+    // machine has free allows, which makes it faster; throws NotEnoughMemory before anything
+    // begins when not even the engine's small caches are free.
     void replaceContent(const QString& source, const QStringList& tables);
 
 private:
     void backToWriteAheadLog();
+    // Lets the held connection keep up to `pages` pages of `pageSize` bytes in memory, as many as
+    // half of what the machine has free beyond `taken` allows.
+    void keepInMemory(qint64 pages, qint64 pageSize, qint64 taken);
     // The removals and renames made in the file's folder so far are on the disk; throws DbError.
     void syncFolder();
 
