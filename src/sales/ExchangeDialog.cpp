@@ -14,6 +14,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QEvent>
 
 TFtjdui1* Ftjdui1 = nullptr;
@@ -28,7 +29,7 @@ QString column(Query* q, const char* field) { return q->FieldByName(QLatin1Strin
 }
 
 TFtjdui1::TFtjdui1(QWidget* owner)
-    : TRecordDialog(DM1->AQduihuan1, owner), DateTimePicker1(new QDateEdit(this)), SAO(new QLabel(Scan, this))
+    : TRecordDialog(DM1->AQduihuan1, owner), DateTimePicker1(ui::namedDate(this, "DateTimePicker1")), SAO(new QLabel(Scan, this))
 {
     bindGlobal(Ftjdui1);
     enterWalksFields = false;   // Enter opens the pickers on empty fields (FormKeyDown)
@@ -48,9 +49,6 @@ TFtjdui1::TFtjdui1(QWidget* owner)
     SpeedButton1 = addBeside(Edit1, QStringLiteral("SpeedButton1"), QStringLiteral("选择会员"));
     Edit3 = addPickedEdit(QStringLiteral("Edit3"), QStringLiteral("　经办人"), QStringLiteral("jsr"));
     SpeedButton2 = addBeside(Edit3, QStringLiteral("SpeedButton2"), QStringLiteral("选择经办人"));
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     addField(QStringLiteral("　　日期"), DateTimePicker1);
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("　　编码"), QStringLiteral("txm"));
     Edit4->installEventFilter(this);   // entering it turns the scan on

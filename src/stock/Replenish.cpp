@@ -18,7 +18,7 @@
 TFxgkcfx3* Fxgkcfx3 = nullptr;
 
 TFxgkcfx3::TFxgkcfx3(QWidget* owner)
-    : TFieldDialog(owner, QStringLiteral("确定")), DateTimePicker1(new QDateEdit(Clock::today(), this)),
+    : TFieldDialog(owner, QStringLiteral("确定")), DateTimePicker1(ui::namedDate(this, "DateTimePicker1")),
       ghs(ui::namedEdit(this, "ghs", true)), txm(ui::namedEdit(this, "txm")), ppgg(ui::namedEdit(this, "ppgg", true)), cgsl(ui::namedEdit(this, "cgsl")),
       dw(ui::namedEdit(this, "dw", true)), cgjg(ui::namedEdit(this, "cgjg")), cgje(ui::namedEdit(this, "cgje")),
       SpeedButton1(pickerButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("选择厂商"))),
@@ -28,9 +28,7 @@ TFxgkcfx3::TFxgkcfx3(QWidget* owner)
     setWindowTitle(QStringLiteral("补货"));
     enterWalksFields = false;
     BitBtn2->setText(QStringLiteral("取消"));
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    DateTimePicker1->setCalendarPopup(true);
+    DateTimePicker1->setDate(Clock::today());
     addField(QStringLiteral("　　日期"), DateTimePicker1);
     addLine({new QLabel(QStringLiteral("　　厂商")), ghs, SpeedButton1});
     addLine({new QLabel(QStringLiteral("　　编码")), txm, SpeedButton3});

@@ -1,4 +1,5 @@
 #include "Named.h"
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
@@ -25,6 +26,27 @@ QSize DatePicker::sizeHint() const
     const int date = fontMetrics().horizontalAdvance(textFromDateTime(QDateTime(QDate(2000, 12, 28), QTime())));
     hint.rwidth() += std::max(0, date + 2 * 2 + 1 - field);
     return hint;
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event)
+{
+    // A section typed full (the year's four digits) moves on by itself: the separator typed
+    // after it only confirms that move, and must not skip the month as a second move would.
+    const bool separator = event->text() == QLatin1String("-");
+    if (separator && movedOnByTyping_) {
+        movedOnByTyping_ = false;
+        event->accept();
+        return;
+    }
+    const int section = currentSectionIndex();
+    QDateEdit::keyPressEvent(event);
+    movedOnByTyping_ = !separator && !event->text().isEmpty() && event->text().front().isDigit() && currentSectionIndex() != section;
+}
+
+void DatePicker::focusInEvent(QFocusEvent* event)
+{
+    movedOnByTyping_ = false;
+    QDateEdit::focusInEvent(event);
 }
 
 }

@@ -48,12 +48,20 @@ inline QAction* namedItem(QMenu* menu, QAnyStringView name, const QString& capti
 }
 
 // The program's date picker: the date form "yyyy-MM-dd", a calendar to drop down, and never
-// narrower than its whole date, so that a row short of room squeezes its other controls.
+// narrower than its whole date, so that a row short of room squeezes its other controls. A
+// whole date typed with its separators ("2026-12-10") is the date typed.
 class DatePicker : public QDateEdit {
 public:
     explicit DatePicker(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool movedOnByTyping_ = false;   // the last key filled its section, which moved on to the next
 };
 
 inline QDateEdit* namedDate(QWidget* owner, QAnyStringView name) { return named<DatePicker>(owner, name); }
