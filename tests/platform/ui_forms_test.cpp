@@ -3,6 +3,7 @@
 #include "platform/types/Currency.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/KeyFilters.h"
+#include "platform/ui/Named.h"
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -290,6 +291,33 @@ void clickAButtonWhoseSlotThrows()
 TEST(ErrorBoxLastGuard, AnExceptionThatEscapesItsHandlerIsReportedAsAFault)
 {
     EXPECT_NONFATAL_FAILURE(clickAButtonWhoseSlotThrows(), "escaped a handler");
+}
+
+}
+
+namespace {
+
+// A whole date typed into the program's date picker reached as Enter reaches it, with its
+// dashes or without, over the date it held.
+TEST(DatePicker, AWholeDateTypedIsTheDateTyped)
+{
+    const std::pair<QString, QDate> typed[] = {{QStringLiteral("2026-12-10"), QDate(2026, 12, 10)},
+                                               {QStringLiteral("20261210"), QDate(2026, 12, 10)},
+                                               {QStringLiteral("2026-1-5"), QDate(2026, 1, 5)},
+                                               {QStringLiteral("2025-11-30"), QDate(2025, 11, 30)}};
+    for (const auto& [keys, date] : typed) {
+        QWidget form;
+        QLineEdit* before = new QLineEdit(&form);
+        QDateEdit* picker = ui::namedDate(&form, "DateTimePicker1");
+        picker->move(0, 30);
+        picker->setDate(QDate(2026, 12, 13));
+        form.show();
+        QApplication::setActiveWindow(&form);
+        before->setFocus();
+        ui::enterTo(picker);
+        QTest::keyClicks(picker, keys);
+        EXPECT_EQ(picker->date(), date) << keys.toStdString() << " read " << picker->text().toStdString();
+    }
 }
 
 }
