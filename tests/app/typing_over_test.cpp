@@ -4,6 +4,8 @@
 // nothing is stored, the window shows it). Every date picker walked past is the program's.
 #include "MainWindowFixture.h"
 #include "accounts/BillPickers.h"
+#include "accounts/DebtBillDialog.h"
+#include "accounts/IncomeExpenseDialog.h"
 #include "accounts/RepaymentDialog.h"
 #include "accounts/RepaymentLists.h"
 #include "masterdata/EmployeePicker.h"
@@ -448,6 +450,57 @@ std::vector<Case> table()
                  QTest::mouseClick(t.listButton("SB55"), Qt::LeftButton);
              },
              "select dj, zk from dj order by dj", {"无卡顾客 / 1", "金卡 / 0.8", "银卡 / 0.85"}},
+        Case{"VendorDebtNew",   // the amount opens as 0
+             [](TypingOver& t) {
+                 t.menu("N701");
+                 t.user.inDialog<TFtjyffx1>([&t](TFtjyffx1* d) {
+                     t.picks<TFghs2>();
+                     t.enter();   // no vendor: the picker
+                     t.enter();
+                     t.typeOver("-250.50");
+                     t.enter();
+                     t.picks<TFyg2>();
+                     t.enter();   // no handler: the picker
+                     t.enter();
+                     t.typeOver("预付");
+                     t.save(d);
+                 });
+                 QTest::mouseClick(t.listButton("SB44"), Qt::LeftButton);
+             },
+             "select ghs, qk, jsr, bz from yffx order by dh", {"甲厂 / 100 / 张三 / ", "甲厂 / -250.5 / 张三 / 预付"}},
+        Case{"CustomerDebtNew",
+             [](TypingOver& t) {
+                 t.menu("N702");
+                 t.user.inDialog<TFtjysfx1>([&t](TFtjysfx1* d) {
+                     t.typeOver("88000001");
+                     t.enter();
+                     t.typeOver("80");
+                     t.enter();
+                     t.picks<TFyg2>();
+                     t.enter();   // no handler: the picker
+                     t.save(d);
+                 });
+                 QTest::mouseClick(t.listButton("SB44"), Qt::LeftButton);
+             },
+             "select hybm, qk, jsr from ysfx order by dh", {"88000001 / 100 / 张三", "88000001 / 80 / 张三"}},
+        Case{"IncomeNew",   // the kind opens as 收入, the amount as 0.00
+             [](TypingOver& t) {
+                 t.menu("N707");
+                 t.user.inDialog<TFtjszfx1>([&t](TFtjszfx1* d) {
+                     t.picks<TFyg2>();
+                     t.enter();   // no handler: the picker
+                     t.enter();
+                     t.enterUpTo("ComboBox1");
+                     t.typeOver("支出");
+                     t.enter();
+                     t.typeOver("水电");
+                     t.enter();
+                     t.typeOver("650.50");
+                     t.save(d);
+                 });
+                 QTest::mouseClick(t.listButton("SB44"), Qt::LeftButton);
+             },
+             "select lb, xm, se, ze, jsr from szfx", {"支出 / 水电 / 0 / 650.5 / 张三"}},
         Case{"ExchangeDate", [](TypingOver& t) { t.exchange("2026-12-10", "1"); }, "select rq, txm, sl, bcjf, hybm, jsr from duihuan",
              {"2026-12-10 / 501 / 1 / 100 / 88000001 / 张三"}},
         Case{"TillLineQuantity", [](TypingOver& t) { t.tillCommand<TFxgxsmx1>(Qt::Key_F11, "sl", "3"); }, "select txm, sl, je from xsglc",
