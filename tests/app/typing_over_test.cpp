@@ -429,6 +429,7 @@ std::vector<Case> table()
         over("ShopPrintNote3", "N101", nullptr, "Edit11", "叁", "select dybz3 from danwei", "叁", Shop),
         over("ShopPrintNote4", "N101", nullptr, "Edit12", "肆", "select dybz4 from danwei", "肆", Shop),
         over("ExchangeModifiedQuantity", "N306", "SB55", "Edit8", "2", "select sl, bcjf from duihuan", "2 / 200", Exchanged),
+        over("ExchangeModifiedDate", "N306", "SB55", "DateTimePicker1", "2026-12-11", "select rq from duihuan", "2026-12-11", Exchanged),
         over("ExchangeRemark", "N306", "SB55", "Edit10", "周年", "select bz from duihuan", "周年", Exchanged),
         Case{"LevelDiscount",   // a new level from the member's picker of levels: its discount opens as 1
              [](TypingOver& t) {
