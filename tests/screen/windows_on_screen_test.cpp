@@ -11,8 +11,11 @@
 #include "masterdata/VendorList.h"
 #include "platform/ui/StatusBar.h"
 #include <QMdiSubWindow>
-#include <QProcess>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <xcb/xcb.h>
+#include <array>
+#include <memory>
 
 namespace {
 
@@ -52,7 +55,7 @@ protected:
         const RealScreen* screen = RealScreen::current();
         if (!screen || !screen->up())
             GTEST_SKIP() << "no real screen: " << (screen ? screen->reason().toStdString() : "not a screen test program");
-        keepPanelPlace(*screen);
+        keepPanelPlace();
         Clock::set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
         MainWindowFixture::SetUp();
         exec("insert into kh (bm,mc,csrq) values('1','寿星','19801215')");
@@ -75,18 +78,43 @@ protected:
         delete panel;
         QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->availableGeometry().width() > 1024; }, 3000);
     }
-    void keepPanelPlace(const RealScreen& screen)
+    void keepPanelPlace()
     {
         panel = new QWidget(nullptr, Qt::FramelessWindowHint);
         panel->setGeometry(1200, 0, 10, 10);
         const QSize whole = panel->screen()->geometry().size();
-        const QString strut = QStringLiteral("0,%1,0,%2").arg(whole.width() - 1024).arg(whole.height() - 600);
-        QProcess::execute(QStringLiteral("xprop"), {QStringLiteral("-display"), screen.display(), QStringLiteral("-id"), QString::number(panel->winId()),
-                                                    QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT"), QStringLiteral("32c"),
-                                                    QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT"), strut});
+        // Set on the program's own connection, after the window's creation in the same stream:
+        // another client naming the window could reach the server before the window.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        ASSERT_NE(x11, nullptr);
+        xcb_connection_t* connection = x11->connection();
+        const QByteArray name("_NET_WM_STRUT");
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> strutAtom(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr), &free);
+        ASSERT_TRUE(strutAtom);
+        const std::array<uint32_t, 4> strut{0, uint32_t(whole.width() - 1024), 0, uint32_t(whole.height() - 600)};
+        const auto keepPlace = [&] {
+            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(panel->winId()), strutAtom->atom, XCB_ATOM_CARDINAL, 32,
+                                uint32_t(strut.size()), strut.data());
+            xcb_flush(connection);
+        };
+        keepPlace();
         panel->show();   // the manager takes the place as it takes the panel in
-        ASSERT_TRUE(QTest::qWaitFor([this] { return panel->screen()->availableGeometry() == QRect(0, 0, 1024, 600); }, 5000))
-            << "the panel kept no place";
+        // A manager still starting may let the panel's first showing pass without taking it in:
+        // it is shown again each second until the working area follows.
+        QElapsedTimer shown;
+        shown.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            if (panel->screen()->availableGeometry() == QRect(0, 0, 1024, 600))
+                return true;
+            if (shown.elapsed() > 1000) {
+                panel->hide();
+                keepPlace();
+                panel->show();
+                shown.restart();
+            }
+            return false;
+        }, 15000)) << "the panel kept no place";
     }
 
     QWidget* panel = nullptr;
