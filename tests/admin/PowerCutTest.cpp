@@ -137,10 +137,11 @@ TEST_F(PowerCutTest, ABackupLeavesTheShopAndTheNewBackupOrTheOneItReplaced)
           [&](const QString& disk, bool finished) {
               EXPECT_EQ(content(inFolder(disk, DatabaseFile::path())), shop);
               const QString backup = content(inFolder(disk, target));
-              if (finished)
+              if (finished) {
                   EXPECT_EQ(backup, shop);
-              else if (backup != shop)
+              } else if (backup != shop) {
                   EXPECT_EQ(backup, replaced);
+              }
           });
 }
 
@@ -158,10 +159,11 @@ TEST_F(PowerCutTest, ARestoreLeavesTheOldShopOrTheRestoredOne)
     ASSERT_NE(restored, old);
     sweep([&] { DatabaseFile::replaceContent(DatabaseFile::path(), backup); }, 20, [&](const QString& disk, bool finished) {
         const QString shop = content(inFolder(disk, DatabaseFile::path()));
-        if (finished)
+        if (finished) {
             EXPECT_EQ(shop, restored);
-        else if (shop != restored)
+        } else if (shop != restored) {
             EXPECT_EQ(shop, old);
+        }
     });
 }
 

@@ -118,10 +118,12 @@ public:
             commit.setCommitString(keys);
             QCoreApplication::sendEvent(field, &commit);
         }
-        if (auto* edit = qobject_cast<QLineEdit*>(field))
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
             EXPECT_EQ(edit->text(), keys) << edit->objectName().toStdString() << " held something that stayed";
-        if (auto* date = qobject_cast<QDateEdit*>(field))
+        }
+        if (auto* date = qobject_cast<QDateEdit*>(field)) {
             EXPECT_EQ(date->text(), keys) << date->objectName().toStdString() << " took the date otherwise";
+        }
     }
     void menu(const char* item) { main->findChild<QAction*>(QLatin1String(item))->trigger(); }
     QAbstractButton* listButton(const char* button) const
@@ -534,7 +536,7 @@ std::vector<Case> table()
 INSTANTIATE_TEST_SUITE_P(
     EachWindow, TypingOver,
     ::testing::ValuesIn(table()),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Case>& row) { return row.param.name; });
 
 Case over(const std::string& name, const char* item, const char* button, const char* field, const char* keys, const QString& stored,
           const char* row, const QString& seed)

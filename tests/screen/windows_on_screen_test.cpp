@@ -76,7 +76,7 @@ protected:
         MainWindowFixture::TearDown();
         Clock::set({});
         delete panel;
-        QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->availableGeometry().width() > 1024; }, 3000);
+        (void)QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->availableGeometry().width() > 1024; }, 3000);
     }
     void keepPanelPlace()
     {

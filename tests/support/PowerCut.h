@@ -83,9 +83,9 @@ public:
 private:
     struct Event {
         enum Kind { Open, Write, Truncate, Sync, Remove, Rename, SyncFolder } kind;
-        QString file, to;   // `to` of a rename; a folder's sync names the folder as `file`
+        QString file = {}, to = {};   // `to` of a rename; a folder's sync names the folder as `file`
         qint64 at = 0;      // offset of a write, size of a truncation
-        QByteArray data;
+        QByteArray data = {};
         bool syncsFolder = false;   // a removal synced by the engine
     };
 
