@@ -187,7 +187,8 @@ TEST_F(DbFixture, ALongReadOfAnotherProgramNeverBlocksACommit)
 // The file alone holds every commit, as shops copy it: a commit is folded into it at once,
 // and one that another connection's read held back follows when that read ends (a connection
 // of this program folds after its own long read), at the latest once the program has been
-// idle for a second (a reader that folds nothing).
+// idle for a while (a reader that folds nothing; a second in the program, a few milliseconds
+// here).
 TEST_F(DbFixture, EveryCommitIsInTheFileAloneOnceNoReadHoldsItBack)
 {
     const QString goods = QStringLiteral("select group_concat(txm) from sp");
@@ -201,6 +202,11 @@ TEST_F(DbFixture, EveryCommitIsInTheFileAloneOnceNoReadHoldsItBack)
     QString stored = QStringLiteral("a");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reader);
+        if (!c.folds) {
+            conn.Close();
+            conn.FoldRetryMs = 5;
+            conn.Open();
+        }
         Connection other;
         other.ConnectionString = conn.ConnectionString;
         other.Open();
@@ -214,7 +220,8 @@ TEST_F(DbFixture, EveryCommitIsInTheFileAloneOnceNoReadHoldsItBack)
         QTest::qWait(2);   // a read long enough to be worth a fold when it ends
         sqlite3_finalize(st);
         const auto inTheFile = [&] { return inCopyAlone(file, QStringLiteral("secret"), goods); };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inTheFile() == stored; }, c.folds ? 50 : LogFold::RetryMs + 300))
+        // A reader of this program folds as its read ends, long before the writer tries again.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return inTheFile() == stored; }, c.folds ? 50 : 5000))
             << inTheFile().toStdString();
         if (!c.folds)
             sqlite3_close_v2(reader);

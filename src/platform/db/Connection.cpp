@@ -176,7 +176,7 @@ void Connection::Open()
     depth_ = 0;
     used_.clear();
     statements_->reset(db_);
-    fold_->attach(db_);
+    fold_->attach(db_, FoldRetryMs);
 }
 
 void Connection::Close()

@@ -1,4 +1,5 @@
 #pragma once
+#include "LogFold.h"
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -7,7 +8,6 @@
 #include <vector>
 
 struct sqlite3;
-class LogFold;
 class Query;
 class StatementCache;
 
@@ -32,10 +32,14 @@ public:
     QString ConnectionString;
     // How long a statement waits for another program's lock before it gives up.
     int LockWaitMs = 10000;
+    // How long the program is idle before a fold of the log that another program's read held
+    // back is tried again.
+    int FoldRetryMs = LogFold::RetryMs;
 
     // Opens the existing file named by the connection string, in write-ahead-log mode; the log
-    // is folded back into the file after each commit, so that the file alone holds every
-    // committed change, safe on the disk when the commit returns. A missing file, another
+    // is folded back into the file after each commit: a committed change is safe on the disk
+    // when the commit returns, and in the file alone once no other read holds the fold back
+    // (at the latest FoldRetryMs after that read ends). A missing file, another
     // password, a file that is no such database or one that cannot be written throws DbError
     // and writes nothing; so does a file another program holds beyond the lock wait (a DbError
     // of kind Busy) and a disk that is full or refuses writes (DiskFull or Io).

@@ -12,7 +12,7 @@ LogFold::LogFold(QObject* parent) : QObject(parent)
 
 LogFold::~LogFold() { attach(nullptr); }
 
-void LogFold::attach(sqlite3* db)
+void LogFold::attach(sqlite3* db, int retryMs)
 {
     if (db_) {
         sqlite3_wal_hook(db_, nullptr, nullptr);
@@ -22,6 +22,7 @@ void LogFold::attach(sqlite3* db)
     }
     retry_.stop();
     db_ = db;
+    retryMs_ = retryMs;
     if (db_) {
         // A commit is not synced on its own: the fold right after it syncs the log before it
         // copies anything (and the file after), and a fold held back syncs the log itself. The
@@ -46,7 +47,7 @@ bool LogFold::fold()
 void LogFold::foldOrRetry()
 {
     if (!fold())
-        retry_.start(RetryMs);
+        retry_.start(retryMs_);
 }
 
 bool LogFold::syncLog()
@@ -64,7 +65,7 @@ int LogFold::committed(void* self, sqlite3*, const char* name, int)
         return SQLITE_OK;
     // Held back (or another connection is folding): the commit is made safe in the log, and
     // the fold is tried again. Should the disk refuse even that, the commit says so.
-    me->retry_.start(RetryMs);
+    me->retry_.start(me->retryMs_);
     return me->syncLog() ? SQLITE_OK : SQLITE_IOERR_FSYNC;
 }
 

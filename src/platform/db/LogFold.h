@@ -16,11 +16,12 @@ public:
     explicit LogFold(QObject* parent = nullptr);
     ~LogFold() override;
 
-    // Folds what the log of `db` holds now and after each commit from now on; nullptr stops
-    // it (before the handle closes).
-    void attach(sqlite3* db);
+    // Folds what the log of `db` holds now and after each commit from now on, a part held back
+    // again once the program has been idle for `retryMs`; nullptr stops it (before the handle
+    // closes).
+    void attach(sqlite3* db, int retryMs = RetryMs);
 
-    // Idle time after which a part held back is tried again.
+    // The program's idle time after which a part held back is tried again.
     static constexpr int RetryMs = 1000;
     // A statement of this connection that ran at least this long may have held back another
     // connection's fold: trying it once it ends costs a few microseconds.
@@ -37,5 +38,6 @@ private:
     static int finished(unsigned type, void* self, void* statement, void* nanoseconds);
 
     sqlite3* db_ = nullptr;
+    int retryMs_ = RetryMs;
     QTimer retry_;
 };

@@ -21,7 +21,6 @@ public:
     void Add(const QString& line) { lines_ << line; }
     QString Text() const { return lines_.join(QLatin1Char('\n')); }
     void setText(const QString& text) { lines_ = QStringList{text}; }
-    int Count() const { return int(lines_.size()); }
 
 private:
     QStringList lines_;
