@@ -34,6 +34,5 @@ void TAccountsList::SB88Click()
 {
     TDebtPrintForm& form = printForm();
     printList(form, {.titleSuffix = texts.printSuffix,
-                     .fields = {QStringLiteral("rq"), QStringLiteral("dh"), texts.partyField, amountField, QStringLiteral("jsr")},
-                     .captions = {{form.QRL3, texts.partyCaption}, {form.QRL4, texts.amountCaption}}});
+                     .columns = {{form.QRL3, texts.partyCaption, texts.partyField}, {form.QRL4, texts.amountCaption, amountField}}});
 }

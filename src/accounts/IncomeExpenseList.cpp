@@ -64,7 +64,5 @@ void TFszfx1::SB77Click()
 
 void TFszfx1::SB88Click()
 {
-    printList(listForm(Fdyszfx1), {.titleSuffix = QStringLiteral("其他收支明细表"),
-                                   .fields = {QStringLiteral("rq"), QStringLiteral("lb"), QStringLiteral("xm"), QStringLiteral("se"),
-                                              QStringLiteral("ze"), QStringLiteral("jsr")}});
+    printList(listForm(Fdyszfx1), {.titleSuffix = QStringLiteral("其他收支明细表")});
 }

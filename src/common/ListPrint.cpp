@@ -2,6 +2,7 @@
 #include "data/DataModule.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Interaction.h"
+#include <algorithm>
 
 namespace ListPrint {
 
@@ -19,14 +20,17 @@ void print(ListPrintForm& form, const Job& job)
         DM1->ATdanwei1->Open();
     form.QRLdw->Caption = DM1->ATdanwei1->FieldByName(QStringLiteral("mcdy")).AsString() + job.titleSuffix;
 
-    Q_ASSERT(job.fields.size() == qsizetype(form.dataTexts.size()));
     form.QuickRep1->DataSet = job.query;
-    for (size_t i = 0; i < form.dataTexts.size(); ++i) {
-        form.dataTexts[i]->DataSet = job.query;
-        form.dataTexts[i]->DataField = job.fields.value(qsizetype(i));
+    for (const ListPrintColumn& column : form.columns) {
+        column.text->DataSet = job.query;
+        column.text->DataField = column.field;
     }
-    for (const auto& [label, caption] : job.captions)
-        label->Caption = caption;
+    for (const Column& own : job.columns) {
+        own.head->Caption = own.title;
+        const auto column = std::ranges::find(form.columns, own.head, &ListPrintColumn::head);
+        if (column != form.columns.end() && !own.field.isEmpty())
+            column->text->DataField = own.field;
+    }
     for (size_t i = 0; i < form.totalLabels.size(); ++i)
         form.totalLabels[i]->Caption = job.totals.value(qsizetype(i));
 

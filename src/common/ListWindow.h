@@ -130,7 +130,7 @@ protected:
     bool exportGrid();
     // 打印: the list print routine (its own guards) over this list's query, the total
     // labels taking the texts of the total panels.
-    //   printList(listForm(Fdyghs1), {.titleSuffix = "厂商信息表", .fields = {"mc", "lxr", "lxdh", "lxdz"}});
+    //   printList(listForm(Fdyghs1), {.titleSuffix = "厂商信息表"});
     void printList(ListPrintForm& form, ListPrint::Job job);
 
 private:

@@ -66,7 +66,5 @@ void TFzp1::SB88Click()
 {
     TFdyzp1& form = listForm(Fdyzp1);
     printList(form, {.titleSuffix = QStringLiteral("赠品库存表"),
-                     .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("sl"),
-                                QStringLiteral("jfjs")},
-                     .captions = {{form.QRL2, QStringLiteral("赠品名称")}, {form.QRL5, QStringLiteral("所需积分")}}});
+                     .columns = {{form.QRL2, QStringLiteral("赠品名称")}, {form.QRL5, QStringLiteral("所需积分")}}});
 }

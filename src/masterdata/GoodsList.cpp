@@ -92,9 +92,7 @@ void TFsp1::SB77Click()
 
 void TFsp1::SB88Click()
 {
-    ListPrint::print(listForm(Fdysp1), {.query = rows.query, .titleSuffix = QStringLiteral("商品价格表"),
-                                        .fields = {QStringLiteral("txm"), QStringLiteral("lb"), QStringLiteral("ppgg"),
-                                                   QStringLiteral("dw"), QStringLiteral("xj")}});
+    ListPrint::print(listForm(Fdysp1), {.query = rows.query, .titleSuffix = QStringLiteral("商品价格表")});
 }
 
 void TFsp1::SBpicClick()

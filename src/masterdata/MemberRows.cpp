@@ -30,9 +30,7 @@ QString birthdayLine(const QString& prefix, const QDate& day)
 
 ListPrint::Job printJob()
 {
-    return {.titleSuffix = QStringLiteral("会员信息表"),
-            .fields = {QStringLiteral("bm"), QStringLiteral("mc"), QStringLiteral("xb"), QStringLiteral("dj"),
-                       QStringLiteral("zk"), QStringLiteral("lxdh")}};
+    return {.titleSuffix = QStringLiteral("会员信息表")};
 }
 
 }

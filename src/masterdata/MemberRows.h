@@ -14,7 +14,7 @@ std::vector<ui::GridColumn> columns();
 // the last four characters of the eight-digit birthday.
 QString birthdayLine(const QString& prefix, const QDate& day);
 
-// 打印 on the member print form: the title suffix and the fields of its six data texts.
+// 打印 on the member print form: its title suffix.
 ListPrint::Job printJob();
 
 }

@@ -62,7 +62,5 @@ void TFghs1::SB77Click() { openQuery(Fcxghs1, this); }
 
 void TFghs1::SB88Click()
 {
-    ListPrint::print(listForm(Fdyghs1), {.query = DM1->AQghs1, .titleSuffix = QStringLiteral("厂商信息表"),
-                                         .fields = {QStringLiteral("mc"), QStringLiteral("lxr"), QStringLiteral("lxdh"),
-                                                    QStringLiteral("lxdz")}});
+    ListPrint::print(listForm(Fdyghs1), {.query = DM1->AQghs1, .titleSuffix = QStringLiteral("厂商信息表")});
 }

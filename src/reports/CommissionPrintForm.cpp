@@ -7,10 +7,10 @@ using report::Align;
 
 ListLayout commissionLayout()
 {
-    return {.columns = {{QStringLiteral("员工"), 0, 70.0, Align::Left},
-                        {QStringLiteral("销售提成额"), 70.0, 110.0, Align::Right},
-                        {QStringLiteral("金额提成额"), 110.0, 150.0, Align::Right},
-                        {QStringLiteral("总提成额"), 150.0, 190.0, Align::Right}},
+    return {.columns = {{QStringLiteral("员工"), QStringLiteral("yuangong"), 0, 70.0, Align::Left},
+                        {QStringLiteral("销售提成额"), QStringLiteral("sltc"), 70.0, 110.0, Align::Right},
+                        {QStringLiteral("金额提成额"), QStringLiteral("jetc"), 110.0, 150.0, Align::Right},
+                        {QStringLiteral("总提成额"), QStringLiteral("ztc"), 150.0, 190.0, Align::Right}},
             .summary = true,
             .totalColumns = {1, 2, 3}};
 }

@@ -3,7 +3,8 @@
 
 // The print forms of the debt lists (TFdyyffx1) and of the repayment lists (TFdyfkfx1):
 // date, number, party, amount and handler, the amount's total (e1) under it. The party and
-// amount titles (QRL3, QRL4) are the calling list's: "厂商"/"顾客", "应付款"/"付款"/….
+// amount columns (QRL3, QRL4) are the calling list's, titles and fields: "厂商"/"顾客",
+// "应付款"/"付款"/….
 class TDebtPrintForm : public TListForm {
     Q_OBJECT
 public:

@@ -2,8 +2,9 @@
 #include "ListForm.h"
 
 // The gift stock print form: code, name, unit, quantity and a fifth column, with the total
-// quantity e1 in the summary. The caller names the second and fifth columns (QRL2, QRL5):
-// the gift list prints names and points, the stock list its own.
+// quantity e1 in the summary. The caller heads the second and fifth columns (QRL2, QRL5):
+// the gift list prints the gifts' names, stock and points, the stock list the goods' names,
+// stock (QRL4) and prices.
 class TFdyzp1 : public TListForm {
     Q_OBJECT
 public:

@@ -40,7 +40,7 @@ TListForm::TListForm(const ListLayout& layout, QWidget* parent) : QWidget(parent
     hide();
     QuickRep1 = new report::Report(this);
     QuickRep1->OnPreview = &TListForm::QuickRep1Preview;
-    const auto& columns = layout.columns;
+    const auto& laidOut = layout.columns;
 
     auto* header = QuickRep1->addBand(BandType::PageHeader, 93);
     QRLdw = header->add<report::Label>(QRect(0, 0, Width, 93), QString(), Align::Center,
@@ -49,11 +49,11 @@ TListForm::TListForm(const ListLayout& layout, QWidget* parent) : QWidget(parent
     auto* heads = QuickRep1->addBand(BandType::ColumnHeader, 79);
     heads->add<report::Shape>(QRect(0, 0, Width, 79), ShapeKind::TopAndBottom);
     auto* detail = QuickRep1->addBand(BandType::Detail, 61);
-    for (size_t i = 0; i < columns.size(); ++i) {
-        const ListColumn& c = columns[i];
-        columnTitles.push_back(heads->add<report::Label>(textRect(c, 79, Align::Center), c.title, Align::Center, Song10));
-        dataTexts.push_back(detail->add<report::DataText>(textRect(c, 61, c.align), c.align, Song10));
-        if (i + 1 < columns.size()) {
+    for (size_t i = 0; i < laidOut.size(); ++i) {
+        const ListColumn& c = laidOut[i];
+        columns.push_back({heads->add<report::Label>(textRect(c, 79, Align::Center), c.title, Align::Center, Song10),
+                           detail->add<report::DataText>(textRect(c, 61, c.align), c.align, Song10), c.field});
+        if (i + 1 < laidOut.size()) {
             verticalRule(*heads, tenths(c.to));
             verticalRule(*detail, tenths(c.to));
         }
@@ -62,13 +62,13 @@ TListForm::TListForm(const ListLayout& layout, QWidget* parent) : QWidget(parent
 
     if (layout.summary) {
         auto* summary = QuickRep1->addBand(BandType::Summary, 66);
-        summary->add<report::Label>(textRect(columns.front(), 66, Align::Center), layout.summaryCaption, Align::Center, Song10);
+        summary->add<report::Label>(textRect(laidOut.front(), 66, Align::Center), layout.summaryCaption, Align::Center, Song10);
         for (int column : layout.totalColumns)
-            totalLabels.push_back(summary->add<report::Label>(textRect(columns.at(size_t(column)), 66, Align::Right),
+            totalLabels.push_back(summary->add<report::Label>(textRect(laidOut.at(size_t(column)), 66, Align::Right),
                                                               QString(), Align::Right, Song10));
-        for (size_t i = 0; i + 1 < columns.size(); ++i)
+        for (size_t i = 0; i + 1 < laidOut.size(); ++i)
             if (std::ranges::find(layout.summaryOpenBorders, int(i)) == layout.summaryOpenBorders.end())
-                verticalRule(*summary, tenths(columns[i].to));
+                verticalRule(*summary, tenths(laidOut[i].to));
         bottomRule(*summary);
     }
 
@@ -79,9 +79,9 @@ TListForm::TListForm(const ListLayout& layout, QWidget* parent) : QWidget(parent
 
 void TListForm::nameParts(std::initializer_list<report::DataText**> texts, std::initializer_list<report::Label**> totals)
 {
-    auto text = dataTexts.begin();
+    auto column = columns.begin();
     for (report::DataText** name : texts)
-        *name = *text++;
+        *name = (column++)->text;
     auto total = totalLabels.begin();
     for (report::Label** name : totals)
         *name = *total++;

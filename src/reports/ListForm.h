@@ -6,10 +6,12 @@
 #include <initializer_list>
 #include <vector>
 
-// One column of an A4 list form: its head, its span in millimetres from the left edge of
-// the printable width (190 mm) and the alignment of its data text.
+// One column of an A4 list form: its head, the field its data text shows (none where the
+// lists sharing the form give their own), its span in millimetres from the left edge of the
+// printable width (190 mm) and the alignment of its data text.
 struct ListColumn {
     QString title;
+    QString field;
     double from, to;
     report::Align align;
 };
@@ -30,7 +32,7 @@ struct ListLayout {
 // QRLdw in 黑体 14 pt bold; a boxed head of column titles; one ruled row per record with the
 // data texts QRD…; the totals row; the page number after "（" at the foot. A list's form is
 // its layout and the names of its parts:
-//   TFdyghs1::TFdyghs1() : TListForm({.columns = {{"名称", 0, 50, Align::Left}, …}})
+//   TFdyghs1::TFdyghs1() : TListForm({.columns = {{"名称", "mc", 0, 50, Align::Left}, …}})
 //   { nameParts({&QRD1, &QRD2, …}, {&e1, …}); }
 // and its list prints it with ListPrint::print (common/ListPrint.h).
 class TListForm : public QWidget, public ListPrintForm, public ui::GlobalPointer {
@@ -38,11 +40,11 @@ class TListForm : public QWidget, public ListPrintForm, public ui::GlobalPointer
 public:
     explicit TListForm(const ListLayout& layout, QWidget* parent = nullptr);
 
-    std::vector<report::Label*> columnTitles;   // QRL1, QRL2, …
-
 protected:
     // Gives the data texts and the totals their component names, left to right.
     void nameParts(std::initializer_list<report::DataText**> texts, std::initializer_list<report::Label**> totals = {});
+    // The head of a column (from 0): its title label QRL….
+    report::Label* head(size_t column) const { return columns.at(column).head; }
 
     // The preview hook: the pages in the shared preview window.
     static void QuickRep1Preview(report::PreparedJob& job);

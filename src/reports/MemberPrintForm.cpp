@@ -7,12 +7,12 @@ using report::Align;
 
 ListLayout memberLayout()
 {
-    return {.columns = {{QStringLiteral("卡号"), 0, 35.0, Align::Center},
-                        {QStringLiteral("姓名"), 35.0, 70.0, Align::Left},
-                        {QStringLiteral("性别"), 70.0, 85.0, Align::Center},
-                        {QStringLiteral("等级"), 85.0, 115.0, Align::Center},
-                        {QStringLiteral("折扣"), 115.0, 135.0, Align::Right},
-                        {QStringLiteral("联系方式"), 135.0, 190.0, Align::Left}}};
+    return {.columns = {{QStringLiteral("卡号"), QStringLiteral("bm"), 0, 35.0, Align::Center},
+                        {QStringLiteral("姓名"), QStringLiteral("mc"), 35.0, 70.0, Align::Left},
+                        {QStringLiteral("性别"), QStringLiteral("xb"), 70.0, 85.0, Align::Center},
+                        {QStringLiteral("等级"), QStringLiteral("dj"), 85.0, 115.0, Align::Center},
+                        {QStringLiteral("折扣"), QStringLiteral("zk"), 115.0, 135.0, Align::Right},
+                        {QStringLiteral("联系方式"), QStringLiteral("lxdh"), 135.0, 190.0, Align::Left}}};
 }
 }
 

@@ -2,7 +2,7 @@
 #include "ListForm.h"
 
 // The print form of the sales statistics: goods, unit, quantity, amount and the group
-// (member card or salesperson, headed by QRL6); totals of quantity (e1) and amount (e2).
+// (member card or salesperson, headed by QRL6 and filled as the statistics print it); totals of quantity (e1) and amount (e2).
 // It previews in the engine's own preview window.
 class TFdyxstj1 : public TListForm {
     Q_OBJECT

@@ -7,12 +7,12 @@ using report::Align;
 
 ListLayout ticketLayout()
 {
-    return {.columns = {{QStringLiteral("日期"), 0, 25.0, Align::Center},
-                        {QStringLiteral("单号"), 25.0, 62.0, Align::Center},
-                        {QStringLiteral("会员卡号"), 62.0, 97.0, Align::Center},
-                        {QStringLiteral("会员姓名"), 97.0, 137.0, Align::Left},
-                        {QStringLiteral("合计数量"), 137.0, 162.0, Align::Right},
-                        {QStringLiteral("合计金额"), 162.0, 190.0, Align::Right}},
+    return {.columns = {{QStringLiteral("日期"), QStringLiteral("rq"), 0, 25.0, Align::Center},
+                        {QStringLiteral("单号"), QStringLiteral("dh"), 25.0, 62.0, Align::Center},
+                        {QStringLiteral("会员卡号"), QStringLiteral("hybm"), 62.0, 97.0, Align::Center},
+                        {QStringLiteral("会员姓名"), QStringLiteral("hymc"), 97.0, 137.0, Align::Left},
+                        {QStringLiteral("合计数量"), QStringLiteral("hjsl"), 137.0, 162.0, Align::Right},
+                        {QStringLiteral("合计金额"), QStringLiteral("hjje"), 162.0, 190.0, Align::Right}},
             .summary = true,
             .totalColumns = {4, 5}};
 }

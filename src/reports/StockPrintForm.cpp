@@ -7,12 +7,12 @@ using report::Align;
 
 ListLayout stockLayout()
 {
-    return {.columns = {{QStringLiteral("编码"), 0, 34.4, Align::Center},
-                        {QStringLiteral("商品名称"), 34.4, 93.7, Align::Left},
-                        {QStringLiteral("单位"), 93.7, 109.0, Align::Center},
-                        {QStringLiteral("库存数量"), 109.0, 133.9, Align::Right},
-                        {QStringLiteral("库存单价"), 133.9, 159.3, Align::Right},
-                        {QStringLiteral("库存金额"), 159.3, 190.0, Align::Right}},
+    return {.columns = {{QStringLiteral("编码"), QStringLiteral("txm"), 0, 34.4, Align::Center},
+                        {QStringLiteral("商品名称"), QStringLiteral("ppgg"), 34.4, 93.7, Align::Left},
+                        {QStringLiteral("单位"), QStringLiteral("dw"), 93.7, 109.0, Align::Center},
+                        {QStringLiteral("库存数量"), QStringLiteral("kcsl"), 109.0, 133.9, Align::Right},
+                        {QStringLiteral("库存单价"), QStringLiteral("kcjg"), 133.9, 159.3, Align::Right},
+                        {QStringLiteral("库存金额"), QStringLiteral("kcje"), 159.3, 190.0, Align::Right}},
             .summary = true,
             .totalColumns = {3, 5}};
 }

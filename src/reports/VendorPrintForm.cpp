@@ -7,10 +7,10 @@ using report::Align;
 
 ListLayout vendorLayout()
 {
-    return {.columns = {{QStringLiteral("名称"), 0, 55.0, Align::Left},
-                        {QStringLiteral("联系人"), 55.0, 80.0, Align::Left},
-                        {QStringLiteral("联系方式"), 80.0, 120.0, Align::Left},
-                        {QStringLiteral("联系地址"), 120.0, 190.0, Align::Left}}};
+    return {.columns = {{QStringLiteral("名称"), QStringLiteral("mc"), 0, 55.0, Align::Left},
+                        {QStringLiteral("联系人"), QStringLiteral("lxr"), 55.0, 80.0, Align::Left},
+                        {QStringLiteral("联系方式"), QStringLiteral("lxdh"), 80.0, 120.0, Align::Left},
+                        {QStringLiteral("联系地址"), QStringLiteral("lxdz"), 120.0, 190.0, Align::Left}}};
 }
 }
 

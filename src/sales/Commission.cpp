@@ -106,7 +106,6 @@ void TFxstj2::BB1Click()
 void TFxstj2::BB2Click()
 {
     printList(listForm(Fdyxstj2), {.titleSuffix = QStringLiteral("员工提成表"),
-                                   .fields = {QStringLiteral("yuangong"), QStringLiteral("sltc"), QStringLiteral("jetc"), QStringLiteral("ztc")},
                                    .notOpenText = SalesStatText::NotOpen,
                                    .noDataText = ListPrint::NoDataStatistics});
 }

@@ -91,7 +91,5 @@ void TFduihuan1::SB77Click() { openQuery(Fcxdui1, this); }
 // The quantity total goes under the quantity; the points total is not printed.
 void TFduihuan1::SB88Click()
 {
-    printList(listForm(Fdydui1), {.titleSuffix = QStringLiteral("兑换赠品明细表"),
-                                  .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
-                                             QStringLiteral("sl"), QStringLiteral("hybm"), QStringLiteral("hymc")}});
+    printList(listForm(Fdydui1), {.titleSuffix = QStringLiteral("兑换赠品明细表")});
 }

@@ -83,7 +83,5 @@ void TFxsfx1::SB77Click()
 // Cost and profit are never printed.
 void TFxsfx1::SB88Click()
 {
-    printList(listForm(Fdycgfx1), {.titleSuffix = QStringLiteral("销售明细表"),
-                                   .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
-                                              QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
+    printList(listForm(Fdycgfx1), {.titleSuffix = QStringLiteral("销售明细表")});
 }

@@ -128,9 +128,7 @@ void TFxstj1::SB88Click()
     TFdyxstj1& form = listForm(Fdyxstj1);
     form.QRD6->Color = group.isEmpty() ? QColor(Qt::white) : QColor(Qt::black);
     printList(form, {.titleSuffix = QStringLiteral("销售统计表"),
-                     .fields = {QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("zsl"), QStringLiteral("zje"),
-                                group.isEmpty() ? QStringLiteral("txm") : QStringLiteral("fenzu")},
-                     .captions = {{form.QRL6, group}},
+                     .columns = {{form.QRL6, group, group.isEmpty() ? QStringLiteral("txm") : QStringLiteral("fenzu")}},
                      .notOpenText = SalesStatText::NotOpen,
                      .noDataText = ListPrint::NoDataStatistics});
 }

@@ -111,8 +111,5 @@ void TFxsgl1::SB77Click() { openQuery(Fcxxsd1, this); }
 
 void TFxsgl1::SB88Click()
 {
-    printList(listForm(Fdyxsgl1), {.titleSuffix = QStringLiteral("销售单据明细表"),
-                                   .fields = {QStringLiteral("rq"), QStringLiteral("dh"), QStringLiteral("hybm"), QStringLiteral("hymc"),
-                                              QStringLiteral("hjsl"), QStringLiteral("hjje")},
-                                   .noDataText = ListPrint::NoTickets});
+    printList(listForm(Fdyxsgl1), {.titleSuffix = QStringLiteral("销售单据明细表"), .noDataText = ListPrint::NoTickets});
 }

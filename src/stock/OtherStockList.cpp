@@ -83,9 +83,7 @@ void TOtherStockList::SB77Click() { showQuery(side_, this); }
 
 void TOtherStockList::SB88Click()
 {
-    printList(listForm(Fdycgfx1), {.titleSuffix = side_.printTitle,
-                                   .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
-                                              QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
+    printList(listForm(Fdycgfx1), {.titleSuffix = side_.printTitle});
 }
 
 TFrkfx1::TFrkfx1(QWidget* parent) : TOtherStockList(stockIn(), parent) { bindGlobal(Frkfx1); }

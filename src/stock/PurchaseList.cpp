@@ -68,7 +68,5 @@ void TFcgfx1::SB77Click() { openQuery(Fcxcg1, this); }
 
 void TFcgfx1::SB88Click()
 {
-    printList(listForm(Fdycgfx1), {.titleSuffix = QStringLiteral("采购明细表"),
-                                   .fields = {QStringLiteral("rq"), QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"),
-                                              QStringLiteral("sl"), QStringLiteral("jg"), QStringLiteral("je")}});
+    printList(listForm(Fdycgfx1), {.titleSuffix = QStringLiteral("采购明细表")});
 }

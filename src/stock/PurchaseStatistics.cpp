@@ -100,9 +100,7 @@ void TFcgtj1::SB88Click()
     TFdycgtj1& form = listForm(Fdycgtj1);
     form.QRD5->Color = by.isEmpty() ? Qt::white : Qt::black;
     printList(form, {.titleSuffix = QStringLiteral("采购统计表"),
-                     .fields = {QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("zsl"),
-                                QStringLiteral("zje"), QStringLiteral("fenzu")},
-                     .captions = {{form.QRL5, by}},
+                     .columns = {{form.QRL5, by}},
                      .notOpenText = NotCounted,
                      .noDataText = ListPrint::NoDataStatistics});
 }

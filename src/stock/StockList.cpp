@@ -175,9 +175,9 @@ void TFkcfx1::N11Click()
 {
     TFdyzp1& form = listForm(Fdyzp1);
     printList(form, {.titleSuffix = Title,
-                     .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("kcsl"),
-                                QStringLiteral("xj")},
-                     .captions = {{form.QRL2, QStringLiteral("商品名称")}, {form.QRL5, QStringLiteral("销售单价")}}});
+                     .columns = {{form.QRL2, QStringLiteral("商品名称")},
+                                 {form.QRL4, QStringLiteral("库存数量"), QStringLiteral("kcsl")},
+                                 {form.QRL5, QStringLiteral("销售单价"), QStringLiteral("xj")}}});
 }
 
 void TFkcfx1::N22Click()
@@ -186,7 +186,5 @@ void TFkcfx1::N22Click()
         ui::warn(QStringLiteral("库存价格未显示，不可打印！"));
         return;
     }
-    printList(listForm(Fdykc1), {.titleSuffix = Title,
-                                 .fields = {QStringLiteral("txm"), QStringLiteral("ppgg"), QStringLiteral("dw"), QStringLiteral("kcsl"),
-                                            QStringLiteral("kcjg"), QStringLiteral("kcje")}});
+    printList(listForm(Fdykc1), {.titleSuffix = Title});
 }

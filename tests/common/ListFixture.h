@@ -23,13 +23,15 @@ protected:
         ProgramFolderFixture::TearDown();
     }
 
-    // The test purchase list's print form, bare: a title, one data text and its two totals.
+    // The test purchase list's print form, bare: a title, one column (the goods' name, without a
+    // head) and its two totals.
     static void makePurchasePrintForm(report::Report& rpt, ListPrintForm& form)
     {
         using namespace report;
         form.QuickRep1 = &rpt;
         form.QRLdw = rpt.addBand(BandType::PageHeader, 90)->add<Label>(QRect(0, 0, 1900, 90), "", Align::Center, FontSpec{});
-        form.dataTexts = {rpt.addBand(BandType::Detail, 60)->add<DataText>(QRect(0, 0, 500, 60), Align::Left, FontSpec{})};
+        form.columns = {{nullptr, rpt.addBand(BandType::Detail, 60)->add<DataText>(QRect(0, 0, 500, 60), Align::Left, FontSpec{}),
+                         QStringLiteral("ppgg")}};
         auto* summary = rpt.addBand(BandType::Summary, 60);
         form.totalLabels = {summary->add<Label>(QRect(0, 0, 500, 60), "", Align::Right, FontSpec{}),
                             summary->add<Label>(QRect(500, 0, 500, 60), "", Align::Right, FontSpec{})};

@@ -181,7 +181,7 @@ public:
     }
     void SB66Click() { deleteRow(); }
     void SB77Click() { openQuery(Fcxtestcg, this); }
-    void SB88Click() { printList(*purchasePrintForm, {.titleSuffix = QStringLiteral("采购明细表"), .fields = {QStringLiteral("ppgg")}}); }
+    void SB88Click() { printList(*purchasePrintForm, {.titleSuffix = QStringLiteral("采购明细表")}); }
     void SB100Click() { close(); }
     QToolButton *SB33, *SB44, *SB55, *SB66, *SB77, *SB88, *SB100;
 };

@@ -8,7 +8,8 @@ using namespace report;
 
 namespace {
 
-// A bare list form: title, two data texts and one total, previewed through a recording hook.
+// A bare list form: title, two columns (name under its head, contact person) and one total,
+// previewed through a recording hook.
 class ListPrintTest : public ProgramFolderFixture {
 protected:
     void SetUp() override
@@ -18,8 +19,8 @@ protected:
         form.QRLdw = rpt.addBand(BandType::PageHeader, 90)->add<Label>(QRect(0, 0, 1900, 90), "", Align::Center, FontSpec{});
         head = rpt.addBand(BandType::ColumnHeader, 60)->add<Label>(QRect(0, 0, 500, 60), "名称", Align::Left, FontSpec{});
         auto* detail = rpt.addBand(BandType::Detail, 60);
-        form.dataTexts = {detail->add<DataText>(QRect(0, 0, 500, 60), Align::Left, FontSpec{}),
-                          detail->add<DataText>(QRect(500, 0, 500, 60), Align::Right, FontSpec{})};
+        form.columns = {{head, detail->add<DataText>(QRect(0, 0, 500, 60), Align::Left, FontSpec{}), "mc"},
+                        {nullptr, detail->add<DataText>(QRect(500, 0, 500, 60), Align::Right, FontSpec{}), "lxr"}};
         form.totalLabels = {rpt.addBand(BandType::Summary, 60)->add<Label>(QRect(500, 0, 500, 60), "", Align::Right, FontSpec{})};
         rpt.OnPreview = [this](PreparedJob& job) {
             job.generate();
@@ -33,7 +34,7 @@ protected:
         DM1->AQghs1->SQL.setText(sql);
         DM1->AQghs1->Open();
     }
-    ListPrint::Job job() { return {.query = DM1->AQghs1, .titleSuffix = "厂商信息表", .fields = {"mc", "lxr"}, .totals = {"7"}}; }
+    ListPrint::Job job() { return {.query = DM1->AQghs1, .titleSuffix = "厂商信息表", .totals = {"7"}}; }
 
     Report rpt;
     ListPrintForm form;
@@ -78,7 +79,7 @@ TEST_F(ListPrintTest, FillsTheFormFromTheShopTheQueryAndTheTotalsThenPreviews)
     DM1->AQghs1->setSort("mc DESC");   // a title click: descending, and 甲 comes after 乙 in code order
 
     auto j = job();
-    j.captions = {{head, "厂商名称"}};
+    j.columns = {{head, "厂商名称"}};
     ListPrint::print(form, j);
 
     EXPECT_TRUE(DM1->ATdanwei1->Active());
@@ -86,4 +87,21 @@ TEST_F(ListPrintTest, FillsTheFormFromTheShopTheQueryAndTheTotalsThenPreviews)
     EXPECT_EQ(rpt.ReportTitle, "打印预览");
     EXPECT_EQ(rows, QStringList({"小王's 便利店厂商信息表", "厂商名称", "甲厂 张三", "乙厂 李四", "7"}));
     EXPECT_TRUE(user.messages.empty());
+}
+
+// A form several lists share: the list printing heads a column and fills it with its own field,
+// for its print only; the next list prints the form's own field there.
+TEST_F(ListPrintTest, AColumnTheListFillsItselfShowsItsFieldForThatPrintOnly)
+{
+    exec("insert into ghs (mc, lxr, lxdh) values ('甲厂', '张三', '5550123')");
+    openGhs("select * from ghs");
+
+    auto j = job();
+    j.columns = {{head, "电话", "lxdh"}};
+    ListPrint::print(form, j);
+    EXPECT_EQ(rows.mid(1, 2), QStringList({"电话", "5550123 张三"}));
+
+    j.columns = {{head, "名称"}};
+    ListPrint::print(form, j);
+    EXPECT_EQ(rows.mid(1, 2), QStringList({"名称", "甲厂 张三"}));
 }

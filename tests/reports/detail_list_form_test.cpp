@@ -47,8 +47,7 @@ protected:
                 pages.emplace_back(job->page(n));
             return 0;
         });
-        ListPrint::print(*form, {.query = DM1->AQcgfx1, .titleSuffix = "采购明细表",
-                                 .fields = {"rq", "txm", "ppgg", "dw", "sl", "jg", "je"}, .totals = totals});
+        ListPrint::print(*form, {.query = DM1->AQcgfx1, .titleSuffix = "采购明细表", .totals = totals});
         return pages;
     }
 

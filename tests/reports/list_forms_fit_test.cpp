@@ -41,15 +41,15 @@ protected:
     std::vector<PageText> print(ListPrintForm& form)
     {
         QStringList columns;
-        for (size_t i = 0; i < form.dataTexts.size(); ++i)
-            columns << Sql::quote(value(*form.dataTexts[i], int(i))) + QStringLiteral(" as f%1").arg(i);
+        for (size_t i = 0; i < form.columns.size(); ++i)
+            columns << Sql::quote(value(*form.columns[i].text, int(i))) + QStringLiteral(" as f%1").arg(i);
         rows = std::make_unique<Query>(DM1->ADOC1);
         rows->SQL.setText("select " + columns.join(',') + " union all select " + columns.join(','));
         rows->Open();
         form.QuickRep1->DataSet = rows.get();
-        for (size_t i = 0; i < form.dataTexts.size(); ++i) {
-            form.dataTexts[i]->DataSet = rows.get();
-            form.dataTexts[i]->DataField = QStringLiteral("f%1").arg(i);
+        for (size_t i = 0; i < form.columns.size(); ++i) {
+            form.columns[i].text->DataSet = rows.get();
+            form.columns[i].text->DataField = QStringLiteral("f%1").arg(i);
         }
         form.QRLdw->Caption = QStringLiteral("城南综合便利超市连锁第一百号店铺") + LongName;
         for (report::Label* total : form.totalLabels)
@@ -89,7 +89,7 @@ TEST_F(ListFormsFitTest, EveryTextOfEveryListFormStaysInItsCellAndNoFigureIsCut)
             return std::count_if(page.runs.begin(), page.runs.end(), [&](const auto& r) { return r.text == text; });
         };
         auto columns = [&](report::Align align) {
-            return std::count_if(form->dataTexts.begin(), form->dataTexts.end(), [&](auto* t) { return t->Alignment == align; });
+            return std::ranges::count_if(form->columns, [&](const ListPrintColumn& c) { return c.text->Alignment == align; });
         };
         EXPECT_EQ(drawn(BigAmount), 2 * columns(report::Align::Right) + qsizetype(form->totalLabels.size()));
         EXPECT_EQ(drawn(LongCode), 2 * columns(report::Align::Center));
