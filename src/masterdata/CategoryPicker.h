@@ -7,8 +7,6 @@ class TFlb1 : public TCodeTablePicker {
 public:
     explicit TFlb1(QWidget* owner);
 
-    void DBGrid1TitleClick(int column);
-
 protected:
     void runDialog(bool adding) override;
 };

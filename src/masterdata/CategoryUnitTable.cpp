@@ -11,7 +11,7 @@ TCodeTableDialog::TCodeTableDialog(const CodeTable& table, QWidget* owner) : TRe
 
 TCodeTablePicker::TCodeTablePicker(const CodeTable& table, QWidget* owner)
     : TEntryKindPicker({table.source, table.table, table.table, table.caption, {{table.table, table.title, Qt::AlignLeft}},
-                        table.kind},
+                        table.kind, table.sortsByTitle},
                        owner),
       PopupMenu1(new QMenu(this)), table_(table)
 {

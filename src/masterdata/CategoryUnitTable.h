@@ -14,6 +14,7 @@ struct CodeTable {
     QString record;     // "商品类别": the dialog captions
     QString caption;    // "商品类别设置"
     QString title;      // the grid column's title
+    bool sortsByTitle;  // a click on the title sorts the rows
 };
 
 // The add/modify dialog of a code table: one name, required and, when adding, unique.

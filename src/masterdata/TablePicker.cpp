@@ -1,6 +1,7 @@
 #include "TablePicker.h"
 #include "common/ControlsOff.h"
 #include "common/SharedQuery.h"
+#include "common/TitleSort.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
@@ -35,6 +36,8 @@ TEntryKindPicker::TEntryKindPicker(const EntryKindTable& table, QWidget* owner)
     ui::connectHandler(guan, &QPushButton::clicked, this, &TEntryKindPicker::guanClick);
     ui::connectHandler(DBGrid1, &ui::DBGrid::DblClick, xuan, &QPushButton::click);
     ui::enterMovesNext({DBGrid1}, xuan);
+    if (table.sortsByTitle)
+        ui::connectHandler(DBGrid1, &ui::DBGrid::TitleClick, this, &TEntryKindPicker::DBGrid1TitleClick);
 }
 
 void TEntryKindPicker::FormShow()
@@ -51,6 +54,8 @@ void TEntryKindPicker::FormKeyDown(int& key, Qt::KeyboardModifiers)
         guan->click();
     }
 }
+
+void TEntryKindPicker::DBGrid1TitleClick(int column) { sortByTitle(DBGrid1, column); }
 
 bool TEntryKindPicker::hasRows() const { return query->Active() && query->RecordCount() > 0; }
 

@@ -17,11 +17,13 @@ struct EntryKindTable {
     QString caption;                      // "入库类型设置"
     std::vector<ui::GridColumn> columns;
     QString noun;                         // "类型": the messages
+    bool sortsByTitle = true;             // a click on a column title sorts the rows by it
 };
 
 // The maintenance window of such a table, at the same time the picker of its caller:
-// 新增, 删除, 选择 (also a double click or Enter in the grid) and 关闭 (Esc). The caller
-// names its receiving field before showing it:
+// 新增, 删除, 选择 (also a double click or Enter in the grid), 关闭 (Esc) and, unless the table
+// says otherwise, the shared sort by a clicked column title. The caller names its receiving
+// field before showing it:
 //
 //   showDialog(Frklx1, this, [this](TFrklx1* p) { p->receiver = Edit1; });
 //
@@ -42,6 +44,7 @@ public:
     void chuClick();
     void xuanClick();
     void guanClick() { close(); }
+    void DBGrid1TitleClick(int column);
 
 protected:
     bool hasRows() const;
