@@ -47,12 +47,8 @@ void TFzp1::SB33Click()
         TFdr1::run(this, QStringLiteral("zp"));
 }
 
-// The dialog appends to the list's query: refused while it is closed, before anything is typed.
-void TFzp1::SB44Click()
-{
-    if (requireOpen())
-        showDialog(Ftjzp1, this, [](TFtjzp1* d) { d->openAdd(TFtjzp1::Kind); });
-}
+// No test of the list's query: the dialog opens it again when another window closed it.
+void TFzp1::SB44Click() { showDialog(Ftjzp1, this, [](TFtjzp1* d) { d->openAdd(TFtjzp1::Kind); }); }
 
 void TFzp1::SB55Click()
 {

@@ -99,15 +99,42 @@ TEST_F(GiftList, AClosedOrEmptyListRefuses)
     click(list->SB66);
     click(list->SB88);
     DM1->AQzp1->Close();
-    for (QToolButton* b : {list->SB33, list->SB44, list->SB55, list->SB66, list->SB88, list->SB99})
+    for (QToolButton* b : {list->SB33, list->SB55, list->SB66, list->SB88, list->SB99})
         click(b);
     expectMessages({{QStringLiteral("没有数据可修改，请先查询！"), Warning, ui::Icon::Warning},
                     {QStringLiteral("没有数据可删除，请先查询！"), Warning, ui::Icon::Warning},
                     {QStringLiteral("没有数据可打印，请先查询！"), Warning, ui::Icon::Warning},
                     {NotOpen, Warning, ui::Icon::Warning}, {NotOpen, Warning, ui::Icon::Warning},
                     {NotOpen, Warning, ui::Icon::Warning}, {NotOpen, Warning, ui::Icon::Warning},
-                    {NotOpen, Warning, ui::Icon::Warning}, {NotOpen, Warning, ui::Icon::Warning}});
+                    {NotOpen, Warning, ui::Icon::Warning}});
     EXPECT_TRUE(user.modalClasses.empty());
+}
+
+// 新增 asks nothing of the list's query: closed by another window, it is opened again on what
+// it last showed, and the new gift joins those rows and their totals.
+TEST_F(GiftList, AddOpensTheDialogAlsoWhenTheQueryIsClosed)
+{
+    addGift(QStringLiteral("杯子"), QStringLiteral("Z1"), QStringLiteral("3"), QStringLiteral("2"));
+    open(Fzp1);
+    DM1->AQzp1->Close();
+    nextDialog<TFtjzp1>([](TFtjzp1* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("新增赠品资料"));
+        EXPECT_EQ((QStringList{d->Edit1->text(), d->Edit2->text(), d->Edit3->text(), d->Edit4->text(), d->Edit5->text(),
+                               d->Edit6->text()}),
+                  (QStringList{"", "无", "", "0", "0", "0"}));
+        d->Edit1->setText(QStringLiteral("毛巾"));
+        d->Edit2->setText(QStringLiteral("Z2"));
+        d->Edit4->setText(QStringLiteral("4"));
+        d->Edit5->setText(QStringLiteral("1.5"));
+        QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    click(list->SB44);
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(u'|').toStdString();
+    EXPECT_EQ(rows(QStringLiteral("select ppgg, txm, dw, sl, jg, je, jfjs from zp order by id")),
+              (QStringList{"杯子 / Z1 / 个 / 3 / 2 / 6 / 100", "毛巾 / Z2 /  / 4 / 1.5 / 6 / 0"}));
+    EXPECT_EQ(shownNames(), (QStringList{"杯子", "毛巾"}));
+    EXPECT_EQ(totals(), QStringLiteral("7/12"));
 }
 
 TEST_F(GiftList, PrintsTheShownGiftsWithTheTotalQuantity)
