@@ -17,6 +17,8 @@ protected:
 
 class CustomerDebts : public DebtFixture<TFysfx1> {};
 
+class BillDialogs : public DebtFixture<> {};
+
 }
 
 TEST_F(VendorDebts, OpensOnEveryBillWithTheTotalAndNegativeBillsInRed)
@@ -232,5 +234,28 @@ TEST_F(CustomerDebts, TheQueryFindsBillsByCardOrByName)
         click(list->SB77);
         EXPECT_EQ(DM1->AQysfx1->RecordCount(), rows) << text;
         EXPECT_EQ(panel(2), QString::fromLatin1(total)) << text;
+    }
+}
+
+// The notes under each bill dialog's fields, as the shop reads them: the second and third lines
+// are both numbered 2.
+TEST_F(BillDialogs, EachSaysWhatItsAmountMeans)
+{
+    const struct {
+        std::function<QDialog*()> make;
+        QString notes;
+    } dialogs[] = {
+        {[] { return new TFtjyffx1(nullptr); },
+         QStringLiteral("说明：1、本功能用于记录本店跟厂商间的欠款\n2、应付表示欠款；付款后，应付自动减少\n"
+                        "2、应付＞0：本店欠厂商款；应付＜0：厂商欠本店款")},
+        {[] { return new TFtjysfx1(nullptr); },
+         QStringLiteral("说明：1、本功能用于记录本店跟顾客间的欠款\n2、应收表示欠款；收款后，应收自动减少\n"
+                        "2、应收＞0：顾客欠本店款；应收＜0：本店欠顾客款")},
+    };
+    for (const auto& d : dialogs) {
+        const std::unique_ptr<QDialog> dialog(d.make());
+        const auto* notes = dialog->findChild<QLabel*>(QStringLiteral("Notes"));
+        ASSERT_NE(notes, nullptr);
+        EXPECT_EQ(notes->text(), d.notes);
     }
 }
