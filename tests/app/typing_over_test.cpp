@@ -2,7 +2,7 @@
 // menu: a field that holds a value and is reached by Enter has it selected, as Tab selects it,
 // so what is typed there replaces it, and the row stored holds exactly what was typed (where
 // nothing is stored, the window shows it). Every date picker walked past is the program's.
-#include "MainWindowFixture.h"
+#include "KeyboardFixture.h"
 #include "accounts/BillPickers.h"
 #include "accounts/DebtBillDialog.h"
 #include "accounts/IncomeExpenseDialog.h"
@@ -14,7 +14,6 @@
 #include "masterdata/MemberDialog.h"
 #include "masterdata/MemberList.h"
 #include "masterdata/VendorPicker.h"
-#include "platform/types/Clock.h"
 #include "admin/AmountConverter.h"
 #include "sales/Checkout.h"
 #include "sales/ExchangeDialog.h"
@@ -30,7 +29,6 @@
 #include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QInputMethodEvent>
 #include <QTest>
 
 namespace {
@@ -64,15 +62,13 @@ const char* const Exchanged = "insert into duihuan(shbj, rq, txm, ppgg, dw, sl, 
                               "values('未审核', '2026-12-13', '501', '水杯', '个', 1, 100, 100, '88000001', '王芳', '张三', '生日')";
 const char* const Income = "insert into szfx(rq, lb, xm, se, ze, jsr, bz) values('2026-12-13', '收入', '房租', 500, 0, '张三', '十二月')";
 
-class TypingOver : public MainWindowFixture, public ::testing::WithParamInterface<Case> {
+class TypingOver : public KeyboardFixture, public ::testing::WithParamInterface<Case> {
 public:
-    using MainWindowFixture::user;
     QStringList shown;   // the texts a window shows where it stores nothing
 
     void SetUp() override
     {
-        MainWindowFixture::SetUp();
-        Clock::set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
+        KeyboardFixture::SetUp();
         exec("insert into ghs(mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz) values('甲厂', '李工', '13900000000', '01088880000', "
              "'北京路1号', '100000', '工商银行', '6222000011112222', '老厂')");
         exec("insert into yg(xm, xb, zw, bm, dh, dz, jbgz, sfz, bz) values('张三', '男', '店员', '前台', '13800000000', '东街2号', 2000, "
@@ -86,67 +82,11 @@ public:
         exec("insert into sp(lb, txm, ppgg, dw, jj, xj, kcsl, kcjg, kcje) values('饮料', '01', '可乐', '瓶', 0.1, 1, 12, 0.1, 1.2)");
         exec("insert into yffx(kdrq, dh, rq, ghs, qk, jsr, bz) values('2026-12-01', 'YF202612010001', '2026-12-01', '甲厂', 100, '张三', '')");
         exec("insert into ysfx(kdrq, dh, rq, hybm, hymc, qk, jsr, bz) values('2026-12-01', 'YS202612010001', '2026-12-01', '88000001', '王芳', 100, '张三', '')");
-        showMainFor(Schema::Administrator);
-        QApplication::setActiveWindow(main);
+        showMain();
     }
-    void TearDown() override
-    {
-        MainWindowFixture::TearDown();
-        Clock::set({});
-    }
-
-    static QWidget* focus()
-    {
-        QWidget* w = QApplication::focusWidget();
-        EXPECT_NE(w, nullptr) << "no field has the keyboard";
-        return w ? w : QApplication::activeWindow();
-    }
-    static void enter()
-    {
-        for (QDateEdit* date : QApplication::activeWindow()->findChildren<QDateEdit*>())
-            EXPECT_NE(dynamic_cast<ui::DatePicker*>(date), nullptr) << date->objectName().toStdString() << " is not the program's date picker";
-        QTest::keyClick(focus(), Qt::Key_Return);
-    }
-    // Types over what the field reached holds: it then reads exactly what was typed.
-    static void typeOver(const QString& keys)
-    {
-        QWidget* field = focus();
-        if (keys.front().unicode() < 0x80) {
-            QTest::keyClicks(field, keys);
-        } else {   // Chinese comes as an input method's commit
-            QInputMethodEvent commit;
-            commit.setCommitString(keys);
-            QCoreApplication::sendEvent(field, &commit);
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(field)) {
-            EXPECT_EQ(edit->text(), keys) << edit->objectName().toStdString() << " held something that stayed";
-        }
-        if (auto* date = qobject_cast<QDateEdit*>(field)) {
-            EXPECT_EQ(date->text(), keys) << date->objectName().toStdString() << " took the date otherwise";
-        }
-    }
-    void menu(const char* item) { main->findChild<QAction*>(QLatin1String(item))->trigger(); }
     QAbstractButton* listButton(const char* button) const
     {
         return main->findChild<QMdiArea*>()->activeSubWindow()->widget()->findChild<QAbstractButton*>(QLatin1String(button));
-    }
-    // Enter from the field that has the keyboard up to `field`.
-    static void enterUpTo(const char* field)
-    {
-        for (int presses = 0; !QApplication::focusWidget() || QApplication::focusWidget()->objectName() != QLatin1String(field); ++presses) {
-            if (presses == 30 || !QApplication::focusWidget()) {
-                ADD_FAILURE() << "Enter never reaches " << field;
-                return;
-            }
-            enter();
-        }
-    }
-    // 保存 clicked; a dialog that stays open for the next entry is closed with Esc.
-    static void save(QDialog* dialog)
-    {
-        QTest::mouseClick(dialog->findChild<QAbstractButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
-        if (dialog->isVisible())
-            QTest::keyClick(focus(), Qt::Key_Escape);
     }
     // The record dialog that `button` of the list of menu `item` opens on the list's last
     // row (no button: the dialog of the item): Enter up to `field`, `keys` typed over what it
@@ -166,49 +106,15 @@ public:
         QTest::keyClick(listButton(button)->window()->findChild<QWidget*>(QStringLiteral("DBGrid1")), Qt::Key_End, Qt::ControlModifier);
         QTest::mouseClick(listButton(button), Qt::LeftButton);
     }
-    // The picker that Enter opens next chooses its first row.
-    template <class Picker>
-    void picks()
-    {
-        user.inDialog<Picker>([](Picker* p) { p->xuan->click(); });
-    }
-
     // A purchase of goods 02 from 甲厂, by 张三: its price (2, from the goods) and its quantity
     // (0) are typed over.
     void purchase(const QString& price, const QString& quantity)
     {
         menu("N301");
-        user.inDialog<TFtjcg1>([this, price, quantity](TFtjcg1*) {
-            picks<TFghs2>();
-            enter();   // no vendor: the picker
-            enter();
-            picks<TFyg2>();
-            enter();   // no handler: the picker
-            enter();
-            typeOver("02");
-            enter();
-            if (!price.isEmpty())
-                typeOver(price);
-            enter();
-            typeOver(quantity);
-            enter();
-            enter();   // the remark: saves
-            QTest::keyClick(focus(), Qt::Key_Escape);
-        });
+        stockEntering<TFtjcg1, TFghs2>(price, quantity);
         QTest::mouseClick(Fcgfx1->SB44, Qt::LeftButton);
     }
 
-    // At the till, a walk-in sale of goods 02 by 张三.
-    void tillLine()
-    {
-        menu("N302");
-        picks<TFyg2>();
-        enter();   // no salesperson: the picker
-        enter();
-        enter();   // past the walk-in card
-        typeOver("02");
-        enter();
-    }
     // The key `command` at the till opens a dialog that has `field` with the keyboard: `keys`
     // typed over it, Enter.
     template <class Dialog>
@@ -230,22 +136,7 @@ public:
     void exchange(const QString& date, const QString& quantity)
     {
         menu("N306");
-        user.inDialog<TFtjdui1>([this, date, quantity](TFtjdui1*) {
-            typeOver("88000001");
-            enter();
-            picks<TFyg2>();
-            enter();   // no handler: the picker
-            enter();
-            if (!date.isEmpty())
-                typeOver(date);
-            enter();
-            typeOver("501");
-            enter();
-            typeOver(quantity);
-            enter();
-            enter();   // the remark: saves
-            QTest::keyClick(focus(), Qt::Key_Escape);
-        });
+        exchanging(date, quantity);
         QTest::mouseClick(listButton("SB44"), Qt::LeftButton);
     }
 
@@ -254,21 +145,7 @@ public:
     void repay(const char* item, List*& list, const QString& amount)
     {
         menu(item);
-        user.inDialog<Dialog>([this, amount](Dialog*) {
-            user.inDialog<BillPicker>([](BillPicker* p) {
-                p->cha->click();
-                p->xuan->click();
-            });
-            enter();   // no bill: the picker
-            enter();
-            typeOver(amount);
-            enter();
-            picks<TFyg2>();
-            enter();   // no handler: the picker
-            enter();
-            enter();   // the remark: saves
-            QTest::keyClick(focus(), Qt::Key_Escape);
-        });
+        repaying<Dialog, BillPicker>(amount);
         QTest::mouseClick(list->SB44, Qt::LeftButton);
     }
 };
@@ -323,29 +200,14 @@ std::vector<Case> table()
         Case{"UnitConversion",
              [](TypingOver& t) {
                  t.menu("N407");
-                 t.user.inDialog<TFxgkcfx2>([&t](TFxgkcfx2*) {   // the first row, the carton
-                     t.typeOver("01");
-                     t.enter();
-                     t.typeOver("24");
-                     t.enter();
-                     t.typeOver("2");
-                     t.enter();
-                 });
+                 t.converting();   // the first row, the carton
                  QTest::mouseClick(Fkcfx1->SB66, Qt::LeftButton);
              },
              "select txm, kcsl from sp order by txm", {"01 / 60", "02 / 8"}},
         Case{"Replenishment",
              [](TypingOver& t) {
                  t.menu("N407");
-                 t.user.inDialog<TFxgkcfx3>([&t](TFxgkcfx3*) {
-                     t.picks<TFghs2>();
-                     t.enter();   // no vendor: the picker
-                     t.enter();
-                     t.typeOver("02");
-                     t.enter();
-                     t.typeOver("5");
-                     t.enter();
-                 });
+                 t.replenishing();
                  QTest::mouseClick(Fkcfx1->SB44, Qt::LeftButton);
              },
              "select ghs, txm, sl from cgfx", {"甲厂 / 02 / 5"}},
@@ -456,51 +318,21 @@ std::vector<Case> table()
         Case{"VendorDebtNew",   // the amount opens as 0
              [](TypingOver& t) {
                  t.menu("N701");
-                 t.user.inDialog<TFtjyffx1>([&t](TFtjyffx1* d) {
-                     t.picks<TFghs2>();
-                     t.enter();   // no vendor: the picker
-                     t.enter();
-                     t.typeOver("-250.50");
-                     t.enter();
-                     t.picks<TFyg2>();
-                     t.enter();   // no handler: the picker
-                     t.enter();
-                     t.typeOver("预付");
-                     t.save(d);
-                 });
+                 t.vendorDebtEntering();
                  QTest::mouseClick(t.listButton("SB44"), Qt::LeftButton);
              },
              "select ghs, qk, jsr, bz from yffx order by dh", {"甲厂 / 100 / 张三 / ", "甲厂 / -250.5 / 张三 / 预付"}},
         Case{"CustomerDebtNew",
              [](TypingOver& t) {
                  t.menu("N702");
-                 t.user.inDialog<TFtjysfx1>([&t](TFtjysfx1* d) {
-                     t.typeOver("88000001");
-                     t.enter();
-                     t.typeOver("80");
-                     t.enter();
-                     t.picks<TFyg2>();
-                     t.enter();   // no handler: the picker
-                     t.save(d);
-                 });
+                 t.customerDebtEntering();
                  QTest::mouseClick(t.listButton("SB44"), Qt::LeftButton);
              },
              "select hybm, qk, jsr from ysfx order by dh", {"88000001 / 100 / 张三", "88000001 / 80 / 张三"}},
         Case{"IncomeNew",   // the kind opens as 收入, the amount as 0.00
              [](TypingOver& t) {
                  t.menu("N707");
-                 t.user.inDialog<TFtjszfx1>([&t](TFtjszfx1* d) {
-                     t.picks<TFyg2>();
-                     t.enter();   // no handler: the picker
-                     t.enter();
-                     t.enterUpTo("ComboBox1");
-                     t.typeOver("支出");
-                     t.enter();
-                     t.typeOver("水电");
-                     t.enter();
-                     t.typeOver("650.50");
-                     t.save(d);
-                 });
+                 t.incomeEntering();
                  QTest::mouseClick(t.listButton("SB44"), Qt::LeftButton);
              },
              "select lb, xm, se, ze, jsr from szfx", {"支出 / 水电 / 0 / 650.5 / 张三"}},
