@@ -50,11 +50,13 @@ TFtjsp2::TFtjsp2(QWidget* owner)
     buttons->addStretch();
     for (QPushButton* b : {BB1, BB2, BB3, BB4, BB5})
         buttons->addWidget(b);
+    // The picture has the room below the fields, as large as a photograph's usual shape
+    // wants and larger when the viewer is maximised.
+    Image1->setMinimumSize(480, 360);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(Image1, 1);
     layout->addLayout(buttons);
-    resize(640, 560);
 
     ui::connectHandler(BB1, &QPushButton::clicked, this, &TFtjsp2::BB1Click);
     ui::connectHandler(BB2, &QPushButton::clicked, this, &TFtjsp2::BB2Click);

@@ -1,4 +1,5 @@
 #include "GoodsFixture.h"
+#include "LargePhoto.h"
 #include "PageText.h"
 #include "masterdata/GoodsQuery.h"
 #include "masterdata/Import.h"
@@ -156,6 +157,57 @@ TEST_F(GoodsListTest, ViewerMovesTheListRowAndDisablesTheWaysAtEitherEnd)
     clickNode(QStringLiteral("全部类别"));
     QTest::mouseClick(list->SBpic, Qt::LeftButton);
     EXPECT_EQ(user.last().text, QStringLiteral("没有数据可看图，请先查询！"));
+}
+
+// Of the photograph's black square a window shows, on the row through its middle, half the
+// square's width left and right of the middle: the middle, whole and unscaled.
+void expectTheMiddleUnscaled(QWidget* picture)
+{
+    const QImage shown = picture->grab().toImage();
+    const QPoint middle = shown.rect().center();
+    const auto dark = [&](int x) { return x >= 0 && x < shown.width() && qGray(shown.pixel(x, middle.y())) < 110; };
+    int left = 0, right = 0;
+    while (dark(middle.x() - left - 1))
+        ++left;
+    while (dark(middle.x() + right + 1))
+        ++right;
+    EXPECT_NEAR(left, LargePhoto::Mark / 2, 2) << picture->window()->metaObject()->className();
+    EXPECT_NEAR(right, LargePhoto::Mark / 2, 2) << picture->window()->metaObject()->className();
+}
+
+// A phone's photograph, far larger than any screen, changes neither the goods dialog nor the
+// viewer from what they are without a picture: the dialog's panel stays 240 pixels wide, and
+// each shows the photograph's middle, unscaled.
+TEST_F(GoodsListTest, APhotographLargerThanTheScreenShowsItsMiddleAndLeavesTheWindowsAsTheyAre)
+{
+    addGoods({.name = QStringLiteral("无图")});
+    const QString photo = LargePhoto::writeInto(folder.path());
+    ASSERT_FALSE(photo.isEmpty());
+    addGoods({.name = QStringLiteral("有图"), .picture = photo});
+    openList();
+    const auto size = [](QWidget* w) { return std::to_string(w->width()) + "x" + std::to_string(w->height()); };
+    std::vector<std::string> dialogs, viewers;
+    for (int row : {0, 1}) {
+        selectRow(row);
+        inDialog<TFtjsp1>([&](TFtjsp1* d) {
+            dialogs.push_back(size(d));
+            EXPECT_EQ(d->Image1->width(), 240);
+            if (row == 1)
+                expectTheMiddleUnscaled(d->Image1);
+        });
+        QTest::mouseClick(list->SB55, Qt::LeftButton);
+        inDialog<TFtjsp2>([&](TFtjsp2* v) {
+            viewers.push_back(size(v));
+            if (row == 1)
+                expectTheMiddleUnscaled(v->Image1);
+        });
+        QTest::mouseClick(list->SBpic, Qt::LeftButton);
+    }
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1], dialogs[0]);
+    ASSERT_EQ(viewers.size(), 2u);
+    EXPECT_EQ(viewers[1], viewers[0]);
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(u'|').toStdString();
 }
 
 TEST_F(GoodsListTest, QueryMatchesPartsOfTheTextsAndTheStockRange)
