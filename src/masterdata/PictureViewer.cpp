@@ -2,6 +2,7 @@
 #include "GoodsPicture.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
+#include "platform/ui/FocusHandover.h"
 #include "platform/ui/Named.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,16 +76,24 @@ void TFtjsp2::showCurrent()
         edit->setText(q->FieldByName(edit->objectName()).AsString());
 }
 
+// Disabled at either end, the way back or forward hands the keyboard to the next step the
+// other way.
 void TFtjsp2::enableBackward(bool on)
 {
-    BB1->setEnabled(on);
-    BB2->setEnabled(on);
+    if (on)
+        for (QPushButton* b : {BB1, BB2})
+            b->setEnabled(true);
+    else
+        ui::disableHandingFocusTo({BB1, BB2}, BB3);
 }
 
 void TFtjsp2::enableForward(bool on)
 {
-    BB3->setEnabled(on);
-    BB4->setEnabled(on);
+    if (on)
+        for (QPushButton* b : {BB3, BB4})
+            b->setEnabled(true);
+    else
+        ui::disableHandingFocusTo({BB3, BB4}, BB2);
 }
 
 void TFtjsp2::BB1Click()

@@ -4,6 +4,7 @@
 #include "data/DataModule.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Colours.h"
+#include "platform/ui/FocusHandover.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Interaction.h"
 #include "reports/SalesDocument.h"
@@ -232,9 +233,11 @@ void TFllxsd1::moveTicket(void (Query::*step)(), bool towardsStart)
     const std::array<QPushButton*, 2> back{BB1, BB2}, on{BB3, BB4};
     for (QPushButton* b : towardsStart ? on : back)
         b->setEnabled(true);
-    if (towardsStart ? tickets->Bof() : tickets->Eof())
-        for (QPushButton* b : towardsStart ? back : on)
-            b->setEnabled(false);
+    if (towardsStart ? tickets->Bof() : tickets->Eof()) {
+        // The next step the other way takes the keyboard of the button pressed.
+        const auto& ended = towardsStart ? back : on;
+        ui::disableHandingFocusTo({ended[0], ended[1]}, towardsStart ? BB3 : BB2);
+    }
     tickets->IsEmpty() ? showNoTicket() : showCurrentTicket();
     if (gone)
         std::rethrow_exception(gone);

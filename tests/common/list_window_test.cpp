@@ -241,13 +241,20 @@ TEST_F(ListWindowTest, EscClosesTheListAndItsQuery)
     EXPECT_FALSE(DM1->AQghs1->Active());
 }
 
-TEST_F(ListWindowTest, EnterInTheGridMovesLikeTab)
+// Enter in the grid moves the focus on as Tab does: out of the grid to the first button, the
+// row staying where it was.
+TEST_F(ListWindowTest, EnterInTheGridMovesTheFocusOnAsTabDoes)
 {
     addVendor(QStringLiteral("甲"));
     auto* w = openVendors();
-    w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, 0));
-    QTest::keyClick(w->DBGrid1, Qt::Key_Return);
-    EXPECT_EQ(w->DBGrid1->currentIndex().column(), 1);
+    QApplication::setActiveWindow(w);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        w->DBGrid1->setFocus();
+        w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(0, 0));
+        QTest::keyClick(w->DBGrid1, key);
+        EXPECT_EQ(QApplication::focusWidget(), w->SB44) << QKeySequence(key).toString().toStdString();
+        EXPECT_EQ(w->DBGrid1->currentIndex(), w->DBGrid1->model()->index(0, 0));
+    }
 }
 
 

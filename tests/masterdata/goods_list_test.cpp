@@ -159,6 +159,25 @@ TEST_F(GoodsListTest, ViewerMovesTheListRowAndDisablesTheWaysAtEitherEnd)
     EXPECT_EQ(user.last().text, QStringLiteral("没有数据可看图，请先查询！"));
 }
 
+// Space on the viewer's ways: at either end the way pressed hands the keyboard to the way
+// back, so that Space goes on moving and never reaches 关闭.
+TEST_F(GoodsListTest, ViewerStoppedAtEitherEndLeavesTheKeyboardOnTheWayBack)
+{
+    seedShop();
+    openList();
+    selectRow(1);
+    inDialog<TFtjsp2>([](TFtjsp2* v) {
+        v->BB3->setFocus();
+        QStringList seen;
+        for (int press = 0; press < 6 && v->isVisible(); ++press) {
+            QTest::keyClick(v->focusWidget(), Qt::Key_Space);
+            seen << v->ppgg->text() + ' ' + v->focusWidget()->objectName();
+        }
+        EXPECT_EQ(seen.join(" / ").toStdString(), "饼干 BB3 / 饼干 BB2 / 茶杯 BB2 / 面包 BB2 / 面包 BB3 / 茶杯 BB3");
+    });
+    QTest::mouseClick(list->SBpic, Qt::LeftButton);
+}
+
 // Of the photograph's black square a window shows, on the row through its middle, half the
 // square's width left and right of the middle: the middle, whole and unscaled.
 void expectTheMiddleUnscaled(QWidget* picture)

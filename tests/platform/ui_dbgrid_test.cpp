@@ -1,6 +1,8 @@
 #include "ProgramFolderFixture.h"
 #include "platform/ui/DBGrid.h"
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -84,14 +86,39 @@ TEST_F(DBGridTest, TitleClickAndBoldTitle)
     EXPECT_FALSE(grid.model()->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
 }
 
-TEST_F(DBGridTest, EnterMovesLikeTab)
+// The arrow keys move between the cells; Tab, and Enter where it stands for Tab, leave the grid
+// for the control after it, Shift+Tab for the one before it.
+TEST_F(DBGridTest, TabAndEnterLeaveTheGridForTheNextControl)
 {
-    grid.EnterAsTab = true;
-    grid.setFocus();
-    grid.setCurrentIndex(grid.model()->index(0, 0));
-    QTest::keyClick(&grid, Qt::Key_Return);
-    EXPECT_EQ(grid.currentIndex().column(), 2);   // the hidden column is passed over
-    EXPECT_EQ(grid.currentIndex().row(), 0);
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* inside = new ui::DBGrid(&window);
+    auto* after = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* w : std::initializer_list<QWidget*>{before, inside, after})
+        layout->addWidget(w);
+    inside->setDataSource(DM1->DSghs1);
+    inside->setColumns({{QStringLiteral("mc"), QStringLiteral("名称")}, {QStringLiteral("id"), QStringLiteral("编号")}});
+    inside->EnterAsTab = true;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    inside->setFocus();
+    inside->setCurrentIndex(inside->model()->index(0, 0));
+    QTest::keyClick(inside, Qt::Key_Right);
+    QTest::keyClick(inside, Qt::Key_Down);
+    const QModelIndex moved = inside->model()->index(1, 1);
+    EXPECT_EQ(inside->currentIndex(), moved);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* reached;
+    } keys[] = {{Qt::Key_Tab, Qt::NoModifier, after}, {Qt::Key_Tab, Qt::ShiftModifier, before}, {Qt::Key_Return, Qt::NoModifier, after}};
+    for (const auto& k : keys) {
+        inside->setFocus();
+        QTest::keyClick(inside, k.key, k.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), k.reached) << QKeySequence(k.key | k.modifiers).toString().toStdString();
+        EXPECT_EQ(inside->currentIndex(), moved);
+    }
 }
 
 }

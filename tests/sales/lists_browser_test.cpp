@@ -188,6 +188,51 @@ TEST_F(TicketBrowser, ShowsTheListsTicketAndStepsThroughTheListWhichFollows)
     EXPECT_TRUE(user.messages.empty()) << user.texts().join(" | ").toStdString();
 }
 
+// By keys alone: Tab from 单号 through the header and out of the lines to the buttons, Space
+// and Enter on the move buttons. A move button that stops at either end hands the keyboard to
+// the step back, so that the next key moves again and never prints; Enter on 关闭 closes.
+TEST_F(TicketBrowser, TabSpaceAndEnterAloneGoFromTheNumberThroughTheTicketsToClose)
+{
+    open(Fxsgl1);
+    browseRow(1);
+    activate(Fllxsd1);
+    const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    ASSERT_EQ(focused(), "dh");
+    QStringList passed;
+    while (focused() != "BB1" && passed.size() < 20) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        passed << focused();
+    }
+    ASSERT_EQ(passed.join(' ').toStdString(), "rq jsr hybm hymc ztbj dj zk dhdz bcjf bz DBGrid1 BB1");
+
+    const struct {
+        Qt::Key key;
+        QString after;   // the ticket shown, 首单 前单 后单 尾单 enabled, the list's row, the keyboard's button
+    } keys[] = {
+        {Qt::Key_Return, "XS202603150001 0011 row 0 BB3"},   // 首单 at the first: 后单 takes the keyboard
+        {Qt::Key_Space, "XS202603150002 1111 row 1 BB3"},
+        {Qt::Key_Space, "XS202603150003 1111 row 2 BB3"},
+        {Qt::Key_Space, "XS202603150003 1100 row 2 BB2"},    // past the last: 前单
+        {Qt::Key_Space, "XS202603150002 1111 row 1 BB2"},
+        {Qt::Key_Return, "XS202603150001 1111 row 0 BB2"},
+        {Qt::Key_Space, "XS202603150001 0011 row 0 BB3"},    // before the first: 后单
+        {Qt::Key_Tab, "XS202603150001 0011 row 0 BB4"},
+        {Qt::Key_Space, "XS202603150003 1100 row 2 BB2"},    // 尾单 at the last: 前单
+        {Qt::Key_Tab, "XS202603150003 1100 row 2 BB5"},
+        {Qt::Key_Tab, "XS202603150003 1100 row 2 BB6"},
+    };
+    for (const auto& k : keys) {
+        QTest::keyClick(Fllxsd1->focusWidget(), k.key);
+        ASSERT_NE(Fllxsd1, nullptr) << "closed by " << QKeySequence(k.key).toString().toStdString();
+        EXPECT_EQ((where() + ' ' + focused()).toStdString(), k.after.toStdString()) << QKeySequence(k.key).toString().toStdString();
+    }
+    QTest::keyClick(Fllxsd1->focusWidget(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Fllxsd1, nullptr);
+    // A print preview on the way would have come as a modal run nobody scripted.
+    EXPECT_TRUE(user.messages.empty()) << user.texts().join(" | ").toStdString();
+}
+
 TEST_F(TicketBrowser, PrintsTheShownTicketAsTheSalesDocumentSignedByWhoeverIsLoggedIn)
 {
     open(Fxsgl1);

@@ -139,7 +139,9 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new Model(this))
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
-    setTabKeyNavigation(true);
+    // The arrow keys move between the cells; Tab leaves the grid for the next control, so that
+    // the buttons beside a grid are reached by keys.
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);

@@ -74,7 +74,7 @@ public:
 
     // Sets the colours of a row's cells before they are drawn.
     std::function<void(const GridRow&, CellStyle&)> DrawColumnCell;
-    // Enter is swallowed and a Tab key press sent in its place.
+    // Enter is swallowed and a Tab key press sent in its place: the focus moves on as with Tab.
     bool EnterAsTab = false;
     // Shown on a right click; its items stay owned by the window.
     void setPopupMenu(QMenu* menu) { popup_ = menu; }
