@@ -31,6 +31,8 @@ TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
     shbj = new QLabel(header);
     shbj->setObjectName(QStringLiteral("shbj"));
     shbj->setFont(ui::font(QStringLiteral("黑体"), 14));
+    // Room for either mark from the start, so that the window opens as wide as its heading needs.
+    shbj->setMinimumWidth(shbj->fontMetrics().horizontalAdvance(ListText::NotAudited));
     Label1 = new QLabel(QStringLiteral("销售出库单"), header);
     Label1->setObjectName(QStringLiteral("Label1"));
     const struct {

@@ -159,7 +159,8 @@ QMdiArea* ChildForm::area() { return mdiArea; }
 void ChildForm::showChild()
 {
     if (mdiArea && !qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        const QSize designed = size();
+        // Never narrower or lower than its controls need side by side, whatever it was laid out for.
+        const QSize designed = size().expandedTo(minimumSizeHint());
         QMdiSubWindow* sub = mdiArea->addSubWindow(this);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->show();
