@@ -7,7 +7,6 @@
 
 TPartyDialog::TPartyDialog(Query* rows, QWidget* owner) : TRecordDialog(rows, owner), DateTimePicker1(ui::namedDate(Panel1, "DateTimePicker1"))
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     addField(QStringLiteral("　　日期"), DateTimePicker1);
 }
 

@@ -13,7 +13,6 @@ const QString NoCode = QStringLiteral("无");
 TFtjzp1::TFtjzp1(QWidget* owner) : TRecordDialog(DM1->AQzp1, owner)
 {
     bindGlobal(Ftjzp1);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const auto number = [this](const char* name, const QString& label, const char* column) {
         return addNumber(QLatin1String(name), label, QLatin1String(column), ui::Sign::PositiveOnly, QStringLiteral("0"));
     };

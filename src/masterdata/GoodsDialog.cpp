@@ -19,7 +19,6 @@ const QString Discounted = QStringLiteral("打折");
 TFtjsp1::TFtjsp1(QWidget* owner) : TRecordDialog(DM1->AQsp1, owner), Image1(makePictureLabel(QStringLiteral("Image1"), this))
 {
     bindGlobal(Ftjsp1);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const auto number = [this](const char* name, const QString& label, const char* column) {
         return addNumber(QLatin1String(name), label, QLatin1String(column), ui::Sign::PositiveOnly, QStringLiteral("0"));
     };

@@ -26,7 +26,7 @@ TFtjsp2::TFtjsp2(QWidget* owner)
 {
     bindGlobal(Ftjsp2);
     setWindowTitle(QStringLiteral("查看商品图片"));
-    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    withMaximiseBox();
     auto* fields = new QGridLayout;
     int row = 0;
     const auto field = [this](QLineEdit*& edit, const char* name) {

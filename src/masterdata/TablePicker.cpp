@@ -17,7 +17,6 @@ TEntryKindPicker::TEntryKindPicker(const EntryKindTable& table, QWidget* owner)
 {
     KeyPreview = true;
     setWindowTitle(table.caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     DBGrid1->setDataSource(table.source);
     DBGrid1->setColumns(table.columns);
 

@@ -21,15 +21,21 @@ protected:
             exec(QStringLiteral("insert into quanxian (yh,qx) values(%1,%2)").arg(Sql::quote(name), Sql::quote(r)));
     }
 
-    // Leaves the operator's row current, as the login does, and shows the main window.
-    void showMainFor(const QString& name)
+    // Leaves the operator's row current, as the login does, and creates the main window.
+    void createMainFor(const QString& name)
     {
         DM1->AQyhsz1->Close();
         DM1->AQyhsz1->SQL.setText(QStringLiteral("select *from yhsz where yhmc=") + Sql::quote(name));
         DM1->AQyhsz1->Open();
         main = Fmain1 = new TFmain1;
         ASSERT_TRUE(Fmain1->FormCreate());
-        Fmain1->show();
+    }
+    // … and shows it.
+    void showMainFor(const QString& name)
+    {
+        createMainFor(name);
+        if (!HasFatalFailure())
+            Fmain1->show();
     }
 
     QPointer<TFmain1> main;

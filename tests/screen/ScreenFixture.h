@@ -13,10 +13,25 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <string>
 
-// What the window manager shows in a window's frame: its title, and the actions it offers on it
-// (minimise, maximise, close, …, each the end of an _NET_WM_ACTION_ name). Each is read once it
-// is there: the manager sets the actions when it takes the window in, in its own time.
+// Why a test cannot run on the program's real screen with `manager` managing it (nothing when
+// it can); the manager is put in charge of the screen for the test.
+inline std::string screenMissing(const QString& manager = QStringLiteral("openbox"))
+{
+    RealScreen* screen = RealScreen::current();
+    if (!screen)
+        return "not a screen test program";
+    if (!screen->up())
+        return "no real screen: " + screen->reason().toStdString();
+    return screen->manageWith(manager).toStdString();
+}
+
+// What the window manager shows in a window's frame: its title, the kinds the window says it is
+// (DIALOG, NORMAL, …, the manager taking the first it knows) and the actions it offers on it
+// (minimise, maximise, close, …), each the end of an _NET_WM_… name. Each is read once it is
+// there: the manager sets the actions when it takes the window in, in its own time.
 inline QString frameProperty(QWidget* window, const char* property, QChar set)
 {
     QString said;
@@ -30,24 +45,39 @@ inline QString frameTitle(QWidget* window)
     const qsizetype from = said.indexOf(QLatin1Char('"'));
     return from < 0 ? said : said.mid(from + 1).chopped(1);
 }
-inline QStringList frameActions(QWidget* window)
+// The atoms a property lists, each without the prefix its names share.
+inline QStringList frameAtoms(QWidget* window, const char* property, const QString& prefix)
 {
-    QStringList actions;
-    for (const QString& atom : frameProperty(window, "_NET_WM_ALLOWED_ACTIONS", QLatin1Char('=')).section(QLatin1Char('='), 1).split(QLatin1Char(',')))
-        actions << atom.trimmed().section(QStringLiteral("_ACTION_"), 1);
-    return actions;
+    QStringList atoms;
+    for (const QString& atom : frameProperty(window, property, QLatin1Char('=')).section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+        atoms << atom.trimmed().section(prefix, 1);
+    return atoms;
+}
+inline QStringList frameActions(QWidget* window) { return frameAtoms(window, "_NET_WM_ALLOWED_ACTIONS", QStringLiteral("_ACTION_")); }
+inline QStringList windowKinds(QWidget* window) { return frameAtoms(window, "_NET_WM_WINDOW_TYPE", QStringLiteral("_TYPE_")); }
+
+// A window as the manager framed it.
+struct Framed {
+    QString title;
+    QStringList kinds, actions;
+};
+inline Framed framed(QWidget* window) { return {frameTitle(window), windowKinds(window), frameActions(window)}; }
+
+// The window as the manager framed it fills the screen's working area, as a maximised one does.
+inline bool fillsWorkingArea(QWidget* window)
+{
+    return window->frameGeometry() != window->geometry() && window->frameGeometry() == window->screen()->availableGeometry();
 }
 
 // The user on the real screen: each modal dialog runs for real, in the toolkit's modal loop and
 // activated by the window manager, and its scripted step acts in it once the manager has given
 // it the keyboard. With `showsMessages` the program's own message boxes are shown too, each
-// closed once active, its frame's title kept in `boxTitles`; questions get the scripted answer.
+// closed once active, its frame kept in `boxes`; questions get the scripted answer.
 // A window still open a while after it came is closed and fails the test: no test hangs on it.
 class ModalRunsOnScreen : public ScriptedInteraction {
 public:
     bool showsMessages = false;
-    QStringList boxTitles;
-    std::vector<QStringList> boxActions;   // what the manager offers on each box's frame
+    std::vector<Framed> boxes;
 
     ModalRunsOnScreen()
     {
@@ -62,8 +92,7 @@ public:
             const QObject running;
             whenActive<QMessageBox>(&running, [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
                        [this](QMessageBox* box) {
-                           boxTitles << frameTitle(box);
-                           boxActions.push_back(frameActions(box));
+                           boxes.push_back(framed(box));
                            box->buttons().constFirst()->click();
                        });
             desktop_->message(parent, text, caption, icon, buttons);
@@ -109,19 +138,25 @@ private:
 };
 
 // The main window maximised for the administrator on the test program's own X display under
-// a window manager, as a shop keeps it, on 2026-12-13. Keys go where the focus is.
+// a window manager (openbox unless the test names another), as a shop keeps it, on 2026-12-13.
+// Keys go where the focus is.
 class OnScreen : public MainWindowFixture {
 protected:
+    virtual QString windowManager() const { return QStringLiteral("openbox"); }
     void SetUp() override
     {
-        const RealScreen* screen = RealScreen::current();
-        if (!screen || !screen->up())
-            GTEST_SKIP() << "no real screen: " << (screen ? screen->reason().toStdString() : "not a screen test program");
+        if (const std::string missing = screenMissing(windowManager()); !missing.empty())
+            GTEST_SKIP() << missing;
         Clock::set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
         MainWindowFixture::SetUp();
-        showMainFor(Schema::Administrator);
+        // Maximised before it is shown, as the program starts.
+        createMainFor(Schema::Administrator);
         ui::maximize(*Fmain1);
+        Fmain1->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Fmain1));
+        // The manager maximises it in its own time, and the program lays itself out at that size.
+        ASSERT_TRUE(QTest::qWaitFor([] { return fillsWorkingArea(Fmain1); }, 5000)) << "the manager never maximised the main window";
+        QCoreApplication::sendPostedEvents();
     }
     void TearDown() override
     {

@@ -1,7 +1,5 @@
 // Windows opened over the main window maximised under the window manager, on a small screen:
-// each lies whole within the screen's working area and its own, frame and status bar included,
-// and the dialogs are framed as single-border windows with a close box only (no minimise or
-// maximise).
+// each lies whole within the screen's working area and its own, frame and status bar included.
 #include "ScreenFixture.h"
 #include "admin/AmountConverter.h"
 #include "masterdata/BirthdayReminder.h"
@@ -13,9 +11,6 @@
 #include <QMdiSubWindow>
 #include <QElapsedTimer>
 #include <QScreen>
-#include <xcb/xcb.h>
-#include <array>
-#include <memory>
 
 namespace {
 
@@ -37,14 +32,6 @@ void expectWithin(QWidget* window, const QRect& area, const char* what)
                                       << area.width() << "x" << area.height();
 }
 
-// The manager offers a dialog its close box and no minimise or maximise.
-void expectSingleBorder(const QStringList& actions, const char* what)
-{
-    for (const char* button : {"MINIMIZE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"})
-        EXPECT_FALSE(actions.contains(QLatin1String(button))) << what << ": " << button;
-    EXPECT_TRUE(actions.contains(QLatin1String("CLOSE"))) << what;
-}
-
 // As the program starts on a small screen, its working area 1024x600 (the rest kept by a panel, as
 // a taskbar keeps its place): the main window maximised and shown, the reminder opened by its
 // first showing for a member whose birthday is the day after tomorrow.
@@ -52,17 +39,13 @@ class SmallScreen : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        const RealScreen* screen = RealScreen::current();
-        if (!screen || !screen->up())
-            GTEST_SKIP() << "no real screen: " << (screen ? screen->reason().toStdString() : "not a screen test program");
+        if (const std::string missing = screenMissing(); !missing.empty())
+            GTEST_SKIP() << missing;
         keepPanelPlace();
         Clock::set(QDateTime(QDate(2026, 12, 13), QTime(10, 0)));
         MainWindowFixture::SetUp();
         exec("insert into kh (bm,mc,csrq) values('1','寿星','19801215')");
-        DM1->AQyhsz1->SQL.setText(QStringLiteral("select *from yhsz where yhmc=") + Sql::quote(Schema::Administrator));
-        DM1->AQyhsz1->Open();
-        main = Fmain1 = new TFmain1;
-        ASSERT_TRUE(Fmain1->FormCreate());
+        createMainFor(Schema::Administrator);
         ui::maximize(*Fmain1);
         Fmain1->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Fmain1));
@@ -83,35 +66,21 @@ protected:
         panel = new QWidget(nullptr, Qt::FramelessWindowHint);
         panel->setGeometry(1200, 0, 10, 10);
         const QSize whole = panel->screen()->geometry().size();
-        // Set on the program's own connection, after the window's creation in the same stream:
-        // another client naming the window could reach the server before the window.
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        ASSERT_NE(x11, nullptr);
-        xcb_connection_t* connection = x11->connection();
-        const QByteArray name("_NET_WM_STRUT");
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> strutAtom(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.constData()), nullptr), &free);
-        ASSERT_TRUE(strutAtom);
-        const std::array<uint32_t, 4> strut{0, uint32_t(whole.width() - 1024), 0, uint32_t(whole.height() - 600)};
-        const auto keepPlace = [&] {
-            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(panel->winId()), strutAtom->atom, XCB_ATOM_CARDINAL, 32,
-                                uint32_t(strut.size()), strut.data());
-            xcb_flush(connection);
-        };
-        keepPlace();
-        panel->show();   // the manager takes the place as it takes the panel in
-        // A manager still starting may let the panel's first showing pass without taking it in:
-        // it is shown again each second until the working area follows.
+        const QString strut = QStringLiteral("0, %1, 0, %2").arg(whole.width() - 1024).arg(whole.height() - 600);
+        // The panel names the edges it keeps, as a panel does, and the manager takes them as it
+        // takes the panel in. The window may not be on the server yet when it is named, and a
+        // manager still starting may let its first showing pass: it is named and shown again
+        // each second until the working area follows.
         QElapsedTimer shown;
-        shown.start();
+        bool named = false;
         ASSERT_TRUE(QTest::qWaitFor([&] {
             if (panel->screen()->availableGeometry() == QRect(0, 0, 1024, 600))
                 return true;
-            if (shown.elapsed() > 1000) {
+            if (!named || shown.elapsed() > 1000) {
                 panel->hide();
-                keepPlace();
+                named = setWindowProperty(panel->winId(), "_NET_WM_STRUT", "32cccc", strut);
                 panel->show();
-                shown.restart();
+                shown.start();
             }
             return false;
         }, 15000)) << "the panel kept no place";
@@ -153,14 +122,13 @@ TEST_F(ReminderOnScreen, TheBirthdayReminderOpenedAtStartLiesWithinTheWorkingAre
     expectWithin(Ftixing1->StatusBar1, children, "the reminder's status bar in the child area");
 }
 
-TEST_F(WindowsOnScreen, RecordDialogsAndMessagesOverTheMaximisedMainWindowLieWithinTheWorkingAreaWithACloseBoxOnly)
+TEST_F(WindowsOnScreen, RecordDialogsAndMessagesOverTheMaximisedMainWindowLieWithinTheWorkingArea)
 {
     modal.showsMessages = true;
     menu("N201");
     ASSERT_NE(Fsp1, nullptr);
     modal.inDialog<TFtjsp1>([](TFtjsp1* dialog) {
         expectWithin(dialog, workingArea(dialog), "the goods dialog");
-        expectSingleBorder(frameActions(dialog), "the goods dialog");
         press(Qt::Key_Escape);
     });
     QTest::mouseClick(Fsp1->SB44, Qt::LeftButton);
@@ -168,13 +136,11 @@ TEST_F(WindowsOnScreen, RecordDialogsAndMessagesOverTheMaximisedMainWindowLieWit
     ASSERT_NE(Fghs1, nullptr);
     modal.inDialog<TFtjghs1>([](TFtjghs1* dialog) {
         expectWithin(dialog, workingArea(dialog), "the vendor dialog");
-        expectSingleBorder(frameActions(dialog), "the vendor dialog");
         QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);   // 保存 without a name
         press(Qt::Key_Escape);
     });
     QTest::mouseClick(Fghs1->SB44, Qt::LeftButton);
-    ASSERT_EQ(modal.texts(), QStringList{QStringLiteral("名称不可为空！")});
-    expectSingleBorder(modal.boxActions.at(0), "the message box");
+    EXPECT_EQ(modal.texts(), QStringList{QStringLiteral("名称不可为空！")});
 }
 
 // Centred on a main window that is not maximised and lies near the bottom of the screen, a

@@ -1,10 +1,12 @@
 #include "RealScreen.h"
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -70,8 +72,12 @@ QString output(const QString& command)
 RealScreen::RealScreen()
 {
     instance = this;
-    if (startServer())
-        startWindowManager();
+    if (startServer()) {
+        if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            reason_ = QStringLiteral("xprop is not installed (scripts/setup installs x11-utils)");
+        else
+            reason_ = manageWith(QStringLiteral("openbox"));
+    }
     if (!up())
         stop();
 }
@@ -118,27 +124,34 @@ bool RealScreen::startServer()
     return true;
 }
 
-bool RealScreen::startWindowManager()
+QString RealScreen::manageWith(const QString& manager)
 {
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (openbox.isEmpty()) {
-        reason_ = QStringLiteral("openbox is not installed (scripts/setup installs it)");
-        return false;
-    }
-    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
-        reason_ = QStringLiteral("xprop is not installed (scripts/setup installs x11-utils)");
-        return false;
-    }
-    manager_ = spawn(openbox, {QStringLiteral("--sm-disable")}, display_);
-    // The manager announces itself on the root window once it manages the screen.
-    for (int i = 0; i < 200; ++i) {
-        if (output(QStringLiteral("xprop -display %1 -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").arg(display_))
-                .contains(QStringLiteral("window id")))
-            return true;
+    if (manager == managerName_)
+        return {};
+    end(manager_);
+    managerName_.clear();
+    const QString path = QStandardPaths::findExecutable(manager);
+    if (path.isEmpty())
+        return manager + QStringLiteral(" is not installed (scripts/setup installs it)");
+    // The manager announces itself by name on the window the root names once it manages the
+    // screen (the one before may have left the root naming its window, now gone). A server busy
+    // with other tests may turn a first connection away: the manager is started again then.
+    QElapsedTimer starting;
+    starting.start();
+    while (starting.elapsed() < 30000) {
+        if (manager_ <= 0 || ::waitpid(manager_, nullptr, WNOHANG) == manager_)
+            manager_ = spawn(path, {QStringLiteral("--sm-disable")}, display_);
+        const QString check = output(QStringLiteral("xprop -display %1 -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").arg(display_));
+        if (check.contains(QStringLiteral("window id"))
+            && output(QStringLiteral("xprop -display %1 -id %2 _NET_WM_NAME 2>/dev/null").arg(display_, check.section(QLatin1Char(' '), -1)))
+                   .contains(QLatin1Char('"') + manager + QLatin1Char('"'), Qt::CaseInsensitive)) {
+            managerName_ = manager;
+            return {};
+        }
         QThread::msleep(50);
     }
-    reason_ = QStringLiteral("openbox did not start on ") + display_;
-    return false;
+    end(manager_);
+    return manager + QStringLiteral(" did not start on ") + display_;
 }
 
 void RealScreen::stop()
@@ -153,4 +166,13 @@ QString windowProperty(unsigned long window, const char* property)
         return {};
     return output(QStringLiteral("xprop -display %1 -id %2 %3 2>/dev/null")
                       .arg(instance->display(), QString::number(window), QLatin1String(property)));
+}
+
+bool setWindowProperty(unsigned long window, const char* property, const char* format, const QString& value)
+{
+    if (!instance || !instance->up())
+        return false;
+    const QString command = QStringLiteral("xprop -display %1 -id %2 -f %3 %4 -set %3 '%5' >/dev/null 2>&1")
+                                .arg(instance->display(), QString::number(window), QLatin1String(property), QLatin1String(format), value);
+    return ::system(command.toLocal8Bit().constData()) == 0;
 }

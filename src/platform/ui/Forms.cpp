@@ -1,7 +1,6 @@
 #include "Forms.h"
 #include "Colours.h"
 #include "Interaction.h"
-#include "WindowFrames.h"
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
@@ -13,11 +12,13 @@
 #include <QStyleOptionFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -117,6 +118,13 @@ public:
     }
 };
 
+// What the window manager has put around a window (nothing before it has framed it).
+QMargins frameAround(const QWidget& window)
+{
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
+
 QWidget* mainWindow()
 {
     if (mdiArea)
@@ -204,6 +212,8 @@ void ChildForm::closeEvent(QCloseEvent* e)
         frame->close();
 }
 
+// A dialog asks the manager for a title bar and a close box only, as a dialog: no minimise or
+// maximise. Managers may add more on their own (openbox does); they are asked for no more.
 Dialog::Dialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -214,36 +224,52 @@ Dialog::~Dialog() { clearGlobal(); }
 
 int Dialog::showModal()
 {
-    if (QWidget* centre = parentWidget() ? parentWidget()->window() : mainWindow(); centre && centre != this) {
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : mainWindow(); owner && owner != this) {
         adjustSize();
-        move(centre->geometry().center() - rect().center());
-        keepOnScreen(*centre);
+        // The manager frames the dialog as it shows it: until then the frame is taken to be as
+        // wide as the one it put around the owner, and once it is known the dialog is placed by it.
+        const bool framed = windowType() != Qt::SplashScreen;
+        placeOver(*owner, framed ? frameAround(*owner) : QMargins());
+        placedOver_ = framed ? owner : nullptr;
     }
     return ui::runModal(this);
 }
 
-// Moves the dialog, and shrinks it if it must, so that with the frame the manager puts around
-// it (as wide as the one around `framed`) it lies whole within the working area of the screen.
+// Centres the dialog as drawn, with `frame` around it, on its owner as drawn, and moves it, and
+// shrinks it if it must, so that it lies whole within the working area of the owner's screen.
 // A window's position is that of its frame.
-void Dialog::keepOnScreen(const QWidget& framed)
+void Dialog::placeOver(const QWidget& owner, const QMargins& frame)
 {
-    const QScreen* screen = framed.screen();
-    if (!screen)
+    const QScreen* screen = owner.screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (screen)
+        resize(size().boundedTo(area.size().shrunkBy(frame)));
+    QRect drawn(QPoint(), size().grownBy(frame));
+    drawn.moveCenter(owner.frameGeometry().center());
+    if (screen)
+        drawn.moveTo(std::clamp(drawn.x(), area.left(), area.right() + 1 - drawn.width()),
+                     std::clamp(drawn.y(), area.top(), area.bottom() + 1 - drawn.height()));
+    move(drawn.topLeft());
+}
+
+void Dialog::withMaximiseBox()
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+}
+
+// The manager moves the dialog as it frames it: from then on its own frame places it.
+void Dialog::moveEvent(QMoveEvent* e)
+{
+    QDialog::moveEvent(e);
+    if (!placedOver_)
         return;
-    const QRect outer = framed.frameGeometry(), inner = framed.geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    const QRect area = screen->availableGeometry();
-    resize(size().boundedTo(area.size().shrunkBy(frame)));
-    const QSize framedSize = size().grownBy(frame);
-    move(std::clamp(x(), area.left(), area.right() + 1 - framedSize.width()),
-         std::clamp(y(), area.top(), area.bottom() + 1 - framedSize.height()));
+    if (const QMargins frame = frameAround(*this); !frame.isNull())
+        placeOver(*std::exchange(placedOver_, nullptr), frame);
 }
 
 void Dialog::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous() && windowType() == Qt::Dialog)
-        frameAsDialog(*this);
     QDialog::showEvent(e);
     if (!e->spontaneous())
         guard([this] { FormShow(); });

@@ -1,6 +1,7 @@
 #pragma once
 #include "Handler.h"
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -89,15 +90,23 @@ class Dialog : public QDialog, public FormEvents {
 public:
     explicit Dialog(QWidget* parent = nullptr);
     ~Dialog() override;
-    // Centres the dialog on its owner's window (else the main window), within the screen's
-    // working area, and runs it through the interaction seam.
+    // Centres the dialog as drawn (frame and title bar included) on its owner's window as drawn
+    // (else the main window), within the screen's working area, and runs it through the
+    // interaction seam.
     int showModal();
 
 protected:
-    void keepOnScreen(const QWidget& framed);
+    // Makes the dialog a window of its own with a maximise box beside its close box, no
+    // minimise: desktops never maximise a modal dialog.
+    void withMaximiseBox();
     void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void placeOver(const QWidget& owner, const QMargins& frame);
+    QPointer<QWidget> placedOver_;   // the owner, until the manager has framed the dialog
 };
 
 // Maximises a top-level window, first sized to its screen's working area so that it covers

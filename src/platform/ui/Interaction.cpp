@@ -1,5 +1,4 @@
 #include "Interaction.h"
-#include "WindowFrames.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -21,7 +20,6 @@ public:
                                                   QMessageBox::Warning, QMessageBox::Critical, QMessageBox::Question};
         QMessageBox box(icons[int(icon)], caption, text, QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
         addButtons(box, buttons);
-        frameAsDialog(box);
         box.exec();
         const auto role = box.buttonRole(box.clickedButton());
         if (buttons == Buttons::YesNo)
