@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -62,6 +63,40 @@ struct Framed {
     QStringList kinds, actions;
 };
 inline Framed framed(QWidget* window) { return {frameTitle(window), windowKinds(window), frameActions(window)}; }
+
+// The size the window system last reported for a window: what the program asks of a window
+// shows in it at once, what the manager made of that only once this reports it.
+class ReportedSize : public QObject {
+public:
+    explicit ReportedSize(QWidget* window) { window->windowHandle()->installEventFilter(this); }
+    QSize size;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            size = static_cast<QResizeEvent*>(event)->size();
+        return false;
+    }
+};
+
+// Shows a window normal (not maximised) at `body` (its inside), or as near as the manager lets
+// it; answers whether the manager has put it at that size. The program has laid it out then.
+inline bool showNormalAt(QWidget* window, const QRect& body)
+{
+    window->showNormal();
+    // The manager restores the window in its own time, to where it lay before it was maximised:
+    // only then is it put where the test wants it.
+    if (!QTest::qWaitFor([window] { return !windowProperty(window->winId(), "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")); }, 5000))
+        return false;
+    // A window already of that size is not resized, and nothing is reported.
+    const bool resized = window->size() != body.size();
+    const ReportedSize reported(window);
+    window->setGeometry(body);
+    const bool there = !resized || QTest::qWaitFor([&] { return reported.size == body.size(); }, 5000);
+    QCoreApplication::sendPostedEvents();
+    return there;
+}
 
 // The window as the manager framed it fills the screen's working area, as a maximised one does.
 inline bool fillsWorkingArea(QWidget* window)
@@ -191,7 +226,5 @@ protected:
         press(Qt::Key_Return);
     }
     QMdiSubWindow* activeFrame() { return ui::ChildForm::area()->activeSubWindow(); }
-    // Lets the window manager and the toolkit finish what the last action started.
-    static void settle() { QTest::qWait(200); }
 
 };

@@ -45,23 +45,17 @@ protected:
             EXPECT_TRUE(room.contains(text)) << label->text().toStdString() << " needs " << text.width() << " px, has " << room.width();
         }
     }
-    void open(const char* item)
-    {
-        menu(item);
-        settle();
-    }
 };
 
 TEST_F(WholeValues, TicketNumbersCodesAndDatesInTheListsAndTheBrowser)
 {
-    open("N201");
+    menu("N201");
     expectWholeCells(Fsp1->DBGrid1);
-    open("N301");
+    menu("N301");
     expectWholeCells(Fcgfx1->DBGrid1);
-    open("N401");
+    menu("N401");
     expectWholeCells(Fxsgl1->DBGrid1);
     QTest::mouseClick(Fxsgl1->SB55, Qt::LeftButton);
-    settle();
     ASSERT_NE(Fllxsd1, nullptr);
     expectWholeCells(Fllxsd1->DBGrid1);
     expectWholeField(Fllxsd1->dh);
@@ -73,12 +67,11 @@ TEST_F(WholeValues, TicketNumbersCodesAndDatesInTheListsAndTheBrowser)
 TEST_F(WholeValues, TheStockListAndTheSuspendedTicketsShowWholeAt1024x768)
 {
     exec("update xsglz set shbj='未审核'");
-    Fmain1->showNormal();
-    Fmain1->setGeometry(QRect(0, 0, 1024, 768));
-    open("N407");
+    ASSERT_TRUE(showNormalAt(Fmain1, QRect(0, 0, 1024, 768)));
+    menu("N407");
     ASSERT_NE(Fkcfx1, nullptr);
     expectWholeValues(Fkcfx1);
-    open("N302");
+    menu("N302");
     ASSERT_NE(Ftjxsd1, nullptr);
     ModalRunsOnScreen onScreen;
     onScreen.inDialog<TFxzxs1>([](TFxzxs1* chooser) {
@@ -97,21 +90,20 @@ TEST_F(WholeValues, TheCommissionSelectionShowsWholeAtTheScreenSizesShopsUse)
     for (const QSize screen : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768)})
         for (const bool maximised : {false, true}) {
             SCOPED_TRACE(QStringLiteral("%1x%2%3").arg(screen.width()).arg(screen.height()).arg(maximised ? " maximised" : "").toStdString());
-            Fmain1->showNormal();
-            Fmain1->setGeometry(QRect(QPoint(0, 0), screen));
+            ASSERT_TRUE(showNormalAt(Fmain1, QRect(QPoint(0, 0), screen)));
             // Maximised as a shop keeps its windows: opened over the goods list kept maximised.
             if (maximised) {
-                open("N201");
+                menu("N201");
                 activeFrame()->showMaximized();
             }
-            open("N404");
+            menu("N404");
             ASSERT_NE(Fxstj2, nullptr);
             EXPECT_EQ(activeFrame()->isMaximized(), maximised);
             for (QWidget* control : Fxstj2->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 expectWholeControl(control, activeFrame());
             EXPECT_EQ(Fxstj2->DBGrid1->columnWidth(0), 305);
             ui::ChildForm::area()->closeAllSubWindows();
-            settle();
+            ASSERT_TRUE(QTest::qWaitFor([] { return !Fxstj2 && !Fsp1; }, 3000));   // freed once closed
         }
 }
 

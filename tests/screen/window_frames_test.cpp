@@ -49,9 +49,6 @@ protected:
             EXPECT_EQ(actions.contains(QLatin1String(button)), buttons) << title.toStdString() << ": " << button;
     }
 
-    // Lets the window manager take in what the program asked of it.
-    static void settle() { QTest::qWait(300); }
-
     QTemporaryDir folder;
     ScriptedInteraction user;
 };
@@ -60,7 +57,6 @@ TEST_F(WindowFrames, EachWindowIsTitledWithItsCaptionAndTheLoginAndLockScreenHav
 {
     user.inDialog<TFdl1>([this](TFdl1* login) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(login));
-        settle();
         expectFrame(login, "登录系统", false);
         login->ComboBox1->setCurrentIndex(login->ComboBox1->findText(Schema::Administrator));
         login->Edit1->setText(Schema::AdministratorPassword);
@@ -68,12 +64,10 @@ TEST_F(WindowFrames, EachWindowIsTitledWithItsCaptionAndTheLoginAndLockScreenHav
     });
     ASSERT_TRUE(Startup::start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Fmain1));
-    settle();
     expectFrame(Fmain1, "Torvane软件通用行业版V2012 ［使用单位：我的商店］", true);
 
     user.inDialog<TFlikai1>([this](TFlikai1* lock) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(lock));
-        settle();
         expectFrame(lock, "本系统已被锁定，请输入用户密码，解除锁定", false);
         lock->Edit2->setText(Schema::AdministratorPassword);
         lock->BitBtn1->click();

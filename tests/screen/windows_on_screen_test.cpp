@@ -49,10 +49,10 @@ protected:
         ui::maximize(*Fmain1);
         Fmain1->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Fmain1));
-        // The manager maximises the main window in its own time.
-        ASSERT_TRUE(QTest::qWaitFor([] { return workingArea(Fmain1).contains(Fmain1->frameGeometry()); }, 5000))
+        // The manager maximises the main window in its own time, and the program follows.
+        ASSERT_TRUE(QTest::qWaitFor([] { return fillsWorkingArea(Fmain1); }, 5000))
             << "the manager never fitted the main window to the working area";
-        QTest::qWait(200);   // and the program follows
+        QCoreApplication::sendPostedEvents();
     }
     void TearDown() override
     {
@@ -149,9 +149,7 @@ TEST_F(WindowsOnScreen, ADialogCentredOnAMainWindowNearTheBottomLiesWithinTheWor
 {
     menu("N202");
     ASSERT_NE(Fghs1, nullptr);
-    Fmain1->showNormal();
-    Fmain1->setGeometry(0, 380, 1024, 200);
-    QTest::qWait(300);
+    ASSERT_TRUE(showNormalAt(Fmain1, QRect(0, 380, 1024, 200)));
     modal.inDialog<TFtjghs1>([](TFtjghs1* dialog) {
         expectWithin(dialog, workingArea(dialog), "the vendor dialog");
         press(Qt::Key_Escape);
