@@ -96,7 +96,7 @@ void TRepaymentDialog::Edit2Change()
 void TRepaymentDialog::writeColumns()
 {
     TPartyDialog::writeColumns();
-    query->FieldByName(QStringLiteral("shbj")).setAsString(ListText::Audited);
+    query->FieldByName(QStringLiteral("shbj")).setAsString(AuditMark::Audited);
     query->FieldByName(QStringLiteral("rq")).setAsString(dateText());
 }
 

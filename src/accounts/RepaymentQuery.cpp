@@ -19,7 +19,7 @@ TFcxfkfx1::TFcxfkfx1(QWidget* owner) : TQueryDialog({}, owner), ComboBox1(new QC
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("往来单位"));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("　经办人"));
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({All, ListText::NotAudited, ListText::Audited});
+    ComboBox1->addItems({All, AuditMark::NotAudited, AuditMark::Audited});
     addField(QStringLiteral("审核状态"), ComboBox1);
     addDateRange();
 }

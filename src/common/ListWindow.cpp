@@ -5,6 +5,7 @@
 #include "platform/types/Currency.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSource.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Interaction.h"
 #include "platform/ui/Named.h"
@@ -110,7 +111,7 @@ void TListWindow::drawRow(const ui::GridRow& row, ui::CellStyle& style) const
 {
     if (redRule && redRule(row))
         style.font = QColor(255, 0, 0);
-    if (audited && row.text(QStringLiteral("shbj")) == ListText::NotAudited)
+    if (audited && row.text(QStringLiteral("shbj")) == AuditMark::NotAudited)
         style.background = QColor(225, 255, 225);
 }
 
@@ -191,15 +192,17 @@ bool TListWindow::requireRows(const QString& noDataText)
     return false;
 }
 
+void TListWindow::recountOnRow(int at)
+{
+    recount();
+    if (!query()->IsEmpty())
+        query()->MoveTo(std::min(at, query()->RecordCount() - 1));
+}
+
 void TListWindow::rereadCurrentRow()
 {
-    const int at = query()->RecNo();
     // Also when the row is gone: the totals lose it and the cursor stays on a row near it.
-    const auto showAgain = qScopeGuard([this, at] {
-        recount();
-        if (!query()->IsEmpty())
-            query()->MoveTo(std::min(at, query()->RecordCount() - 1));
-    });
+    const auto showAgain = qScopeGuard([this, at = query()->RecNo()] { recountOnRow(at); });
     query()->RefreshRecord();
 }
 
@@ -208,7 +211,7 @@ bool TListWindow::requireModifiable()
     if (!requireRows(ListText::NoDataToModify))
         return false;
     rereadCurrentRow();
-    if (audited && query()->FieldByName(QStringLiteral("shbj")).AsString() == ListText::Audited) {
+    if (audited && query()->FieldByName(QStringLiteral("shbj")).AsString() == AuditMark::Audited) {
         ui::warn(ListText::AuditedRow);
         return false;
     }
@@ -228,28 +231,46 @@ bool TListWindow::deleteRow(const std::function<bool()>& allowed)
     return true;
 }
 
-bool TListWindow::reverseAudit(const std::function<void()>& undo)
+bool TListWindow::reverseAudit(const ReversalTexts& texts, const AuditMark::Undo& undo)
 {
-    if (!requireRows(ListText::NoDataToReverse))
+    if (!requireRows(texts.noData))
         return false;
     rereadCurrentRow();
-    if (query()->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
-        ui::warn(ListText::AlreadyReversed);
+    const auto reversed = [this] {
+        return query()->FieldByName(QStringLiteral("shbj")).AsString() == AuditMark::NotAudited;
+    };
+    if (!texts.askFirst && reversed()) {
+        ui::warn(texts.alreadyReversed);
         return false;
     }
-    if (!ui::askOkCancel(ListText::AskReverse))
+    if (!ui::askOkCancel(texts.question))
         return false;
-    const auto recounted = qScopeGuard([this] { recount(); });
-    Transaction together(*query()->connection());
-    // The undo takes back what the row holds: read again with the file held, it must still be
-    // the row the operator confirmed (another program may have reversed and changed it).
-    query()->requireRowAsShown();
-    undo();
-    query()->Edit();
-    query()->FieldByName(QStringLiteral("shbj")).setAsString(ListText::NotAudited);
-    query()->Post();
-    together.commit();
-    return true;
+    const auto recounted = qScopeGuard([this, at = query()->RecNo()] { recountOnRow(at); });
+    // While the question stood another program may have reversed the row, and changed it since
+    // or deleted it: read again with the file held, it must be the row the operator confirmed.
+    const AuditMark::Refusal refused = [&]() -> AuditMark::Refusal {
+        Transaction together(*query()->connection());
+        const bool asConfirmed = query()->refreshAsShown();
+        if (reversed())
+            return texts.alreadyReversed;
+        if (!asConfirmed)
+            throw Query::changedElsewhere();
+        AuditMark::Refusal undone = AuditMark::reverse(*query(), undo);
+        if (!undone)
+            together.commit();
+        return undone;
+    }();
+    if (refused)
+        ui::warn(*refused);
+    return !refused;
+}
+
+bool TListWindow::reverseAudit(const std::function<void()>& undo)
+{
+    return reverseAudit({}, [&undo] {
+        undo();
+        return AuditMark::Refusal();
+    });
 }
 
 bool TListWindow::exportGrid()

@@ -1,4 +1,5 @@
 #pragma once
+#include "AuditMark.h"
 #include "ListPrint.h"
 #include "ListQuery.h"
 #include "platform/ui/DBGrid.h"
@@ -20,9 +21,16 @@ inline const QString AuditedRow = QStringLiteral("审核数据不可修改，请
 inline const QString AlreadyReversed = QStringLiteral("数据已经反审！");
 inline const QString AskDelete = QStringLiteral("确定要删除么？");
 inline const QString AskReverse = QStringLiteral("确定要反审么？");
-inline const QString Audited = QStringLiteral("已审核");
-inline const QString NotAudited = QStringLiteral("未审核");
 }
+
+// What a list's reversal says where the list says it its own way, and whether it asks before it
+// looks at the row's mark.
+struct ReversalTexts {
+    QString noData = ListText::NoDataToReverse;
+    QString alreadyReversed = ListText::AlreadyReversed;
+    QString question = ListText::AskReverse;
+    bool askFirst = false;
+};
 
 // A list window: a row of buttons, a read-only grid on a shared query of the data module and
 // a status bar of panels. A list declares itself in its constructor and keeps only its
@@ -123,8 +131,14 @@ protected:
     // 删除: the guards, the row read again (and judged by `allowed`, which warns when not), the
     // question, the delete, the status bar brought up to date.
     bool deleteRow(const std::function<bool()>& allowed = {});
-    // 反审: the guards, the row read again, an already reversed row refused, the question;
-    // then `undo` and the row marked "未审核", together or not at all.
+    // 反审: the guards, the row read again, a reversed row refused and the question (in the
+    // order `texts` says). Then, with the file held, the row is read once more: one reversed
+    // meanwhile is refused as reversed, one otherwise changed or deleted meanwhile as changed
+    // elsewhere, for the undo takes back what the row holds. Else `undo` takes back its effect
+    // and the row is marked "未审核", together or not at all (AuditMark::reverse); an undo that
+    // refuses has its warning shown and changes nothing.
+    bool reverseAudit(const ReversalTexts& texts, const AuditMark::Undo& undo);
+    // The same with the shared texts and an undo that never refuses.
     bool reverseAudit(const std::function<void()>& undo);
     // 导出: the open guard, then the grid to the spreadsheet.
     bool exportGrid();
@@ -137,6 +151,8 @@ private:
     QToolButton* makeButton(const QString& name, const QString& caption);
     void drawRow(const ui::GridRow& row, ui::CellStyle& style) const;
     void setTotals(const QStringList& sums, bool keepHidden = false);
+    // recount(), the cursor then back at position `at` (or the last row, when fewer are left).
+    void recountOnRow(int at);
     bool columnHidden(const QString& field) const;
     void showCount();
     Query* query() const { return rows.query; }

@@ -187,7 +187,7 @@ void TFtjdui1::BitBtn1Click()
 void TFtjdui1::writeColumns()
 {
     TRecordDialog::writeColumns();
-    query->FieldByName(QStringLiteral("shbj")).setAsString(ListText::Audited);
+    query->FieldByName(QStringLiteral("shbj")).setAsString(AuditMark::Audited);
     query->FieldByName(QStringLiteral("rq")).setAsString(Clock::dateText(DateTimePicker1->date()));
 }
 

@@ -4,9 +4,6 @@
 #include "ExchangeQuery.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Query.h"
-#include "platform/ui/Interaction.h"
 #include "reports/ExchangePrintForm.h"
 
 TFduihuan1* Fduihuan1 = nullptr;
@@ -32,7 +29,7 @@ TFduihuan1::TFduihuan1(QWidget* parent) : TRecordList(parent)
                          {QStringLiteral("jsr"), QStringLiteral("经办人"), Qt::AlignLeft, true, 80},
                          {QStringLiteral("bz"), QStringLiteral("备注"), Qt::AlignLeft, true, 200}});
 
-    addLegend(ListText::NotAudited + QStringLiteral("数据"), QColor(225, 255, 225));
+    addLegend(AuditMark::NotAudited + QStringLiteral("数据"), QColor(225, 255, 225));
     addButtons({{"SB44", "新增"}, {"SB55", "修改"}, {"SB33", "反审"}, {"SB66", "删除"},
                 {"SB77", "查询"}, {"SB88", "打印"}, {"SB99", "导出"}, {"SB100", "关闭"}});
     N2 = addPopupItem(QStringLiteral("N2"), QStringLiteral("删除"), SB66);
@@ -50,32 +47,11 @@ TFduihuan1::TFduihuan1(QWidget* parent) : TRecordList(parent)
 }
 
 // The points go back to the member and the quantity to the gift stock, together with the row
-// marked "未审核". The question comes first; a member that no longer exists refuses it all.
-// The row is read again after it, once the file is held for this change: one reversed (and
-// perhaps modified again) or deleted elsewhere while the question stood is judged and given
-// back as stored now, never twice.
+// marked "未审核". The question comes before the row's mark is looked at; a member that no
+// longer exists refuses it all.
 void TFduihuan1::SB33Click()
 {
-    Query* row = DM1->AQduihuan1;
-    if (!requireRows(ListText::NoDataToReverse))
-        return;
-    rereadCurrentRow();
-    if (!ui::askOkCancel(ListText::AskReverse))
-        return;
-    Transaction together(*DM1->ADOC1);
-    rereadCurrentRow();
-    if (row->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
-        ui::warn(ListText::AlreadyReversed);
-        return;
-    }
-    if (!ExchangePoints::giveBack(*row)) {
-        ui::warn(QStringLiteral("会员资料不存在，不可反审！"));
-        return;
-    }
-    row->Edit();
-    row->FieldByName(QStringLiteral("shbj")).setAsString(ListText::NotAudited);
-    row->Post();
-    together.commit();
+    reverseAudit({.askFirst = true}, [] { return ExchangePoints::giveBack(*DM1->AQduihuan1); });
 }
 
 void TFduihuan1::SB44Click() { showDialog(Ftjdui1, this, [](TFtjdui1* d) { d->openAdd(); }); }

@@ -51,15 +51,15 @@ void take(Query& row)
         addStock(-line.quantity);
 }
 
-bool giveBack(Query& row)
+AuditMark::Refusal giveBack(Query& row)
 {
     const Line line = lineOf(row);
     if (MemberCard::open(line.card) == 0)
-        return false;
+        return MemberAccount::NoMember;
     MemberAccount::credit({.points = line.points});
     if (openGift(line)) {
         addStock(line.quantity);
-        return true;
+        return {};
     }
     Query* gift = DM1->AQzp1;
     gift->Append();
@@ -71,7 +71,7 @@ bool giveBack(Query& row)
     gift->FieldByName(QStringLiteral("je")).setAsString(QStringLiteral("0"));
     gift->FieldByName(QStringLiteral("jfjs")).setAsCurrency(line.perUnit);
     gift->Post();
-    return true;
+    return {};
 }
 
 }

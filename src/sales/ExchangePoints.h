@@ -1,4 +1,5 @@
 #pragma once
+#include "common/AuditMark.h"
 
 class Query;
 
@@ -12,9 +13,9 @@ namespace ExchangePoints {
 // or gift that no longer exists is left alone; the gift stock may go below zero.
 void take(Query& row);
 
-// The reversal: false, changing nothing, when the member no longer exists. Otherwise the
-// points go back to the member and the quantity to the gift, which is recreated (price and
-// value 0) when it was deleted meanwhile.
-bool giveBack(Query& row);
+// The undo of an exchange (AuditMark::reverse then marks the row): refused, changing nothing,
+// when the member no longer exists. Otherwise the points go back to the member and the
+// quantity to the gift, which is recreated (price and value 0) when it was deleted meanwhile.
+AuditMark::Refusal giveBack(Query& row);
 
 }

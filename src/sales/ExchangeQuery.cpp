@@ -10,7 +10,7 @@ TFcxdui1::TFcxdui1(QWidget* owner)
     bindGlobal(Fcxdui1);
     addDateRange();
     ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("审　核"),
-                          valueChoices(QStringLiteral("shbj"), {ListText::NotAudited, ListText::Audited}));
+                          valueChoices(QStringLiteral("shbj"), {AuditMark::NotAudited, AuditMark::Audited}));
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("会　员"));
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("编　　码"));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("赠品名称"));

@@ -9,6 +9,9 @@
 // member list's query DM1->AQkh1, inside the caller's transaction.
 namespace MemberAccount {
 
+// The refusal of a reversal whose member row is gone.
+inline const QString NoMember = QStringLiteral("会员资料不存在，不可反审！");
+
 struct Change {
     Currency points;
     std::optional<Currency> spending = {};   // none: zxf is left as it is (an exchange)

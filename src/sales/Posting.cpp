@@ -35,7 +35,7 @@ QString settle(const SaleTicket& ticket, Query& lines)
     QString stored = ticket.number;
     if (ticket.resumed) {
         const auto header = DM1->ADOC1->Execute(QStringLiteral("select shbj from xsglz where dh=") + Sql::quote(stored));
-        if (header->Eof() || header->Fields(0).AsString() != Suspended)
+        if (header->Eof() || header->Fields(0).AsString() != AuditMark::NotAudited)
             throw Refused(Refused::TicketGone, QStringLiteral("本单已在别处结帐或删除，不可再保存！"));
     } else if (headerHolds(stored)) {
         const auto free = DocumentNumber::nextFree(*DM1->ADOC1, TicketNumber::Series, stored);
@@ -189,27 +189,22 @@ QString checkOut(const SaleTicket& ticket, Currency due, Currency paid)
     Transaction t(*DM1->ADOC1);
     Query lines(DM1->ADOC1);
     readLines(lines, ticket);
-    const QString number = store(ticket, CheckedOut, lines);
+    const QString number = store(ticket, AuditMark::Audited, lines);
     postSale(ticket, number, lines, due, paid);
     t.commit();
     return number;
 }
 
-bool reverse(Query& header)
+AuditMark::Refusal takeBack(Query& header)
 {
-    Transaction together(*DM1->ADOC1);
     const auto field = [&header](const char* f) { return header.FieldByName(QLatin1String(f)); };
     const QString dh = field("dh").AsString();
     if (!MemberAccount::find(field("hybm").AsString(), field("hymc").AsString()))
-        return false;
+        return MemberAccount::NoMember;
     MemberAccount::debit({.points = field("bcjf").AsCurrency(), .spending = dueOf(field("hjje").AsCurrency())});
     returnLinesToStock(dh);
     dropLedgerAndDebts(dh);
-    header.Edit();
-    field("shbj").setAsString(Suspended);
-    header.Post();
-    together.commit();
-    return true;
+    return {};
 }
 
 void deleteTicket(Query& header)

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/AuditMark.h"
 #include "platform/types/Currency.h"
 #include "sales/TicketLines.h"
 #include <QString>
@@ -27,9 +28,6 @@ struct SaleTicket {
 
 namespace Posting {
 
-inline const QString Suspended = QStringLiteral("未审核");
-inline const QString CheckedOut = QStringLiteral("已审核");
-
 // A ticket's amount due: its total to one decimal (halves away from zero). The checkout
 // charges it, the member's spending and a debt follow it and its reversal takes it back; the
 // header and the ledger keep the unrounded amounts.
@@ -54,14 +52,15 @@ public:
 // receipt printed before the store carries the number stored.
 QString numberFor(const SaleTicket& ticket);
 
-// Stores the ticket with the audit mark `shbj` (suspend: Suspended): a new ticket's header is
-// appended to DM1->AQxsz1 (keyed in today, by the logged-in operator), a resumed ticket's
-// header is rewritten (number and keyed-in day kept). Then this counter's added lines become
+// Stores the ticket with the audit mark `shbj` (suspend: AuditMark::NotAudited): a new
+// ticket's header is appended to DM1->AQxsz1 (keyed in today, by the logged-in operator), a
+// resumed ticket's header is rewritten (number and keyed-in day kept). Then this counter's added lines become
 // stored ("dz" -> "yz") and its deleted ones ("ds") go. One transaction: nothing is half
 // stored. Answers the number stored under (see numberFor); throws Refused.
 QString storeTicket(const SaleTicket& ticket, const QString& audit);
 
-// The checkout's store: the ticket stored as CheckedOut and posted, all in one transaction.
+// The checkout's store: the ticket stored as AuditMark::Audited and posted, all in one
+// transaction.
 // The posting carries the ticket's lines (as the counter sees them, in entry order) into the
 // sales ledger (xsfx) and the stock, books `due` − `paid` as a customer bill (ysfx) when the
 // customer pays less than due, or when a refund is paid back short (the shop then owes the
@@ -71,14 +70,14 @@ QString storeTicket(const SaleTicket& ticket, const QString& audit);
 // A failure leaves no header, no ledger row and no stock change behind, and throws.
 QString checkOut(const SaleTicket& ticket, Currency due, Currency paid);
 
-// Takes back the checkout of the ticket `header` stands on (a row of xsglz, read as stored):
+// The undo of a checkout, inside the transaction of its reversal (AuditMark::reverse, which
+// then marks the header): for the ticket `header` stands on (a row of xsglz, read as stored),
 // its points and amount due (dueOf its total) come off the member row with its card and
 // name, every stored line goes back into the stock (a goods row deleted meanwhile comes back
-// as "未知" at the line's cost), its ledger rows and every customer bill with its number go
-// (DM1->AQxsfx1 and AQysfx1 are left on an always-empty view), and the header is marked
-// Suspended. The lines stay, in DM1->AQxsc1. False, changing nothing, when no such member
-// row exists. One transaction (within the caller's): a failure leaves everything as it was.
-bool reverse(Query& header);
+// as "未知" at the line's cost), and its ledger rows and every customer bill with its number
+// go (DM1->AQxsfx1 and AQysfx1 are left on an always-empty view). The lines stay, in
+// DM1->AQxsc1. Refused, changing nothing, when no such member row exists.
+AuditMark::Refusal takeBack(Query& header);
 
 // Deletes the ticket `header` stands on with its stored lines, ledger rows and customer bills,
 // in one transaction; stock, points and spending keep what its checkout did.

@@ -168,7 +168,7 @@ TFtjxsd1::TFtjxsd1(QWidget* parent) : ui::ChildForm(parent)
     DBGrid1->setPopupMenu(popup);
 
     // Layout: the heading, the ticket's fields, the goods entry, the lines, the totals.
-    auto* unaudited = new QLabel(Posting::Suspended, this);
+    auto* unaudited = new QLabel(AuditMark::NotAudited, this);
     unaudited->setFont(ui::font(QStringLiteral("黑体"), 14));
     unaudited->setStyleSheet(QStringLiteral("color: red;"));
     auto* heading = new QHBoxLayout;
@@ -609,7 +609,7 @@ void TFtjxsd1::BB5Click()
     if (!readyToStore())
         return;
     try {
-        stored(Posting::storeTicket(ticket(), Posting::Suspended));
+        stored(Posting::storeTicket(ticket(), AuditMark::NotAudited));
     } catch (const Posting::Refused& refusal) {
         refused(refusal);
         return;

@@ -32,7 +32,7 @@ TFllxsd1::TFllxsd1(QWidget* parent) : ui::ChildForm(parent)
     shbj->setObjectName(QStringLiteral("shbj"));
     shbj->setFont(ui::font(QStringLiteral("黑体"), 14));
     // Room for either mark from the start, so that the window opens as wide as its heading needs.
-    shbj->setMinimumWidth(shbj->fontMetrics().horizontalAdvance(ListText::NotAudited));
+    shbj->setMinimumWidth(shbj->fontMetrics().horizontalAdvance(AuditMark::NotAudited));
     Label1 = new QLabel(QStringLiteral("销售出库单"), header);
     Label1->setObjectName(QStringLiteral("Label1"));
     const struct {
@@ -144,7 +144,7 @@ void TFllxsd1::showCurrentTicket()
     StatusBar1->setPanelText(2, text("hjsl"));
     StatusBar1->setPanelText(4, text("hjje"));
     QPalette mark = palette();
-    if (shbj->text() == ListText::NotAudited)
+    if (shbj->text() == AuditMark::NotAudited)
         mark.setColor(QPalette::WindowText, QColor(255, 0, 0));
     shbj->setPalette(mark);
     showLines();

@@ -7,7 +7,6 @@
 #include "common/ControlsOff.h"
 #include "common/ModalUse.h"
 #include "data/DataModule.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/Interaction.h"
 #include "reports/SalesTicketPrintForm.h"
 
@@ -54,34 +53,14 @@ TFxsgl1::TFxsgl1(QWidget* parent) : TRecordList(parent)
     closeButton = SB66;   // Esc deletes the current ticket, after its question
 }
 
-// Reversal takes back the ticket's checkout (Posting::reverse). Reversal and deletion act on
-// the ticket as stored now: one changed or deleted elsewhere is refused before the question.
+// Reversal takes back the ticket's checkout. Reversal and deletion act on the ticket as stored
+// now: one changed or deleted elsewhere is refused before the question.
 void TFxsgl1::SB44Click()
 {
-    Query* ticket = DM1->AQxsz1;
-    if (!requireRows(QStringLiteral("没有单据可反审，请先查询！")))
-        return;
-    rereadCurrentRow();
-    if (ticket->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
-        ui::warn(QStringLiteral("本单据已经反审！"));
-        return;
-    }
-    if (!ui::askOkCancel(QStringLiteral("确定要反审此单据么？")))
-        return;
-    // While the question stood, another program may have reversed the ticket (and perhaps
-    // checked it out again): what is taken back is the ticket as stored now, read once the
-    // file is held for this change, so that nothing is given back twice.
-    Transaction together(*DM1->ADOC1);
-    rereadCurrentRow();
-    if (ticket->FieldByName(QStringLiteral("shbj")).AsString() == ListText::NotAudited) {
-        ui::warn(QStringLiteral("本单据已经反审！"));
-        return;
-    }
-    if (!Posting::reverse(*ticket)) {
-        ui::warn(QStringLiteral("会员资料不存在，不可反审！"));
-        return;
-    }
-    together.commit();
+    reverseAudit({.noData = QStringLiteral("没有单据可反审，请先查询！"),
+                  .alreadyReversed = QStringLiteral("本单据已经反审！"),
+                  .question = QStringLiteral("确定要反审此单据么？")},
+                 [] { return Posting::takeBack(*DM1->AQxsz1); });
 }
 
 void TFxsgl1::SB55Click()

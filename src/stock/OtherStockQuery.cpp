@@ -14,7 +14,7 @@ TFcxrk1::TFcxrk1(const OtherStockSide& side, QWidget* owner)
     ST1->hide();
     addDateRange();
     ComboBox1 = addChoice(QStringLiteral("ComboBox1"), QStringLiteral("审　核"),
-                          valueChoices(QStringLiteral("shbj"), {ListText::Audited, ListText::NotAudited}));
+                          valueChoices(QStringLiteral("shbj"), {AuditMark::Audited, AuditMark::NotAudited}));
     Edit4 = addEdit(QStringLiteral("Edit4"), QStringLiteral("类　型"));
     Edit1 = addEdit(QStringLiteral("Edit1"), QStringLiteral("编　　码"));
     Edit2 = addEdit(QStringLiteral("Edit2"), QStringLiteral("商品名称"));

@@ -1,6 +1,7 @@
 #include "Replenish.h"
 #include "StockEntry.h"
 #include "StockMovement.h"
+#include "common/AuditMark.h"
 #include "common/ControlsOff.h"
 #include "common/LoggedIn.h"
 #include "common/ModalUse.h"
@@ -146,7 +147,7 @@ void TFxgkcfx3::replenish()
             purchases->FieldByName(QLatin1String(column)).setAsString(value);
         };
         purchases->Append();
-        set("shbj", QStringLiteral("已审核"));
+        set("shbj", AuditMark::Audited);
         set("rq", Clock::todayText());
         set("ghs", ghs->text());
         set("jsr", LoggedIn::operatorName);

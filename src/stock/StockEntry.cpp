@@ -181,7 +181,7 @@ void TStockEntryDialog::computeAmount() { Edit9->setText(NumberFields::productTe
 void TStockEntryDialog::writeColumns()
 {
     TRecordDialog::writeColumns();
-    query->FieldByName(QStringLiteral("shbj")).setAsString(ListText::Audited);
+    query->FieldByName(QStringLiteral("shbj")).setAsString(AuditMark::Audited);
     query->FieldByName(QStringLiteral("rq")).setAsString(Clock::dateText(DateTimePicker1->date()));
 }
 

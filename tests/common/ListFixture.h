@@ -55,7 +55,7 @@ protected:
         exec(QStringLiteral("insert into ghs(mc,lxr) values(%1,%2)").arg(Sql::quote(name), Sql::quote(contact)));
     }
     void addPurchase(const QString& day, const QString& goods, const QString& sl, const QString& je,
-                     const QString& audit = ListText::Audited)
+                     const QString& audit = AuditMark::Audited)
     {
         exec(QStringLiteral("insert into cgfx(shbj,rq,ppgg,sl,je) values(%1,%2,%3,%4,%5)")
                  .arg(Sql::quote(audit), Sql::quote(day), Sql::quote(goods), sl, je));

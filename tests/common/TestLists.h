@@ -56,7 +56,7 @@ public:
     void writeColumns() override
     {
         TRecordDialog::writeColumns();
-        query->FieldByName(QStringLiteral("shbj")).setAsString(ListText::Audited);
+        query->FieldByName(QStringLiteral("shbj")).setAsString(AuditMark::Audited);
         query->FieldByName(QStringLiteral("rq")).setAsString(Clock::todayText());
     }
     QLineEdit *Edit1, *Edit2, *Edit3;

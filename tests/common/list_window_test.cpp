@@ -130,7 +130,7 @@ TEST_F(ListWindowTest, TitleClickTogglesTheSortAndMovesTheBoldTitle)
 TEST_F(ListWindowTest, RedRuleAndAuditBackground)
 {
     addPurchase(Today, QStringLiteral("退"), QStringLiteral("-1"), QStringLiteral("-5"));
-    addPurchase(Today, QStringLiteral("零"), QStringLiteral("0"), QStringLiteral("0"), ListText::NotAudited);
+    addPurchase(Today, QStringLiteral("零"), QStringLiteral("0"), QStringLiteral("0"), AuditMark::NotAudited);
     addPurchase(Today, QStringLiteral("进"), QStringLiteral("4"), QStringLiteral("8"));
     auto* w = openPurchases();
     auto* m = w->DBGrid1->model();
@@ -152,11 +152,11 @@ TEST_F(ListWindowTest, ReverseAuditUndoesOnceAndRefusesTheSecondTime)
     user.answers = {ui::Answer::Cancel};
     QTest::mouseClick(w->SB33, Qt::LeftButton);
     EXPECT_EQ(only().text, QStringLiteral("确定要反审么？"));
-    EXPECT_EQ(scalar(QStringLiteral("select shbj from cgfx")), ListText::Audited);
+    EXPECT_EQ(scalar(QStringLiteral("select shbj from cgfx")), AuditMark::Audited);
 
     user.answers = {ui::Answer::Ok};
     QTest::mouseClick(w->SB33, Qt::LeftButton);
-    EXPECT_EQ(scalar(QStringLiteral("select shbj from cgfx")), ListText::NotAudited);
+    EXPECT_EQ(scalar(QStringLiteral("select shbj from cgfx")), AuditMark::NotAudited);
     EXPECT_EQ(scalar(QStringLiteral("select kcsl from sp")), QStringLiteral("6"));
 
     user.messages.clear();
@@ -177,13 +177,13 @@ TEST_F(ListWindowTest, ReverseAuditThatFailsLeavesNothingChanged)
     ASSERT_EQ(user.messages.size(), 2u);
     EXPECT_EQ(user.last().icon, ui::Icon::Error);
     EXPECT_EQ(scalar(QStringLiteral("select kcsl from sp")), QStringLiteral("10"));
-    EXPECT_EQ(scalar(QStringLiteral("select shbj from cgfx")), ListText::Audited);
+    EXPECT_EQ(scalar(QStringLiteral("select shbj from cgfx")), AuditMark::Audited);
 }
 
 TEST_F(ListWindowTest, ModifyRefusesAnAuditedRowAndOpensTheDialogOnAReversedOne)
 {
     addPurchase(Today, QStringLiteral("笔"), QStringLiteral("4"), QStringLiteral("8"));
-    addPurchase(Today, QStringLiteral("纸"), QStringLiteral("1"), QStringLiteral("2"), ListText::NotAudited);
+    addPurchase(Today, QStringLiteral("纸"), QStringLiteral("1"), QStringLiteral("2"), AuditMark::NotAudited);
     auto* w = openPurchases();
     DM1->AQcgfx1->First();
     QTest::mouseClick(w->SB55, Qt::LeftButton);

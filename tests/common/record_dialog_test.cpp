@@ -72,7 +72,7 @@ TEST_F(RecordDialogTest, UniquenessIsTestedOnTheTrimmedKeyInAddModeOnly)
 
 TEST_F(RecordDialogTest, RefusalsComeInScreenOrderWithTheFocus)
 {
-    addPurchase(Today, QStringLiteral("笔"), QStringLiteral("1"), QStringLiteral("2"), ListText::NotAudited);
+    addPurchase(Today, QStringLiteral("笔"), QStringLiteral("1"), QStringLiteral("2"), AuditMark::NotAudited);
     openPurchases();
     DM1->AQcgfx1->First();
     inDialog<TFtjtestcg>([](TFtjtestcg* d) {

@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
 // its last one (where a following 删除 or 反审 would act).
 TEST_F(SharedQueryTest, AModifySavedKeepsTheListOnItsRow)
 {
-    addPurchase(Today, QStringLiteral("笔"), QStringLiteral("2"), QStringLiteral("12.5"), ListText::NotAudited);
-    addPurchase(Today, QStringLiteral("纸"), QStringLiteral("3"), QStringLiteral("0.75"), ListText::NotAudited);
-    addPurchase(Today, QStringLiteral("墨"), QStringLiteral("5"), QStringLiteral("40"), ListText::NotAudited);
+    addPurchase(Today, QStringLiteral("笔"), QStringLiteral("2"), QStringLiteral("12.5"), AuditMark::NotAudited);
+    addPurchase(Today, QStringLiteral("纸"), QStringLiteral("3"), QStringLiteral("0.75"), AuditMark::NotAudited);
+    addPurchase(Today, QStringLiteral("墨"), QStringLiteral("5"), QStringLiteral("40"), AuditMark::NotAudited);
     auto* w = openPurchases();
     DM1->AQcgfx1->First();
     inDialog<TFtjtestcg>([](TFtjtestcg* d) {

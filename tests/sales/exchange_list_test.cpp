@@ -142,18 +142,19 @@ TEST_F(ExchangeList, AnExchangeReversedElsewhereIsRefusedAsAlreadyReversed)
 
 // Another program reverses the exchange while this list's question stands: the reversal here,
 // answered afterwards, gives nothing back again. When that program then modified the exchange
-// (2 cups, 60 points taken again), what is given back is that, once.
+// (2 cups, 60 points taken again), that is not the exchange the operator confirmed giving back:
+// the reversal is refused as changed elsewhere and the modified exchange stands.
 TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGivesNothingBackTwice)
 {
     const struct {
         const char* name;
         QStringList elsewhere, texts;
-        QString shbj;
+        QString points, gift, shbj;
     } cases[] = {
-        {"reversed", {}, {"确定要反审么？", "数据已经反审！"}, "未审核"},
+        {"reversed", {}, {"确定要反审么？", "数据已经反审！"}, "130", "9|2|18|30", "未审核"},
         {"reversed and modified",
          {"update duihuan set shbj='已审核', sl=2, bcjf=60", "update kh set zjf=zjf-60 where bm='1001'", "update zp set sl=sl-2, je=(sl-2)*jg"},
-         {"确定要反审么？"}, "未审核"},
+         {"确定要反审么？", "这条数据已被另一个程序或窗口修改或删除，本次操作没有保存。请重新查询后再试！"}, "70", "7|2|14|30", "已审核"},
     };
     addMember(QStringLiteral("1001"), QStringLiteral("张三"), QStringLiteral("100"));
     addGift(QStringLiteral("G1"), QStringLiteral("杯子"), QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("30"));
@@ -177,8 +178,8 @@ TEST_F(ExchangeList, AReversalAnsweredAfterAnotherProgramReversedTheExchangeGive
         };
         click(list->SB33);
         EXPECT_EQ(answering.texts(), c.texts);
-        EXPECT_EQ(points(QStringLiteral("1001")), QStringLiteral("130"));
-        EXPECT_EQ(gift(QStringLiteral("G1")), QStringLiteral("9|2|18|30"));
+        EXPECT_EQ(points(QStringLiteral("1001")), c.points);
+        EXPECT_EQ(gift(QStringLiteral("G1")), c.gift);
         EXPECT_EQ(scalar(QStringLiteral("select shbj from duihuan")), c.shbj);
         EXPECT_EQ(DM1->AQduihuan1->FieldByName(QStringLiteral("shbj")).AsString(), c.shbj);
     }

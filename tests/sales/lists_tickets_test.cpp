@@ -331,20 +331,22 @@ TEST_F(TicketList, TheQueryKeepsItsDatesAsChosenAndARangeBackwardsFindsNothing)
 
 // Another program reverses the ticket (giving its points, spending and stock back) while this
 // list's question stands: the reversal here, answered afterwards, gives nothing back again. When
-// that program then checked the ticket out again, with other points and amount, what is taken
-// back is that checkout, once.
+// that program then checked the ticket out again, with other points and amount, that is not the
+// checkout the operator confirmed taking back: the reversal is refused as changed elsewhere and
+// the new checkout stands.
 TEST_F(TicketList, AReversalAnsweredAfterAnotherProgramReversedTheTicketGivesNothingBackTwice)
 {
     const struct {
         const char* name;
         QStringList elsewhere, texts;
-        QString member, marks;
+        QString member, marks, shownMark;
     } cases[] = {
         {"reversed", {"update xsglz set shbj='未审核' where dh='" + Dh + "'"}, {"确定要反审此单据么？", "本单据已经反审！"},
-         "90.0 450.0", "已审核 未审核 未审核"},
+         "90.0 450.0", "已审核 未审核 未审核", "未审核"},
         {"reversed and checked out again",
          {"update xsglz set shbj='已审核', bcjf=4, hjje=20 where dh='" + Dh + "'", "update kh set zjf=zjf+4, zxf=zxf+20 where bm='8001'"},
-         {"确定要反审此单据么？"}, "90.0 450.0", "已审核 未审核 未审核"},
+         {"确定要反审此单据么？", "这条数据已被另一个程序或窗口修改或删除，本次操作没有保存。请重新查询后再试！"}, "94.0 470.0",
+         "已审核 已审核 未审核", "已审核"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -363,7 +365,7 @@ TEST_F(TicketList, AReversalAnsweredAfterAnotherProgramReversedTheTicketGivesNot
         EXPECT_EQ(answering.texts(), c.texts);
         EXPECT_EQ(member(), c.member);
         EXPECT_EQ(marks(), c.marks);
-        EXPECT_EQ(shown({"dh", "shbj"}), QStringList({Dh + " 未审核", Other + " 未审核"}));
+        EXPECT_EQ(shown({"dh", "shbj"}), QStringList({Dh + " " + c.shownMark, Other + " 未审核"}));
         delete list.data();
     }
 }

@@ -155,7 +155,7 @@ TEST_F(PostingTest, SuspendStoresTheTicketUncheckedWithoutPostingIt)
     addLine("6901", "矿泉水", "1", "2", "1.2");
     showTicket();
 
-    Posting::storeTicket(ticket, Posting::Suspended);
+    Posting::storeTicket(ticket, AuditMark::NotAudited);
 
     EXPECT_EQ(rows("select shbj,dh from xsglz"), QStringList{"未审核 / XS202612120001"});
     EXPECT_EQ(count("xsglc", "bj='yz'"), 1);
@@ -210,12 +210,14 @@ protected:
         reopen(DM1->AQxsc1, "SELECT * FROM xsglc where dh='XS202612120001'");
     }
     QStringList ticketRows() { return rows("select shbj,dh,hybm,hymc,hjsl,hjje,bcjf from xsglz"); }
+    // The ticket list's reversal of the ticket, past its guards and question: true when done.
+    static bool reverse() { return !AuditMark::reverse(*DM1->AQxsz1, [] { return Posting::takeBack(*DM1->AQxsz1); }); }
     QStringList lineRows() { return rows("select dh,bj,txm,sl,je,bcjf from xsglc order by id"); }
 };
 
 TEST_F(ReversalTest, PutsTheStockAndTheMemberBackAndLeavesTheTicketSuspended)
 {
-    ASSERT_TRUE(Posting::reverse(*DM1->AQxsz1));
+    ASSERT_TRUE(reverse());
 
     EXPECT_EQ(rows("select txm,kcsl,kcjg,kcje from sp order by id"), (QStringList{"6901 / 20 / 1.2 / 24", "6902 / 10 / 2 / 20"}));
     EXPECT_EQ(rows("select bm,mc,zjf,zxf from kh order by id"), (QStringList{"0 / 无卡顾客 / 0 / 0", "8001 / 王五 / 100.5 / 500"}));
@@ -229,7 +231,7 @@ TEST_F(ReversalTest, AMemberNoLongerThereRefusesItAndChangesNothing)
 {
     exec("update kh set mc='王六' where bm='8001'");
 
-    EXPECT_FALSE(Posting::reverse(*DM1->AQxsz1));
+    EXPECT_FALSE(reverse());
 
     EXPECT_EQ(rows("select kcsl,kcje from sp order by id"), (QStringList{"18 / 21.6", "11 / 22"}));
     EXPECT_EQ(rows("select mc,zjf,zxf from kh where bm='8001'"), QStringList{"王六 / 102.14 / 501.6"});
@@ -245,7 +247,7 @@ TEST_P(ReversalFailureTest, LeavesEverythingAsItWas)
 {
     FailedChange failed(DM1->ADOC1, {"sp", "kh", "xsglz", "xsglc", "xsfx", "ysfx"}, QString::fromUtf8(GetParam()));
 
-    EXPECT_THROW(Posting::reverse(*DM1->AQxsz1), DbError);
+    EXPECT_THROW(reverse(), DbError);
 
     failed.expectFileUnchanged();
     EXPECT_EQ(ticketRows(), QStringList{"已审核 / XS202612120001 / 8001 / 王五 / 1 / 1.64 / 1.64"});

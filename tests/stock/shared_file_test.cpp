@@ -100,6 +100,25 @@ TEST_P(LineChangedElsewhere, AReversalAnsweredAfterTheLineChangedElsewhereIsRefu
     }
 }
 
+// While the question was shown, another program reversed the line (its stock given back there).
+// The reversal answered here says so and gives nothing back again; the list shows the line
+// reversed.
+TEST_P(LineChangedElsewhere, AReversalAnsweredAfterTheLineWasReversedElsewhereSaysSoAndMovesNoStock)
+{
+    const QString table = QString::fromLatin1(GetParam().table);
+    TListWindow* list = openList();
+    AnsweredWhileAnotherProgramWorks answering;
+    answering.answers = {ui::Answer::Ok};
+    answering.meanwhile = [&] { other->exec(QStringLiteral("update %1 set shbj='未审核'").arg(table)); };
+    click(list->findChild<QAbstractButton*>(QStringLiteral("SB33")));
+    EXPECT_EQ(answering.texts(), QStringList({QStringLiteral("确定要反审么？"), QStringLiteral("数据已经反审！")}));
+    EXPECT_EQ(answering.last().icon, ui::Icon::Warning);
+    EXPECT_EQ(stockOf("01"), QStringLiteral("10|2|20"));
+    EXPECT_EQ(scalar(QStringLiteral("select shbj from %1").arg(table)), QStringLiteral("未审核"));
+    EXPECT_EQ(list->DBGrid1->dataSet()->FieldByName(QStringLiteral("shbj")).AsString(), QStringLiteral("未审核"));
+    delete list;
+}
+
 const ListCase Lists[] = {
     {"Purchases", "cgfx", [](SharedFile& t) -> TListWindow* { return t.open(Fcgfx1); }, "12", "24"},
     {"OtherStockIn", "rkfx", [](SharedFile& t) -> TListWindow* { return t.open(Frkfx1); }, "12", "24"},

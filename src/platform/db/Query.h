@@ -118,9 +118,11 @@ public:
     // that cannot be read throws its own error and the row stays as shown.
     void RefreshRecord();
     // RefreshRecord inside a change's transaction, for a change that acts on the values shown
-    // (takes back a reversed line's quantity, say): throws, as changed elsewhere, when the file
-    // no longer holds the row as it was shown; the row then shows what is stored.
-    void requireRowAsShown();
+    // (takes back a reversed line's quantity, say): answers whether the file still holds the
+    // row as it was shown; the row then shows what is stored.
+    bool refreshAsShown();
+    // The refusal of a change to a row that another program or window changed or deleted.
+    static DbError changedElsewhere();
 
     void DisableControls();
     void EnableControls();
@@ -169,7 +171,6 @@ private:
     const QByteArray& writeStatement(const QByteArray& key);
     std::vector<int> tableColumns(QByteArray& key, char kind, bool changedOnly) const;
     void bindCell(void* stmt, int index, const Cell& value) const;
-    static DbError changedElsewhere();
     // The current row as the file holds it now, or out of the result when it is gone.
     bool showStoredRow();
     // A write that found the row changed by someone else: the edit is dropped, the row shown

@@ -105,7 +105,7 @@ void Query::RefreshRecord()
         throw changedElsewhere();
 }
 
-void Query::requireRowAsShown()
+bool Query::refreshAsShown()
 {
     requireRow();
     QStringList shown;
@@ -114,7 +114,8 @@ void Query::requireRowAsShown()
     RefreshRecord();
     for (int c = 0; c < FieldCount(); ++c)
         if (cellText(cell(c)) != shown[c])
-            throw changedElsewhere();
+            return false;
+    return true;
 }
 
 bool Query::showStoredRow()
