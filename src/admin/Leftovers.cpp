@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FileMaintenance.h"
+#include "platform/db/LogMark.h"
 #include "platform/db/StrayLog.h"
 #include "platform/types/Clock.h"
 #include "platform/ui/Interaction.h"
@@ -18,6 +19,21 @@ namespace {
 // added and never stored go, stored lines deleted and never stored come back.
 constexpr const char* GiveUpUnstoredLines =
     "BEGIN EXCLUSIVE; DELETE FROM xsglc WHERE bj='dz'; UPDATE xsglc SET bj='yz' WHERE bj='ds'; COMMIT";
+constexpr const char* HasUnstoredLines = "SELECT EXISTS (SELECT 1 FROM xsglc WHERE bj IN ('dz', 'ds'))";
+
+// Answers whether the file was held alone for it. A change is marked in the log first, as every
+// change of the program is: a start ended part-way leaves a log the next one knows as the
+// file's own.
+bool giveUpUnstoredLines(sqlite3* db)
+{
+    try {
+        if (Connection::firstValue(db, QString::fromLatin1(HasUnstoredLines)) == QStringLiteral("1"))
+            LogMark::beforeChange(db);
+    } catch (const DbError&) {
+        return false;
+    }
+    return sqlite3_exec(db, GiveUpUnstoredLines, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // Before anything opens the file: the first open would fold a log that is not the file's own
 // into it.
@@ -47,7 +63,7 @@ bool removeAtStart()
     // the system drops it with a program that dies: the exclusive lock is granted only while
     // no live program is on the file. In this locking mode it is then kept until the close.
     const bool alone = sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK
-                       && sqlite3_exec(db, GiveUpUnstoredLines, nullptr, nullptr, nullptr) == SQLITE_OK;
+                       && giveUpUnstoredLines(db);
     if (alone) {
         FileMaintenance::removeWithCompanions(DatabaseFile::path() + QStringLiteral(".tmp"));
         FileMaintenance::removeScratchCopies(DatabaseFile::path());

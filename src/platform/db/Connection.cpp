@@ -224,8 +224,15 @@ void Connection::noteQueryUse(TransactionUser* query)
         level.emplace_back(query);
 }
 
+void Connection::beforeChange()
+{
+    if (depth_ == 0)
+        fold_->beforeChange();
+}
+
 void Connection::BeginTrans()
 {
+    beforeChange();
     run(handle(), depth_ == 0 ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT t%1").arg(depth_));
     ++depth_;
     used_.emplace_back();

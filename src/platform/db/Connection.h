@@ -61,6 +61,10 @@ public:
     int transactionDepth() const { return depth_; }
     // Called by a query that reads or writes: inside a transaction it is re-read on rollback.
     void noteQueryUse(TransactionUser* query);
+    // Called by a query before a statement that changes the file: outside a transaction the
+    // log is first marked with the file's identity (LogMark::beforeChange); throws the DbError
+    // that refuses the change when it cannot be.
+    void beforeChange();
 
     QString fileName() const;
     QString password() const;

@@ -1,4 +1,6 @@
 #include "LogFold.h"
+#include "LogMark.h"
+#include <QScopedValueRollback>
 #include <sqlcipher/sqlite3.h>
 
 LogFold::LogFold(QObject* parent) : QObject(parent)
@@ -35,6 +37,14 @@ void LogFold::attach(sqlite3* db, int retryMs)
     }
 }
 
+void LogFold::beforeChange()
+{
+    if (!db_)
+        return;
+    const QScopedValueRollback<bool> marking(marking_, true);
+    LogMark::beforeChange(db_);
+}
+
 bool LogFold::fold()
 {
     int logged = 0, folded = 0;
@@ -61,7 +71,7 @@ int LogFold::committed(void* self, sqlite3*, const char* name, int)
 {
     auto* me = static_cast<LogFold*>(self);
     // Only the shop file is kept whole on its own, whatever else the connection has attached.
-    if (qstrcmp(name, "main") != 0 || me->fold())
+    if (me->marking_ || qstrcmp(name, "main") != 0 || me->fold())
         return SQLITE_OK;
     // Held back (or another connection is folding): the commit is made safe in the log, and
     // the fold is tried again. Should the disk refuse even that, the commit says so.

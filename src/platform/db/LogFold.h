@@ -20,6 +20,9 @@ public:
     // again once the program has been idle for `retryMs`; nullptr stops it (before the handle
     // closes).
     void attach(sqlite3* db, int retryMs = RetryMs);
+    // Before a change begins on the connection: LogMark::beforeChange, the mark left in the
+    // log until the change is folded with it.
+    void beforeChange();
 
     // The program's idle time after which a part held back is tried again.
     static constexpr int RetryMs = 1000;
@@ -39,5 +42,6 @@ private:
 
     sqlite3* db_ = nullptr;
     int retryMs_ = RetryMs;
+    bool marking_ = false;   // a mark's commit is folded with the change after it
     QTimer retry_;
 };

@@ -229,6 +229,8 @@ void Query::exec(const Sql::Parameterized& p)
     sqlite3* db = conn_->handle();
     rowsAffected_ = 0;
     auto run = [&](sqlite3_stmt* st, const Sql::Parameterized& literals) {
+        if (!sqlite3_stmt_readonly(st))
+            conn_->beforeChange();
         bindParams(st, literals);
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}

@@ -64,7 +64,12 @@ void Query::Post()
         return;
     }
     std::optional<DbError> refused;
-    {
+    try {
+        conn_->beforeChange();
+    } catch (const DbError& e) {
+        refused = e;
+    }
+    if (!refused) {
         auto lease = conn_->statements().take(writeStatement(key));
         sqlite3_stmt* st = lease.get();
         int idx = 1;
@@ -139,6 +144,7 @@ void Query::Delete()
     conn_->noteQueryUse(this);
     sqlite3* db = conn_->handle();
     const int row = order_[pos_];
+    conn_->beforeChange();
     {
         QByteArray key;
         const std::vector<int> which = tableColumns(key, 'D', false);

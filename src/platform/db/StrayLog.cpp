@@ -2,70 +2,101 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "FolderChanges.h"
+#include "LogFrames.h"
+#include "LogMark.h"
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QtEndian>
+#include <QTemporaryFile>
 #include <sqlcipher/sqlite3.h>
+#include <optional>
 #include <vector>
 
 namespace StrayLog {
 
 namespace {
 
-// The log's layout as the engine writes it: a header of 32 bytes (a mark, the page size at 8,
-// two salts at 16 and 20), then frames of 24 bytes (the page number, the salts at 8 and 12)
-// followed by the page as it is stored in the file.
-constexpr int LogHeader = 32, FrameHeader = 24;
-
-quint32 word(const QByteArray& bytes, int at) { return qFromBigEndian<quint32>(bytes.constData() + at); }
-
-// Whether folding the log would change the file: the latest frame of a page, among those of
-// the log's current generation (its salts), is not the file's page byte for byte. A log the
-// engine would not read at all changes nothing.
-bool changesFile(const QString& file, const QString& log)
+// A page of the file as it lies on the disk (numbered from 1).
+QByteArray filePage(QFile& db, quint32 page, int size)
 {
-    QFile wal(log), db(file);
-    if (!wal.open(QIODevice::ReadOnly) || !db.open(QIODevice::ReadOnly))
+    return db.seek(qint64(page - 1) * size) ? db.read(size) : QByteArray();
+}
+
+// Whether folding the log would change the file: the latest frame of a page is not the file's
+// page byte for byte.
+bool changesFile(const QString& file, LogFrames& log)
+{
+    QFile db(file);
+    if (log.frames().empty() || !db.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray header = wal.read(LogHeader);
-    if (header.size() < LogHeader || (word(header, 0) & ~1u) != 0x377f0682u)
-        return false;
-    const qint64 pageSize = word(header, 8);
-    if (pageSize < 512 || pageSize > 65536)
-        return false;
-    // Each page's latest frame, by its place in the log.
-    QHash<quint32, qint64> latest;
-    for (qint64 at = LogHeader; at + FrameHeader + pageSize <= wal.size(); at += FrameHeader + pageSize) {
-        wal.seek(at);
-        const QByteArray frame = wal.read(FrameHeader);
-        if (word(frame, 8) == word(header, 16) && word(frame, 12) == word(header, 20))
-            latest.insert(word(frame, 0), at + FrameHeader);
-    }
-    for (auto page = latest.cbegin(); page != latest.cend(); ++page) {
-        wal.seek(page.value());
-        if (page.key() == 0 || !db.seek((page.key() - 1) * pageSize) || db.read(pageSize) != wal.read(pageSize))
+    QHash<quint32, LogFrames::Frame> latest;
+    for (const LogFrames::Frame& frame : log.frames())
+        latest.insert(frame.page, frame);
+    for (const LogFrames::Frame& frame : std::as_const(latest))
+        if (filePage(db, frame.page, log.pageSize()) != log.content(frame))
             return true;
-    }
     return false;
 }
 
-enum class Check { Passed, Failed, Busy };
+enum class Owner { File, Other, Unsure };
 
-// The engine's quick check of the file, with its log (read-only: the log is read, never folded)
-// or alone.
-Check check(const QString& file, const QString& password, Connection::Access access)
+// The first value of `sql` on the file as it lies, its log not read.
+QString value(const QString& file, const QString& password, const char* sql)
 {
-    sqlite3* db = nullptr;
+    sqlite3* db = Connection::openKeyed(file, password, 0, Connection::Access::Untouched);
     try {
-        db = Connection::openKeyed(file, password, 0, access);
-        const bool ok = Connection::firstValue(db, QStringLiteral("PRAGMA quick_check")) == QStringLiteral("ok");
+        const QString v = Connection::firstValue(db, QString::fromLatin1(sql));
         sqlite3_close_v2(db);
-        return ok ? Check::Passed : Check::Failed;
-    } catch (const DbError& e) {
+        return v;
+    } catch (...) {
         sqlite3_close_v2(db);
-        return e.kind() == DbError::Kind::Busy ? Check::Busy : Check::Failed;
+        throw;
+    }
+}
+
+// The identity a mark names as the file's when it was written: its first page read as the
+// first page of a file of the size its commit left, none of whose other pages is read.
+QString identityBefore(LogFrames& log, std::size_t mark, const QString& password)
+{
+    std::size_t commit = mark;
+    while (log.frames()[commit].pages == 0)
+        ++commit;
+    QTemporaryFile page;
+    if (!page.open() || page.write(log.content(log.frames()[mark])) != log.pageSize()
+        || !page.resize(qint64(log.frames()[commit].pages) * log.pageSize()))
+        throw DbError(QStringLiteral("无法读取日志文件。"));
+    page.close();
+    return value(page.fileName(), password, LogMark::IdentityBefore);
+}
+
+// Whose log it is. The file's own when the file's first page is one the log holds (a fold was
+// cut short after it: no other log holds that page, encrypted anew at each write), or when the
+// log's first mark names the identity the file holds. A log without a mark proves nothing.
+Owner owner(const QString& file, const QString& password, LogFrames& log)
+{
+    QFile db(file);
+    const QByteArray first = db.open(QIODevice::ReadOnly) ? filePage(db, 1, log.pageSize()) : QByteArray();
+    std::optional<std::size_t> mark;
+    for (std::size_t n = 0; n < log.frames().size(); ++n)
+        if (log.frames()[n].page == 1) {
+            if (log.content(log.frames()[n]) == first)
+                return Owner::File;
+            if (!mark)
+                mark = n;
+        }
+    if (!mark)
+        return Owner::Other;
+    QString identity;
+    try {
+        identity = value(file, password, LogMark::Identity);
+    } catch (const DbError&) {
+        return Owner::Unsure;   // the file itself cannot be read
+    }
+    try {
+        return identityBefore(log, *mark, password) == identity ? Owner::File : Owner::Other;
+    } catch (const DbError&) {
+        return Owner::Other;   // a page no key of this file opens
     }
 }
 
@@ -113,11 +144,11 @@ QString state(const QString& file)
 QString setAside(const QString& file, const QString& password, const QString& now)
 {
     const QString log = file + QStringLiteral("-wal");
-    if (!changesFile(file, log))
+    LogFrames frames(log);
+    if (!changesFile(file, frames))
         return {};
     const QString seen = state(file) + QLatin1Char(' ') + state(log);
-    if (check(file, password, Connection::Access::ReadOnly) != Check::Failed
-        || check(file, password, Connection::Access::Untouched) != Check::Passed)
+    if (owner(file, password, frames) != Owner::Other)
         return {};
     const Alone alone(file);
     // A program that came and went meanwhile may have changed both: the next start decides.
