@@ -98,7 +98,7 @@ void BM_CheckoutPosting_Screen(benchmark::State& state)
         DM1->AQxsc1->SQL.setText(QStringLiteral("SELECT * FROM xsglc where dh=%1 and bj='dz'").arg(Sql::quote(ticket.number)));
         DM1->AQxsc1->Open();
         state.ResumeTiming();
-        Posting::checkOut(ticket, Currency::fromDouble(Due), Currency::fromDouble(Paid));
+        Posting::checkOut(ticket, Currency::fromDouble(Paid));
     }
     watch.check();
     expectPosted("XS", first, tickets, "8001", was);

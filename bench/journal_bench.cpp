@@ -164,7 +164,7 @@ void BM_CheckoutDuringStatistics_Screen(benchmark::State& state)
         DM1->AQxsc1->SQL.setText(QStringLiteral("SELECT * FROM xsglc where dh=%1 and bj='dz'").arg(Sql::quote(ticket.number)));
         DM1->AQxsc1->Open();
         state.ResumeTiming();
-        Posting::checkOut(ticket, Currency::fromDouble(3.5), Currency::fromDouble(3.5));
+        Posting::checkOut(ticket, Currency::fromDouble(3.5));
     }
     stop = true;
     statistics.join();

@@ -265,7 +265,7 @@ void TFzhaoling1::BitBtn2Click() { Receipt::previewDocument(ticket_); }
 
 void TFzhaoling1::BitBtn3Click() { reject(); }
 
-void TFzhaoling1::shenClick() { stored_ = Posting::checkOut(ticket_, due(), paid()); }
+void TFzhaoling1::shenClick() { stored_ = Posting::checkOut(ticket_, paid()); }
 
 void TFzhaoling1::dayinClick() { printReceipt(ticket_.number); }
 

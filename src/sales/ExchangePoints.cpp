@@ -1,6 +1,5 @@
 #include "ExchangePoints.h"
 #include "MemberAccount.h"
-#include "MemberCard.h"
 #include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
@@ -45,8 +44,7 @@ void addStock(Currency change)
 void take(Query& row)
 {
     const Line line = lineOf(row);
-    if (MemberCard::open(line.card) > 0)
-        MemberAccount::debit({.points = line.points});
+    MemberAccount::debit(MemberAccount::Member::ofExchange(line.card), {.points = line.points});
     if (openGift(line))
         addStock(-line.quantity);
 }
@@ -54,9 +52,8 @@ void take(Query& row)
 AuditMark::Refusal giveBack(Query& row)
 {
     const Line line = lineOf(row);
-    if (MemberCard::open(line.card) == 0)
+    if (!MemberAccount::credit(MemberAccount::Member::ofExchange(line.card), {.points = line.points}))
         return MemberAccount::NoMember;
-    MemberAccount::credit({.points = line.points});
     if (openGift(line)) {
         addStock(line.quantity);
         return {};

@@ -1,4 +1,5 @@
 #include "MemberAccount.h"
+#include "MemberCard.h"
 #include "common/SharedQuery.h"
 #include "data/DataModule.h"
 #include "platform/db/Query.h"
@@ -11,30 +12,32 @@ Change Change::operator-() const
     return {.points = -points, .spending = spending ? std::optional(-*spending) : std::nullopt};
 }
 
-bool find(const QString& card, const QString& name)
+bool Member::open() const
 {
-    Query& members = *DM1->AQkh1;
-    reopen(&members, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(card),
-                      QStringLiteral("and mc=") + Sql::quote(name)});
-    if (members.IsEmpty())
+    if (!name_)
+        return MemberCard::open(card_) > 0;
+    reopen(DM1->AQkh1, {QStringLiteral("SELECT * FROM kh"), QStringLiteral("where bm=") + Sql::quote(card_),
+                        QStringLiteral("and mc=") + Sql::quote(*name_)});
+    return !DM1->AQkh1->IsEmpty();
+}
+
+bool credit(const Member& member, const Change& change)
+{
+    if (!member.open())
         return false;
-    members.First();
+    Query& row = *DM1->AQkh1;
+    row.First();
+    row.Edit();
+    const Field points = row.FieldByName(QStringLiteral("zjf"));
+    points.setAsCurrency(points.AsCurrency() + change.points);
+    if (change.spending) {
+        const Field spent = row.FieldByName(QStringLiteral("zxf"));
+        spent.setAsCurrency(spent.AsCurrency() + *change.spending);
+    }
+    row.Post();
     return true;
 }
 
-void credit(const Change& change)
-{
-    Query& member = *DM1->AQkh1;
-    member.Edit();
-    const Field points = member.FieldByName(QStringLiteral("zjf"));
-    points.setAsCurrency(points.AsCurrency() + change.points);
-    if (change.spending) {
-        const Field spent = member.FieldByName(QStringLiteral("zxf"));
-        spent.setAsCurrency(spent.AsCurrency() + *change.spending);
-    }
-    member.Post();
-}
-
-void debit(const Change& change) { credit(-change); }
+bool debit(const Member& member, const Change& change) { return credit(member, -change); }
 
 }

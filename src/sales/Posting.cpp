@@ -142,8 +142,9 @@ QString store(const SaleTicket& ticket, const QString& audit, Query& lines)
     return number;
 }
 
-void postSale(const SaleTicket& ticket, const QString& number, Query& lines, Currency due, Currency paid)
+void postSale(const SaleTicket& ticket, const QString& number, Query& lines, Currency paid)
 {
+    const Currency due = dueOf(ticket.totalAmount);
     Query straight(DM1->ADOC1);
     if (!DM1->AQxsfx1->Active()) {
         straight.SQL.setText(QStringLiteral("select*from xsfx where 0"));
@@ -159,8 +160,10 @@ void postSale(const SaleTicket& ticket, const QString& number, Query& lines, Cur
     if (paid < due || (due < Currency() && paid > due))
         Debts::recordSaleDebt({.ticket = number, .date = ticket.salesDate, .card = ticket.card,
                                .member = ticket.member, .handler = ticket.salesperson, .owed = due - paid});
-    if (MemberAccount::find(ticket.card, ticket.member))
-        MemberAccount::credit({.points = ticket.points, .spending = due});
+    // Without a member row of the ticket's card and name (the walk-in customer of a shop file
+    // made before she had one) nothing is credited.
+    MemberAccount::credit(MemberAccount::Member::ofTicket(ticket.card, ticket.member),
+                          {.points = ticket.points, .spending = due});
 }
 
 }
@@ -184,13 +187,13 @@ QString storeTicket(const SaleTicket& ticket, const QString& audit)
     return number;
 }
 
-QString checkOut(const SaleTicket& ticket, Currency due, Currency paid)
+QString checkOut(const SaleTicket& ticket, Currency paid)
 {
     Transaction t(*DM1->ADOC1);
     Query lines(DM1->ADOC1);
     readLines(lines, ticket);
     const QString number = store(ticket, AuditMark::Audited, lines);
-    postSale(ticket, number, lines, due, paid);
+    postSale(ticket, number, lines, paid);
     t.commit();
     return number;
 }
@@ -199,9 +202,9 @@ AuditMark::Refusal takeBack(Query& header)
 {
     const auto field = [&header](const char* f) { return header.FieldByName(QLatin1String(f)); };
     const QString dh = field("dh").AsString();
-    if (!MemberAccount::find(field("hybm").AsString(), field("hymc").AsString()))
+    if (!MemberAccount::debit(MemberAccount::Member::ofTicket(field("hybm").AsString(), field("hymc").AsString()),
+                              {.points = field("bcjf").AsCurrency(), .spending = dueOf(field("hjje").AsCurrency())}))
         return MemberAccount::NoMember;
-    MemberAccount::debit({.points = field("bcjf").AsCurrency(), .spending = dueOf(field("hjje").AsCurrency())});
     returnLinesToStock(dh);
     dropLedgerAndDebts(dh);
     return {};

@@ -62,13 +62,13 @@ QString storeTicket(const SaleTicket& ticket, const QString& audit);
 // The checkout's store: the ticket stored as AuditMark::Audited and posted, all in one
 // transaction.
 // The posting carries the ticket's lines (as the counter sees them, in entry order) into the
-// sales ledger (xsfx) and the stock, books `due` − `paid` as a customer bill (ysfx) when the
-// customer pays less than due, or when a refund is paid back short (the shop then owes the
-// customer: a bill below zero), and adds the points and `due` to the member row with the
-// ticket's card and name (none for a walk-in customer without such a row). `due` is the
-// amount the checkout charged, dueOf the ticket's total.
-// A failure leaves no header, no ledger row and no stock change behind, and throws.
-QString checkOut(const SaleTicket& ticket, Currency due, Currency paid);
+// sales ledger (xsfx) and the stock, books the amount due (dueOf the ticket's total, what the
+// checkout charges) less `paid` as a customer bill (ysfx) when the customer pays less than
+// due, or when a refund is paid back short (the shop then owes the customer: a bill below
+// zero), and adds the points and the amount due to the ticket's member (none for a walk-in
+// customer without such a row). A failure leaves no header, no ledger row and no stock change
+// behind, and throws.
+QString checkOut(const SaleTicket& ticket, Currency paid);
 
 // The undo of a checkout, inside the transaction of its reversal (AuditMark::reverse, which
 // then marks the header): for the ticket `header` stands on (a row of xsglz, read as stored),

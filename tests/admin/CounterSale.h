@@ -38,9 +38,5 @@ inline SaleTicket ringUpTicket()
     return ticket;
 }
 
-inline void checkOutPaidInFull(const SaleTicket& ticket)
-{
-    const Currency due = *Currency::parse(QStringLiteral("7.5"));
-    Posting::checkOut(ticket, due, due);
-}
+inline void checkOutPaidInFull(const SaleTicket& ticket) { Posting::checkOut(ticket, ticket.totalAmount); }
 

@@ -1,5 +1,6 @@
-// A member's points and spending as sales and exchanges change them: what a credit adds, its
-// debit takes off to the ten-thousandth, and the walk-in customer's tickets earn no points.
+// A member's points and spending as sales and exchanges change them: each finds its member by
+// its own rule, what a credit adds its debit takes off to the ten-thousandth, and the walk-in
+// customer's tickets earn no points.
 #include "checkout_fixture.h"
 #include "data/DataModule.h"
 #include "sales/MemberAccount.h"
@@ -16,21 +17,50 @@ TEST_F(MemberAccountTest, ACreditAndItsDebitLeaveTheMemberRowAsItWas)
     exec("insert into kh (bm,mc,zjf) values ('8002','赵七',40)");   // no spending yet
     const auto members = [this] { return rows("select bm,mc,zjf,ifnull(zxf,'无') from kh where bm<>'0' order by id"); };
 
-    ASSERT_TRUE(MemberAccount::find("8001", "王五"));
-    MemberAccount::credit({.points = money("12.3456"), .spending = money("12.3")});
+    const auto sale = MemberAccount::Member::ofTicket("8001", "王五");
+    ASSERT_TRUE(MemberAccount::credit(sale, {.points = money("12.3456"), .spending = money("12.3")}));
     EXPECT_EQ(members(), (QStringList{"8001 / 王五 / 112.4456 / 512.37", "8001 / 王六 / 7 / 7", "8002 / 赵七 / 40 / 无"}));
-    MemberAccount::debit({.points = money("12.3456"), .spending = money("12.3")});
+    ASSERT_TRUE(MemberAccount::debit(sale, {.points = money("12.3456"), .spending = money("12.3")}));
     EXPECT_EQ(members(), (QStringList{"8001 / 王五 / 100.1 / 500.07", "8001 / 王六 / 7 / 7", "8002 / 赵七 / 40 / 无"}));
 
     // An exchange moves the points alone: the spending is not written, not even as 0.
-    ASSERT_TRUE(MemberAccount::find("8002", "赵七"));
-    MemberAccount::debit({.points = money("39.99")});
+    const auto exchange = MemberAccount::Member::ofExchange("8002");
+    ASSERT_TRUE(MemberAccount::debit(exchange, {.points = money("39.99")}));
     EXPECT_EQ(members().last(), "8002 / 赵七 / 0.01 / 无");
-    MemberAccount::credit({.points = money("39.99")});
+    ASSERT_TRUE(MemberAccount::credit(exchange, {.points = money("39.99")}));
     EXPECT_EQ(members().last(), "8002 / 赵七 / 40 / 无");
+}
 
-    EXPECT_FALSE(MemberAccount::find("8001", "王七"));
-    EXPECT_FALSE(MemberAccount::find("8003", "王五"));
+// A ticket names its member by card and name, an exchange by the card alone; a member named by
+// neither rule is not there, and nothing is written.
+TEST_F(MemberAccountTest, SalesFindTheirMemberByCardAndNameExchangesByTheCardAlone)
+{
+    addMember("8001", "王五", "100", "500");
+    addMember("8001", "王六", "7", "7");
+    const struct {
+        const char* name;
+        MemberAccount::Member member;
+        bool found;
+        QStringList rows;
+    } cases[] = {
+        {"ticket of the second name", MemberAccount::Member::ofTicket("8001", "王六"), true,
+         {"8001 / 王五 / 100 / 500", "8001 / 王六 / 8 / 8"}},
+        {"ticket under a name the card is not", MemberAccount::Member::ofTicket("8001", "王七"), false,
+         {"8001 / 王五 / 100 / 500", "8001 / 王六 / 7 / 7"}},
+        {"ticket of an unknown card", MemberAccount::Member::ofTicket("8003", "王五"), false,
+         {"8001 / 王五 / 100 / 500", "8001 / 王六 / 7 / 7"}},
+        {"exchange: the card's first member", MemberAccount::Member::ofExchange("8001"), true,
+         {"8001 / 王五 / 101 / 501", "8001 / 王六 / 7 / 7"}},
+        {"exchange of an unknown card", MemberAccount::Member::ofExchange("8003"), false,
+         {"8001 / 王五 / 100 / 500", "8001 / 王六 / 7 / 7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("update kh set zjf=100, zxf=500 where mc='王五'");
+        exec("update kh set zjf=7, zxf=7 where mc='王六'");
+        EXPECT_EQ(MemberAccount::credit(c.member, {.points = money("1"), .spending = money("1")}), c.found);
+        EXPECT_EQ(rows("select bm,mc,zjf,zxf from kh where bm<>'0' order by id"), c.rows);
+    }
 }
 
 // Lines rung up for the walk-in customer carry no points, whatever the goods' points factor:
@@ -47,7 +77,7 @@ TEST_F(MemberAccountTest, TheWalkInCardEarnsNoPoints)
     ticket.totalQuantity = money("1");
     ticket.totalAmount = money("5");
 
-    Posting::checkOut(ticket, money("5"), money("5"));
+    Posting::checkOut(ticket, money("5"));
 
     EXPECT_EQ(rows("select bcjf from xsglc"), QStringList{"0"});
     EXPECT_EQ(rows("select bm,mc,zjf,zxf from kh order by id"), (QStringList{"0 / 无卡顾客 / 0 / 5", "8001 / 王五 / 100 / 500"}));

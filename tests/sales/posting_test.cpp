@@ -13,7 +13,7 @@ TEST_F(PostingTest, StoresTheHeaderWritesOneLedgerRowPerLineAndTakesEachFromStoc
     addLine("6901", "矿泉水", "3", "2.5", "1.2");
     showTicket();
 
-    Posting::checkOut(ticket, money("12.5"), money("20"));
+    Posting::checkOut(ticket, money("20"));
 
     EXPECT_EQ(rows("select shbj,dh,kdrq,zhidan,rq,jsr,hybm,hymc,bcjf,bz,hjsl,hjje from xsglz"),
               QStringList{"已审核 / XS202612120001 / 2026-12-12 / 收银员 / 2026-12-11 / 李四 / 0 / 无卡顾客 / 0 / 送货上门 / 5 / 12.5"});
@@ -36,7 +36,7 @@ TEST_F(PostingTest, GoodsGoneSinceTheLineComeBackAsUnknownWithTheStockOwedAndRet
     addLine("6902", "可乐", "-3", "3", "2");          // a return
     showTicket();
 
-    Posting::checkOut(ticket, money("1"), money("1"));
+    Posting::checkOut(ticket, money("1"));
 
     EXPECT_EQ(rows("select lb,ifnull(ztbj,''),txm,ppgg,dw,kcsl,kcjg,kcje,ifnull(xj,'') from sp order by id"),
               (QStringList{"饮料 / 打折 / 6902 / 可乐 / 瓶 / 13 / 2 / 26 / 5", "未知 /  / 6901 / 矿泉'水 / 瓶 / -4 / 1.25 / -5 / "}));
@@ -54,10 +54,10 @@ TEST_P(PostingDebtTest, BooksWhatIsOwedEitherWayAsACustomerBillNumberedWithTheTi
 {
     const DebtCase c = GetParam();
     addGoods("6901", "矿泉水", "20", "1.2");
-    addLine("6901", "矿泉水", "1", "1", "1.2");
+    addLine("6901", "矿泉水", "1", c.due, "1.2");   // the ticket's total: its amount due
     showTicket();
 
-    Posting::checkOut(ticket, money(c.due), money(c.paid));
+    Posting::checkOut(ticket, money(c.paid));
 
     if (!c.owed)
         EXPECT_EQ(count("ysfx"), 0);
@@ -85,7 +85,7 @@ TEST_F(PostingTest, TheMemberGetsThePointsAndTheRoundedAmountDue)
     addLine("6901", "矿泉水", "1", "12.34", "1.2", "12.34");
     showTicket();
 
-    Posting::checkOut(ticket, money("12.3"), money("12.3"));
+    Posting::checkOut(ticket, money("12.3"));
 
     EXPECT_EQ(rows("select mc,zjf,zxf from kh order by id"), (QStringList{"无卡顾客 / 0 / 0", "王五 / 112.34 / 512.3", "王六 / 7 / 7"}));
     EXPECT_EQ(rows("select hjje,bcjf from xsglz"), QStringList{"12.34 / 12.34"});
@@ -98,14 +98,14 @@ TEST_F(PostingTest, AWalkInSaleCreditsOnlyAWalkInMemberRowThatExists)
     addGoods("6901", "矿泉水", "20", "1.2");
     addLine("6901", "矿泉水", "1", "8", "1.2");
     showTicket();
-    Posting::checkOut(ticket, money("8"), money("8"));
+    Posting::checkOut(ticket, money("8"));
     EXPECT_EQ(count("kh"), 0);
 
     addMember("0", "无卡顾客", "0", "0");
     startTicket(QStringLiteral("XS202612120002"));
     addLine("6901", "矿泉水", "1", "8", "1.2");
     showTicket();
-    Posting::checkOut(ticket, money("8"), money("8"));
+    Posting::checkOut(ticket, money("8"));
     EXPECT_EQ(rows("select zjf,zxf from kh"), QStringList{"0 / 8"});
 }
 
@@ -124,7 +124,7 @@ TEST_F(PostingTest, AResumedTicketKeepsItsNumberAndDayAndDropsItsDeletedLines)
     showTicket();
     reopen(DM1->AQxsz1, "SELECT * FROM xsglz where shbj='未审核' order by id");
 
-    Posting::checkOut(ticket, money("8"), money("8"));
+    Posting::checkOut(ticket, money("8"));
 
     EXPECT_EQ(rows("select shbj,dh,kdrq,zhidan,rq from xsglz"), QStringList{"已审核 / XS202612010007 / 2026-12-01 / 收银员 / 2026-12-11"});
     EXPECT_EQ(rows("select id,bj,sl from xsglc"), (QStringList{"1 / yz / 1", "3 / yz / 3"}));
@@ -144,7 +144,7 @@ TEST_F(PostingTest, AReversedTicketCheckedOutAgainOwesOnItsOneBill)
     showTicket();
     reopen(DM1->AQxsz1, "SELECT * FROM xsglz where shbj='未审核' order by id");
 
-    Posting::checkOut(ticket, money("40"), money("25"));
+    Posting::checkOut(ticket, money("25"));
 
     EXPECT_EQ(rows("select dh,qk from ysfx"), QStringList{"XS202612010007 / 45"});
 }
@@ -174,7 +174,7 @@ TEST_F(PostingTest, AFailurePartWayLeavesNothingOfTheSaleBehind)
     // The debt bill, written after the ledger rows and the stock, cannot be stored.
     exec("create trigger full_disk before insert on ysfx begin select raise(abort, 'database or disk is full'); end");
 
-    EXPECT_THROW(Posting::checkOut(ticket, money("10"), money("4")), DbError);
+    EXPECT_THROW(Posting::checkOut(ticket, money("4")), DbError);
 
     EXPECT_EQ(count("xsglz"), 0);
     EXPECT_EQ(count("xsfx"), 0);
@@ -201,7 +201,7 @@ protected:
         addLine("6901", "矿泉水", "2", "2.5", "1.2", "5");
         addLine("6902", "可乐", "-1", "3.36", "2", "-3.36");
         showTicket();
-        Posting::checkOut(ticket, money("1.6"), money("1"));
+        Posting::checkOut(ticket, money("1"));
         EXPECT_EQ(rows("select kcsl,kcje from sp order by id"), (QStringList{"18 / 21.6", "11 / 22"}));
         EXPECT_EQ(rows("select zjf,zxf from kh where bm='8001'"), QStringList{"102.14 / 501.6"});
         EXPECT_EQ(rows("select dh,qk from ysfx"), QStringList{"XS202612120001 / 0.6"});
