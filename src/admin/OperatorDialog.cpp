@@ -145,7 +145,7 @@ void TFtjyh1::replacePassword(const QString& doneText)
         return;
     }
     if (Edit2->text() != q->FieldByName(QStringLiteral("yhmm")).AsString()) {
-        ui::inform(QStringLiteral("原密码录入错误！"));
+        ui::refuse(Edit2, QStringLiteral("原密码录入错误！"));
         return;
     }
     q->Edit();

@@ -56,7 +56,7 @@ void TFlikai1::BitBtn1Click()
     if (Edit2->text() == DM1->AQyhsz1->FieldByName(QStringLiteral("yhmm")).AsString())
         accept();
     else
-        ui::inform(QStringLiteral("密码错误，不可解锁！"));
+        ui::refuse(Edit2, QStringLiteral("密码错误，不可解锁！"));
 }
 
 void TFlikai1::BitBtn2Click()

@@ -111,7 +111,7 @@ void TFdl1::SpeedButton1Click()
         return;
     }
     if (DM1->AQyhsz1->FieldByName(QStringLiteral("yhmm")).AsString() != Edit1->text()) {
-        ui::inform(QStringLiteral("用户密码不正确！"));
+        ui::refuse(Edit1, QStringLiteral("用户密码不正确！"));
         return;
     }
     accept();

@@ -209,7 +209,7 @@ bool TFzhaoling1::rePay(const QString& question, const QString& otherChoice)
     const QString choices = QStringLiteral("\n\n　　［是］：重新填写支付\n\n　　") + otherChoice;
     if (!ui::askYesNo(question + choices))
         return false;
-    zhifu->setFocus();
+    ui::focusWhole(zhifu);
     return true;
 }
 
@@ -223,12 +223,12 @@ void TFzhaoling1::BitBtn1Click()
 
     const Currency owed = due(), payment = paid(), zero;
     if (owed == zero && payment != zero) {
-        ui::inform(QStringLiteral("总金额为零，顾客支付只可为零！"));
+        ui::refuse(zhifu, QStringLiteral("总金额为零，顾客支付只可为零！"));
         return;
     }
     if (owed > zero) {
         if (payment < zero) {
-            ui::inform(QStringLiteral("收款单据，顾客支付不可为负数！"));
+            ui::refuse(zhifu, QStringLiteral("收款单据，顾客支付不可为负数！"));
             return;
         }
         if (payment < owed && rePay(QStringLiteral("收款单据，顾客支付＜应收金额，是否重新支付？"), QStringLiteral("［否］：计入顾客欠款")))
@@ -236,7 +236,7 @@ void TFzhaoling1::BitBtn1Click()
     }
     if (owed < zero) {
         if (payment > zero) {
-            ui::inform(QStringLiteral("退款单据，顾客支付不可为正数！"));
+            ui::refuse(zhifu, QStringLiteral("退款单据，顾客支付不可为正数！"));
             return;
         }
         if (payment > owed && rePay(QStringLiteral("退款单据，顾客支付＞应收金额，是否重新支付？"), QStringLiteral("［否］：计入本店欠款")))

@@ -82,8 +82,7 @@ void TFxgxsmx1::BitBtn1Click()
     for (QLineEdit* edit : {sl, jg, je})
         NumberFields::toTwoDecimals(edit);
     if (ST1->text() == ChangeQuantity && NumberFields::in(sl).isZero()) {
-        sl->setFocus();
-        ui::inform(QStringLiteral("数量不可为0！"));
+        ui::refuse(sl, QStringLiteral("数量不可为0！"));
         return;
     }
     NumberFields::requireProduct(sl, jg);   // an amount money cannot hold changes nothing

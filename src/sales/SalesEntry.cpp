@@ -328,15 +328,6 @@ bool TFtjxsd1::eventFilter(QObject* watched, QEvent* event)
     return ui::ChildForm::eventFilter(watched, event);
 }
 
-void TFtjxsd1::refuse(const QString& text, QLineEdit* field)
-{
-    // The focus moves first, so that it comes back there when the message closes, with the
-    // refused text selected: the next scan or card replaces it.
-    field->setFocus();
-    field->selectAll();
-    ui::inform(text);
-}
-
 void TFtjxsd1::takeKeyboard()
 {
     if (closing_)
@@ -348,9 +339,9 @@ void TFtjxsd1::takeKeyboard()
 bool TFtjxsd1::memberUsable()
 {
     if (hymc->text().isEmpty())
-        refuse(NoMember, hybm);
+        ui::refuse(hybm, NoMember);
     else if (ztbj->text() == Unusable)
-        refuse(CardUnusable, hybm);
+        ui::refuse(hybm, CardUnusable);
     else
         return true;
     return false;
@@ -371,7 +362,7 @@ bool TFtjxsd1::readyToStore()
     if (!tablesOpen())
         return false;
     if (jsr->text().isEmpty())
-        refuse(QStringLiteral("业务员不可为空！"), jsr);
+        ui::refuse(jsr, QStringLiteral("业务员不可为空！"));
     else if (memberUsable()) {
         if (!ownLines().IsEmpty())
             return true;
@@ -538,7 +529,7 @@ void TFtjxsd1::SB1Click()
     if (!tablesOpen())
         return;
     if (ppgg->text().trimmed().isEmpty()) {
-        refuse(QStringLiteral("商品不可为空！"), txm);
+        ui::refuse(txm, QStringLiteral("商品不可为空！"));
         return;
     }
     if (!appendLine({txm->text(), ppgg->text(), dw->text(), zkbj->text(), yjg->text(), jfjs->text(), cbjg->text()}))

@@ -88,7 +88,6 @@ private:
     void refused(const Posting::Refused& refusal);
     // The five checks before a store; false after a refusal.
     bool readyToStore();
-    void refuse(const QString& text, QLineEdit* field);
     bool memberUsable();
     // The walk-in customer's card state, level, discount and points.
     void walkInMember();

@@ -10,9 +10,12 @@
 #include "stock/Replenish.h"
 #include "stock/UnitConversion.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 // The main window shown to the administrator on 2026-12-13, its windows worked with the
@@ -31,6 +34,25 @@ public:
     {
         MainWindowFixture::TearDown();
         Clock::set({});
+    }
+    // The shop of the typing tables: a vendor 甲厂, an employee 张三, a level 金卡, the member
+    // 88000001 王芳 with 500 points, the goods 02 (可乐 by the 箱) and 01 (可乐 by the 瓶), the
+    // gift 501 (水杯, 100 points) and a bill owed each way.
+    void seedShop()
+    {
+        exec("insert into ghs(mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz) values('甲厂', '李工', '13900000000', '01088880000', "
+             "'北京路1号', '100000', '工商银行', '6222000011112222', '老厂')");
+        exec("insert into yg(xm, xb, zw, bm, dh, dz, jbgz, sfz, bz) values('张三', '男', '店员', '前台', '13800000000', '东街2号', 2000, "
+             "'110101199001011234', '白班')");
+        exec("insert into dj(dj, zk) values('金卡', 0.8)");
+        exec("insert into kh(bm, mc, xb, dj, zk, zjf, zxf, zj, yb, csrq, lxdh, lxdz, bz, ztbj) values('88000001', '王芳', '女', '金卡', 0.8, "
+             "500, 500, '110101198102051234', '100000', '19810205', '13700000000', '西街3号', '老客', '可用')");
+        exec("insert into sp(lb, txm, ppgg, dw, jj, xj, kcsl, kcjg, kcje, slt, jet, ztbj, jfjs, ms) values('饮料', '02', '可乐', '箱', 2, 10, 10, 2, "
+             "20, 0.5, 0.02, '打折', 1, '整箱')");
+        exec("insert into zp(txm, ppgg, dw, sl, jg, je, jfjs) values('501', '水杯', '个', 5, 3, 15, 100)");
+        exec("insert into sp(lb, txm, ppgg, dw, jj, xj, kcsl, kcjg, kcje) values('饮料', '01', '可乐', '瓶', 0.1, 1, 12, 0.1, 1.2)");
+        exec("insert into yffx(kdrq, dh, rq, ghs, qk, jsr, bz) values('2026-12-01', 'YF202612010001', '2026-12-01', '甲厂', 100, '张三', '')");
+        exec("insert into ysfx(kdrq, dh, rq, hybm, hymc, qk, jsr, bz) values('2026-12-01', 'YS202612010001', '2026-12-01', '88000001', '王芳', 100, '张三', '')");
     }
     // Shows the main window once the shop's rows are in.
     void showMain()
@@ -66,6 +88,9 @@ public:
         if (auto* edit = qobject_cast<QLineEdit*>(field)) {
             EXPECT_EQ(edit->text(), keys) << edit->objectName().toStdString() << " held something that stayed";
         }
+        if (auto* box = qobject_cast<QComboBox*>(field)) {
+            EXPECT_EQ(box->currentText(), keys) << box->objectName().toStdString() << " held something that stayed";
+        }
         if (auto* date = qobject_cast<QDateEdit*>(field)) {
             EXPECT_EQ(date->text(), keys) << date->objectName().toStdString() << " took the date otherwise";
         }
@@ -89,6 +114,10 @@ public:
             QTest::keyClick(focus(), Qt::Key_Escape);
     }
     void menu(const char* item) { main->findChild<QAction*>(QLatin1String(item))->trigger(); }
+    QAbstractButton* listButton(const char* button) const
+    {
+        return main->findChild<QMdiArea*>()->activeSubWindow()->widget()->findChild<QAbstractButton*>(QLatin1String(button));
+    }
     // The picker that Enter opens next chooses its first row.
     template <class Picker>
     void picks()
@@ -110,6 +139,18 @@ public:
         typeOver("02");
         enter();
     }
+    // In a stock entry, the first party of picker P and the handler 张三 chosen in the pickers
+    // that Enter opens: the keyboard is then in the goods code.
+    template <class P>
+    void partyAndHandler()
+    {
+        picks<P>();
+        enter();   // no party: the picker
+        enter();
+        picks<TFyg2>();
+        enter();   // no handler: the picker
+        enter();
+    }
     // The next stock entry dialog D (a purchase, other stock-in or stock-out): from the first
     // party of picker P, by 张三, goods 02 at `price` typed over the one it opens with (none:
     // kept) and `quantity` typed over its 0; Enter in the remark saves, Esc closes.
@@ -117,12 +158,7 @@ public:
     void stockEntering(const QString& price, const QString& quantity)
     {
         user.inDialog<D>([this, price, quantity](D*) {
-            picks<P>();
-            enter();   // no party: the picker
-            enter();
-            picks<TFyg2>();
-            enter();   // no handler: the picker
-            enter();
+            partyAndHandler<P>();
             typeOver("02");
             enter();
             if (!price.isEmpty())

@@ -69,24 +69,8 @@ public:
     void SetUp() override
     {
         KeyboardFixture::SetUp();
-        exec("insert into ghs(mc, lxr, lxdh, lxcz, lxdz, yb, yhmc, yhzh, bz) values('甲厂', '李工', '13900000000', '01088880000', "
-             "'北京路1号', '100000', '工商银行', '6222000011112222', '老厂')");
-        exec("insert into yg(xm, xb, zw, bm, dh, dz, jbgz, sfz, bz) values('张三', '男', '店员', '前台', '13800000000', '东街2号', 2000, "
-             "'110101199001011234', '白班')");
-        exec("insert into dj(dj, zk) values('金卡', 0.8)");
-        exec("insert into kh(bm, mc, xb, dj, zk, zjf, zxf, zj, yb, csrq, lxdh, lxdz, bz, ztbj) values('88000001', '王芳', '女', '金卡', 0.8, "
-             "500, 500, '110101198102051234', '100000', '19810205', '13700000000', '西街3号', '老客', '可用')");
-        exec("insert into sp(lb, txm, ppgg, dw, jj, xj, kcsl, kcjg, kcje, slt, jet, ztbj, jfjs, ms) values('饮料', '02', '可乐', '箱', 2, 10, 10, 2, "
-             "20, 0.5, 0.02, '打折', 1, '整箱')");
-        exec("insert into zp(txm, ppgg, dw, sl, jg, je, jfjs) values('501', '水杯', '个', 5, 3, 15, 100)");
-        exec("insert into sp(lb, txm, ppgg, dw, jj, xj, kcsl, kcjg, kcje) values('饮料', '01', '可乐', '瓶', 0.1, 1, 12, 0.1, 1.2)");
-        exec("insert into yffx(kdrq, dh, rq, ghs, qk, jsr, bz) values('2026-12-01', 'YF202612010001', '2026-12-01', '甲厂', 100, '张三', '')");
-        exec("insert into ysfx(kdrq, dh, rq, hybm, hymc, qk, jsr, bz) values('2026-12-01', 'YS202612010001', '2026-12-01', '88000001', '王芳', 100, '张三', '')");
+        seedShop();
         showMain();
-    }
-    QAbstractButton* listButton(const char* button) const
-    {
-        return main->findChild<QMdiArea*>()->activeSubWindow()->widget()->findChild<QAbstractButton*>(QLatin1String(button));
     }
     // The record dialog that `button` of the list of menu `item` opens on the list's last
     // row (no button: the dialog of the item): Enter up to `field`, `keys` typed over what it

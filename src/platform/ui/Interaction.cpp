@@ -1,4 +1,5 @@
 #include "Interaction.h"
+#include "KeyFilters.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -96,8 +97,9 @@ int runModal(QDialog* dialog) { return current->runModal(dialog); }
 
 bool refuse(QWidget* field, const QString& text, Refusal kind)
 {
+    // The selection follows the message: a field may rewrite its text as the box takes the keyboard.
     kind == Refusal::Warning ? warn(text) : inform(text);
-    field->setFocus();
+    focusWhole(field);
     return true;
 }
 

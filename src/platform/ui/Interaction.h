@@ -45,7 +45,8 @@ bool askYesNo(const QString& text, const QString& caption = QStringLiteral("提�
 int runModal(QDialog* dialog);
 
 // A field refused: the message (caption "提示", or "警告" for a warning), then the focus on the
-// field to mend. Answers true, so that a check may read `return ui::refuse(…);`.
+// field to mend, its text whole selected (`focusWhole`). Answers true, so that a check may read
+// `return ui::refuse(…);`.
 enum class Refusal { Hint, Warning };
 bool refuse(QWidget* field, const QString& text, Refusal kind = Refusal::Hint);
 

@@ -2,6 +2,7 @@
 #include "Handler.h"
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -214,6 +215,14 @@ void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish)
 }
 
 void enterTo(QWidget* next) { next->setFocus(Qt::TabFocusReason); }
+
+void focusWhole(QWidget* field)
+{
+    field->setFocus(Qt::TabFocusReason);
+    auto* box = qobject_cast<QComboBox*>(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(box ? box->lineEdit() : field))
+        edit->selectAll();
+}
 
 void enterToNext(QWidget* form)
 {

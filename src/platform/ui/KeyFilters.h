@@ -23,6 +23,12 @@ void enterMovesNext(const std::vector<QWidget*>& chain, QAbstractButton* finish)
 void enterTo(QWidget* next);
 void enterToNext(QWidget* form);
 
+// The focus back on a field to mend, its whole text selected as Tab selects it, so that the
+// value typed next replaces the one refused: also when the field has the focus already, and
+// when its window gets the keyboard back only after a message box has closed (the window's
+// return leaves a selection as it is).
+void focusWhole(QWidget* field);
+
 // Takes the digits 0-9 and the characters of `alsoAccepted` only, however they come (keys,
 // paste, drop, an input method's commit): another key does nothing and a text holding another
 // character is refused whole. A text the program puts in is held whole.
