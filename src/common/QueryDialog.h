@@ -11,8 +11,8 @@
 // A query dialog: rebuilds a list's query from conditions. It declares its fields in screen
 // order and the condition each gives:
 //
-//   TFcxghs1::TFcxghs1(QWidget* owner)
-//       : TQueryDialog({DM1->AQghs1, "ghs"}, [] { return Fghs1; }, owner) {
+//   TFcxghs1::TFcxghs1(QWidget* owner) : TQueryDialog({DM1->AQghs1, "ghs"}, owner) {
+//       bindGlobal(Fcxghs1);
 //       Edit1 = addEdit("Edit1", "　　名称");  condition(Edit1, "mc", Always);   // the first is "where"
 //       Edit2 = addEdit("Edit2", "　联系人");  condition(Edit2, "lxr", WhenFilled);
 //   }
